@@ -1,0 +1,27 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(duovex_dependency name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${ARGN})
+  # Only the paths and libraries: extra flags would make the precompiled header unusable.
+  set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+  add_library(dep::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+duovex_dependency(cmark libcmark)
+duovex_dependency(crypto libcrypto)
+duovex_dependency(curl libcurl)
+duovex_dependency(fmt fmt)
+duovex_dependency(json nlohmann_json)
+duovex_dependency(pango pangocairo)
+duovex_dependency(re2 re2)
+duovex_dependency(sdl sdl2 SDL2_image SDL2_mixer)
+duovex_dependency(sigc sigc++-3.0)
+duovex_dependency(sqlite sqlite3)
+duovex_dependency(zlib zlib)
+find_package(GIF REQUIRED)
+
+duovex_dependency(benchmark benchmark)
+duovex_dependency(gtest gmock gtest)
+duovex_dependency(httplib cpp-httplib)
