@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Whole files in and out. New files are for their owner only. None of these throws.
+namespace duovex::support {
+
+// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Whether a write waits for the disk. Without the wait it still survives the process being killed.
+enum class Durability { Synced, Cached };
+
+// Writes TemporaryPathOf(path) and renames it into place, so a failure leaves the old file whole.
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& path,
+                                                  std::string_view content,
+                                                  Durability durability = Durability::Synced);
+std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+
+[[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path,
+                                           std::string_view content);
+
+}  // namespace duovex::support

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Operations on UTF-8 text. Case and white space are ASCII's.
+namespace duovex::support {
+
+std::string_view Trim(std::string_view text);
+bool IsBlank(std::string_view text);
+inline bool IsNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+bool Contains(std::string_view text, std::string_view part);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+// Split keeps empty pieces, so an empty text gives one piece.
+std::vector<std::string> Split(std::string_view text, std::string_view separator);
+std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator);
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
+
+// Two lower-case digits for each byte.
+std::string ToHex(std::string_view bytes);
+
+// Escapes every byte except letters, digits and "-._~".
+std::string PercentEncode(std::string_view text);
+
+// Whether the address begins with "http://" or "https://" and goes on.
+bool IsHttpUrl(std::string_view url);
+
+}  // namespace duovex::support
