@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "contracts/consent/consent_status.h"
+#include "framework/services/iservice.h"
+#include "support/signal.h"
+
+namespace duovex::contracts {
+
+struct ComplianceEventArgs {
+  ConsentStatus consent_status = ConsentStatus::NoResponse;
+  std::string sdk_version;
+};
+
+struct ComplianceAgeGateEventArgs {
+  std::string sdk_version;
+};
+
+// Wipes everything the game keeps on the device, once the server has accepted a deletion request.
+using DeleteDataFromDevice = std::function<void()>;
+
+// The consent service: asks the legal questions at start, keeps the answers, and tells the other
+// services what they may do.
+class IComplianceService : public virtual framework::IService {
+ public:
+  static constexpr std::string_view kTypeName = "IComplianceService";
+
+  // Raised once a run, a frame after the last start-up dialog, with the GDPR status.
+  virtual support::Signal<const ComplianceEventArgs&>& OnBootChecksCompleted() = 0;
+  virtual support::Signal<const ComplianceEventArgs&>& OnCCPAConsentChanged() = 0;
+  virtual support::Signal<const ComplianceEventArgs&>& OnGDPRConsentChanged() = 0;
+  // Raised at most once a run, as soon as it is known that the player's age is no obstacle.
+  virtual support::Signal<const ComplianceAgeGateEventArgs&>& OnAgeGateVerified() = 0;
+
+  virtual void ShowPrivacyPolicySettings() = 0;
+  virtual void OverrideRollbackTimeScaleValue(float rollback_value) = 0;
+
+  virtual ConsentStatus GetCCPAConsentStatus() const = 0;
+  virtual ConsentStatus GetGDPRConsentStatus() const = 0;
+  virtual bool IsGDPRApplies() const = 0;
+  virtual bool IsCCPADenied() const = 0;
+  virtual bool IsAgeGateApplies() const = 0;
+  virtual bool IsAgeGateVerified() const = 0;
+  virtual bool IsAnyComplianceApplies() const = 0;
+  // A CCPA refusal if there is one, else the GDPR status in the EEA, else NoResponse.
+  virtual ConsentStatus GetCurrentComplianceConsentStatus() const = 0;
+  virtual bool IsSubjectToHardAgeGate() const = 0;
+
+  // Stores the parent company's user id, the first time only, and reports the consent under it.
+  // `on_complete` may be empty; it is called exactly once, possibly before this returns.
+  virtual void SetNxidAndSyncConsentIfNecessary(const std::string& nxid,
+                                                std::function<void(bool)> on_complete) = 0;
+};
+
+}  // namespace duovex::contracts
