@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/enum_names.h"
+
+namespace duovex::contracts {
+
+// The keys of the game's texts. The files under Localization/ name them.
+DUOVEX_ENUM(Dict, IOS_APP_ID, ANDROID_APP_ID, VERSION, SETTINGS_SUPPORT_MAIL_ADRESS = 6,
+            SETTINGS_SUPPORT_MAIL_SUBJECT, SETTINGS_SUPPORT_MAIL_BODY, SETTINGS_FB_IOS_LINK,
+            SETTINGS_FB_ANDROID_LINK, SETTINGS_FB_FALLBACK_LINK, SETTINGS_TWITTER_IOS_APP_LINK,
+            SETTINGS_TWITTER_ANDROID_APP_LINK, SETTINGS_TWITTER_FALLBACK_LINK,
+            GAMEOVER_NO_MOVES_LEFT, GAMEOVER_NEW_HIGH_SCORE, RATING_IOS_URL = 22,
+            RATING_ANDROID_URL, CREDITS_TEXT, NEW_VERSION_AVAILABLE);
+
+}  // namespace duovex::contracts
