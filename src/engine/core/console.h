@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "support/enum_names.h"
+
+namespace duovex::engine {
+
+DUOVEX_ENUM(LogType, Log, Warning, Error, Exception);
+
+// The process's console. Colour tags become terminal colours or are stripped. Callable from any
+// thread, with or without an engine.
+class Console {
+ public:
+  using Listener = std::function<void(LogType, const std::string& message)>;
+  // The listener is called for as long as this is held.
+  using Subscription = std::shared_ptr<const Listener>;
+
+  static void Log(std::string_view message) { Write(LogType::Log, message); }
+  static void LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+  static void LogError(std::string_view message) { Write(LogType::Error, message); }
+  static void LogException(const std::exception& error) { Write(LogType::Exception, error.what()); }
+  static void Write(LogType type, std::string_view message);
+
+  // Listeners run on the thread that logs, one at a time, and do not hear their own lines.
+  [[nodiscard]] static Subscription Listen(Listener listener);
+
+  // Whether lines reach the terminal. Listeners get them regardless.
+  static void SetEcho(bool echo);
+};
+
+// Runs one piece of work. An exception is logged and ends only that piece.
+template <class Work>
+void RunGuarded(Work&& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    Console::LogException(error);
+  } catch (...) {
+    Console::Write(LogType::Exception, "Unknown exception");
+  }
+}
+
+}  // namespace duovex::engine

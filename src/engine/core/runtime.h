@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/signal.h"
+
+namespace duovex::engine {
+
+// The running app as a whole: its life cycle, its folder and its ways out to the desktop.
+class Runtime {
+ public:
+  static std::string Version();
+  static int BuildNumber();
+  static std::string Identifier();
+
+  // Exists, and is for its owner only.
+  static const std::filesystem::path& DataFolder();
+
+  // Runs `work` on the main thread early in the next frame, in the order posted, also while the app
+  // is paused. This is how SDK stand-ins answer. Callable from any thread.
+  static void Post(std::function<void()> work);
+
+  // Posts a call of OnMessage to every component of the object with this name.
+  static void PostMessage(std::string object_name, std::string method, std::string text);
+
+  // Pauses the app, as another activity covering it would: game time, updates, routines, tweens and
+  // HTTP completions stop; the UI still takes input. It takes effect with the next frame, so what
+  // was posted along with an uncovering is delivered before any timer runs again.
+  static void SetCovered(bool covered);
+  static bool IsPaused();
+
+  // Ends the app after this frame: focus lost, pause, quit.
+  static void Quit();
+
+  static void SetTargetFrameRate(int frames_per_second);
+
+  // Hands an http, https, mailto or market address to the desktop; anything else is logged and
+  // ignored. A headless engine only raises OnUrlOpened.
+  static void OpenUrl(std::string_view url);
+  static support::Signal<const std::string&>& OnUrlOpened();
+
+  static void SetClipboard(const std::string& text);
+  static std::string Clipboard();
+};
+
+}  // namespace duovex::engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "engine/core/settings.h"
+
+namespace duovex::engine {
+
+class Bitmap;
+struct EngineState;
+
+struct EngineOptions {
+  std::filesystem::path assets_folder;
+  std::filesystem::path data_folder;
+  Settings settings;
+  std::string title = "Duovex";
+  std::string locale = "en_US";
+  // An SVG or PNG resource.
+  std::string window_icon;
+  // 0 picks a 9:16 window that fits the desktop.
+  int window_width = 0;
+  int window_height = 0;
+
+  // Uses SDL's dummy drivers and opens nothing on the desktop.
+  bool headless = false;
+  // Off, frames are drawn only for a screenshot.
+  bool draw_frames = true;
+  // Must outlive the engine.
+  const Clock* clock = &SystemClock();
+  std::optional<std::uint64_t> seed;
+
+  // The folders, the locale and both settings files of this user. Throws for a malformed file.
+  static EngineOptions FromEnvironment();
+};
+
+// Owns the window, the scene and everything behind the engine's static facades. One exists at a
+// time, on the main thread. The constructor throws std::runtime_error when there is no display or
+// another instance holds the data folder.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  // Quits if that has not happened, destroys the scene, then frees the singletons.
+  ~Engine();
+
+  // Steps frames until the window closes, a signal arrives or Runtime::Quit is called.
+  void Run();
+
+  // One frame; nothing once the app has quit.
+  void Step();
+
+  // Sends focus lost, pause and quit, and writes the preferences. Only the first call counts.
+  void Quit();
+  bool HasQuit() const;
+
+  // Ends as a killed process would: no hook runs and the preferences are not written again.
+  void Abandon();
+
+  // The window's present picture.
+  Bitmap Screenshot();
+  std::int64_t FramesDrawn() const;
+
+ private:
+  std::unique_ptr<EngineState> state_;
+};
+
+}  // namespace duovex::engine

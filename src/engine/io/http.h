@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/motion/routine.h"
+
+namespace duovex::engine {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  // "GET", "POST" or "PUT".
+  std::string method = "GET";
+  std::string url;
+  HttpHeaders headers;
+  std::string body;
+  // Seconds on the engine's clock; 0 for no limit.
+  double timeout = 0;
+};
+
+struct HttpResponse {
+  // 0 when there was no answer.
+  int status = 0;
+  HttpHeaders headers;
+  std::string body;
+  // No usable answer: an address that is not http or https, no connection, the time limit, a header
+  // with a line break, or a body of more than 16 MiB.
+  bool network_error = false;
+  // Empty unless there is a network error or the status is 400 or above.
+  std::string error;
+
+  bool Ok() const { return error.empty(); }
+};
+
+// 0 names no request.
+using HttpRequestId = std::uint64_t;
+
+// The HTTP transport. Nothing here throws or blocks; every outcome arrives in a later frame, and
+// requests in flight at quit are dropped. Main thread only.
+class Http {
+ public:
+  using Completion = std::function<void(const HttpResponse&)>;
+
+  // The completion must guard whatever it refers to.
+  static HttpRequestId Send(HttpRequest request, Completion completion);
+  // Its completion is never called.
+  static void Abort(HttpRequestId id);
+
+  // The picture is missing when the download or the decoding failed; `error` then says why.
+  static HttpRequestId DownloadPicture(
+      std::string url, std::function<void(std::optional<Bitmap>, const std::string& error)> done);
+
+  static int RequestsInFlight();
+};
+
+// A request for a routine to wait on. Destroying it aborts the request.
+//   HttpCall call(request);
+//   co_await call.Finished();
+class HttpCall {
+ public:
+  explicit HttpCall(HttpRequest request);
+  HttpCall(const HttpCall&) = delete;
+  ~HttpCall();
+
+  bool Done() const { return response_.has_value(); }
+  Wait Finished() const;
+  const HttpResponse& Response() const { return response_.value(); }
+
+ private:
+  std::optional<HttpResponse> response_;
+  HttpRequestId id_;
+};
+
+}  // namespace duovex::engine

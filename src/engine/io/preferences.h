@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace duovex::engine {
+
+// The player preferences: integers, floats and texts by name, in "preferences.json". A getter gives
+// its fallback for a missing name or a value of another kind. Main thread only.
+class Preferences {
+ public:
+  static bool HasKey(std::string_view key);
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = "");
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  // Asks for a write at the frame's end. Pause and quit write whatever changed, asked for or not.
+  static void Save();
+
+  // Writes now, and never again in this run. For after the player's data has been erased.
+  static void Seal();
+};
+
+}  // namespace duovex::engine
