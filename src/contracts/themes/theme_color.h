@@ -63,7 +63,8 @@ enum class ThemeColor {
 };
 // clang-format on
 
-inline constexpr std::size_t kThemeColorCount = static_cast<std::size_t>(ThemeColor::StrokeColor) + 1;
+inline constexpr std::size_t kThemeColorCount =
+    static_cast<std::size_t>(ThemeColor::StrokeColor) + 1;
 
 // A colour for every slot. The initial ones are fallbacks for slots that a theme leaves unset; they
 // do not make a readable theme by themselves.

@@ -1,15 +1,14 @@
 #include "contracts/themes/theme_dictionary.h"
 
 #include <cstddef>
+#include <stdexcept>
 #include <utility>
-
-#include "framework/errors/exceptions.h"
 
 namespace duovex::contracts {
 namespace {
 
 std::size_t IndexOf(Type type) {
-  if (!IsBlockType(type)) throw framework::ArgumentOutOfRangeException("type");
+  if (!IsBlockType(type)) throw std::out_of_range("type: no block has this type");
   return static_cast<std::size_t>(type) - 1;
 }
 

@@ -18,7 +18,7 @@ class ThemeDictionary : public engine::Component {
  public:
   engine::Color Color(ThemeColor slot) const { return colors[slot]; }
 
-  // Both throw ArgumentOutOfRangeException for a type that no block has.
+  // Both throw std::out_of_range for a type that no block has.
   engine::Sprite GetSprite(Type type) const;
   void SetSprite(Type type, engine::Sprite sprite);
 
