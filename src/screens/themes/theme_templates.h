@@ -1,0 +1,8 @@
+#pragma once
+
+namespace duovex::screens {
+
+// Registers the template of every theme under "Themes/". Call it before the theme service starts.
+void RegisterThemes();
+
+}  // namespace duovex::screens
