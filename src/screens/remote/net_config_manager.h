@@ -9,8 +9,8 @@
 namespace duovex::screens {
 
 // Turns the remote configuration into behaviour: the welcome message, the update prompt, the
-// interstitial's delay, the cross-promotion and the special-day theme. It acts on every fetch; after
-// a failed one the values are those cached by an earlier run.
+// interstitial's delay, the cross-promotion and the special-day theme. It acts on every fetch;
+// after a failed one the values are those cached by an earlier run.
 class NetConfigManager : public engine::Component {
  public:
   // A live version above this one brings up the update prompt.
