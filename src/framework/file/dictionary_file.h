@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/crypto/rijndael_converter.h"
+#include "framework/logging/logger.h"
+#include "support/ordered_map.h"
+
+namespace duovex::framework {
+
+class MD5Tool {
+ public:
+  // 32 upper-case digits over the text as ASCII, with "?" for each UTF-16 unit outside it.
+  static std::string CalculateMD5Hash(std::string_view text);
+};
+
+// A small map of texts kept as enciphered JSON, with a second file that signs it. The map is read
+// once, at construction; a file that is missing, damaged or wrongly signed gives an empty one.
+// Changes reach the disk only through Write. Each call is safe from any thread.
+class DictionaryFile {
+ public:
+  // The app's file cipher, from ProductSettings: hexadecimal key, raw vector, and both as a converter.
+  static std::string EncryptionKey();
+  static std::string EncryptionIV();
+  static RijndaelConverter MakeConverter();
+
+  // Empty arguments mean `file_name` + ".signature", a salt made from the name, and the app's data
+  // folder.
+  explicit DictionaryFile(std::string_view file_name, std::string_view signature_file_name = "",
+                          std::string_view file_salt = "", const std::filesystem::path& folder = {});
+
+  void Load();
+  // A failure is logged, and leaves a pair of files that loads.
+  void Write();
+
+  bool HasKey(std::string_view key) const;
+
+  void PutData(std::string_view key, std::string_view value, bool write = false);
+  void SetString(std::string_view key, std::string_view value, bool write = false);
+  void SetInt(std::string_view key, int value, bool write = false);
+  void SetLong(std::string_view key, std::int64_t value, bool write = false);
+  void SetFloat(std::string_view key, float value, bool write = false);
+  void SetBool(std::string_view key, bool value, bool write = false);
+
+  // `def` for an absent key. A text that is not of the type throws FormatException.
+  std::string GetString(std::string_view key, std::string_view def = "") const;
+  int GetInt(std::string_view key, int def = 0) const;
+  std::int64_t GetLong(std::string_view key, std::int64_t def = 0) const;
+  float GetFloat(std::string_view key, float def = 0) const;
+  bool GetBool(std::string_view key, bool def = false) const;
+
+  // Always writes.
+  void Remove(std::string_view key);
+
+ private:
+  using Data = support::OrderedMap<std::string, std::string>;
+
+  std::optional<std::string> Find(std::string_view key) const;
+  std::string Sign(std::string_view content) const;
+  std::optional<Data> ReadSignedData() const;
+  bool RecoverSignature(std::string_view signature) const;
+  void WriteSignedData() const;
+
+  Logger& logger_;
+  std::filesystem::path file_path_;
+  std::filesystem::path signature_path_;
+  std::string salt_;
+  mutable std::mutex mutex_;
+  Data data_;
+};
+
+}  // namespace duovex::framework
