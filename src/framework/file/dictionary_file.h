@@ -24,7 +24,7 @@ class MD5Tool {
 // Changes reach the disk only through Write. Each call is safe from any thread.
 class DictionaryFile {
  public:
-  // The app's file cipher, from ProductSettings: hexadecimal key, raw vector, and both as a converter.
+  // The app's file cipher, from the settings: hexadecimal key, raw vector, and both as a converter.
   static std::string EncryptionKey();
   static std::string EncryptionIV();
   static RijndaelConverter MakeConverter();

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "framework/context/product_settings.h"
+#include "engine/core/settings.h"
 
 namespace duovex::framework {
 
 struct GameConsts {
   // The message that goes with a shared score.
   static std::string ShareString() {
-    return "Beat my score! #Duovexgame " + ProductSettings::Get(ProductSettings::kGameLink);
+    return "Beat my score! #Duovexgame " + engine::Setting("links.game");
   }
 };
 

@@ -13,6 +13,11 @@ struct RestConsts {
   static constexpr std::string_view kPayloadKeyResponseStatusSuccess = "ok";
   static constexpr std::string_view kPayloadKeyResponseStatusError = "error";
 
+  // Logged at Error by a client that is made with validation switched off.
+  static constexpr std::string_view kValidationDisabledNotice =
+      "disableResponseValidationForAdapterFlag flag is SET so adapter will skip response "
+      "validation...";
+
   // What a service's error reply carries as its code.
   struct RemoteCoreErrorCodes {
     static constexpr int kUnknown = 10000;

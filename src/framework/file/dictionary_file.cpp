@@ -1,0 +1,207 @@
+#include "framework/file/dictionary_file.h"
+
+#include <exception>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/console.h"
+#include "engine/core/runtime.h"
+#include "engine/core/settings.h"
+#include "framework/crypto/crypto_extensions.h"
+#include "framework/file/local_file_reader.h"
+#include "framework/file/local_file_writer.h"
+#include "framework/json/json.h"
+#include "support/format.h"
+#include "support/numbers.h"
+#include "support/text.h"
+#include "support/unicode.h"
+
+namespace duovex::framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CopyOf(const fs::path& path) { return path.string() + ".tmp"; }
+
+EncryptedLocalReader OpenReader(const fs::path& path) {
+  return {path, DictionaryFile::EncryptionKey(), DictionaryFile::EncryptionIV()};
+}
+
+// False for a file that is missing or unreadable, too.
+bool Holds(const fs::path& path, std::string_view signature) {
+  try {
+    return OpenReader(path).ReadLine() == signature;
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void WriteOneLine(const fs::path& path, std::string_view line) {
+  EncryptedLocalWriter(path, DictionaryFile::MakeConverter()).WriteLine(line);
+}
+
+template <class T>
+T ParseOr(const std::optional<std::string>& text, std::optional<T> (*parse)(std::string_view),
+          T def) {
+  if (!text) return def;
+  if (const auto value = parse(*text)) return *value;
+  throw FormatException("Input string was not in a correct format.");
+}
+
+}  // namespace
+
+std::string MD5Tool::CalculateMD5Hash(std::string_view text) {
+  std::string ascii;
+  for (const char16_t unit : support::ToUtf16(text)) ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
+  return support::ToUpper(CryptoExtensions::ToMD5(ascii));
+}
+
+std::string DictionaryFile::EncryptionKey() { return engine::Setting("files.encryptionKey"); }
+
+std::string DictionaryFile::EncryptionIV() {
+  return RijndaelConverter::FromHexString(engine::Setting("files.encryptionIV"));
+}
+
+RijndaelConverter DictionaryFile::MakeConverter() { return {EncryptionKey(), EncryptionIV()}; }
+
+DictionaryFile::DictionaryFile(std::string_view file_name, std::string_view signature_file_name,
+                               std::string_view file_salt, const fs::path& folder)
+    : logger_(Logger::Factory::Create("KelvraGames.Analytics.DictionaryFile")),
+      salt_(file_salt.empty() ? MD5Tool::CalculateMD5Hash(file_name) : std::string(file_salt)) {
+  const std::string prefix = (folder.empty() ? engine::Runtime::DataFolder() : folder).string() + "/";
+  file_path_ = prefix + std::string(file_name);
+  signature_path_ = signature_file_name.empty() ? file_path_.string() + ".signature"
+                                                : prefix + std::string(signature_file_name);
+  engine::Console::Log(" >>> Session file: " + file_path_.string());
+  Load();
+}
+
+void DictionaryFile::Load() {
+  const std::lock_guard lock(mutex_);
+  std::optional<Data> data;
+  try {
+    data = ReadSignedData();
+    logger_.Info("[Analytics] Successfully restored analytics file '{0}'.", file_path_);
+  } catch (const std::exception& error) {
+    logger_.Error("[Analytics] Error reading analytics '{0}' file. First launch?", file_path_, error);
+  }
+  if (!data) logger_.Info("[Analytics] Loading file {0} failed.", file_path_);
+  data_ = std::move(data).value_or(Data());
+}
+
+void DictionaryFile::Write() {
+  const std::lock_guard lock(mutex_);
+  try {
+    WriteSignedData();
+  } catch (const std::exception& error) {
+    logger_.Fatal("[Analytics] Error writing to file '{0}'", file_path_, error);
+  }
+}
+
+bool DictionaryFile::HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+void DictionaryFile::PutData(std::string_view key, std::string_view value, bool write) {
+  {
+    const std::lock_guard lock(mutex_);
+    data_.Set(std::string(key), std::string(value));
+  }
+  if (write) Write();
+}
+
+void DictionaryFile::SetString(std::string_view key, std::string_view value, bool write) {
+  PutData(key, value, write);
+}
+
+void DictionaryFile::SetInt(std::string_view key, int value, bool write) {
+  PutData(key, support::ToText(value), write);
+}
+
+void DictionaryFile::SetLong(std::string_view key, std::int64_t value, bool write) {
+  PutData(key, support::ToText(value), write);
+}
+
+void DictionaryFile::SetFloat(std::string_view key, float value, bool write) {
+  PutData(key, support::ToText(value), write);
+}
+
+void DictionaryFile::SetBool(std::string_view key, bool value, bool write) {
+  PutData(key, support::ToText(value), write);
+}
+
+std::string DictionaryFile::GetString(std::string_view key, std::string_view def) const {
+  return Find(key).value_or(std::string(def));
+}
+
+int DictionaryFile::GetInt(std::string_view key, int def) const {
+  return ParseOr(Find(key), support::ParseInt, def);
+}
+
+std::int64_t DictionaryFile::GetLong(std::string_view key, std::int64_t def) const {
+  return ParseOr(Find(key), support::ParseLong, def);
+}
+
+float DictionaryFile::GetFloat(std::string_view key, float def) const {
+  return ParseOr(Find(key), support::ParseFloat, def);
+}
+
+bool DictionaryFile::GetBool(std::string_view key, bool def) const {
+  return ParseOr(Find(key), support::ParseBool, def);
+}
+
+void DictionaryFile::Remove(std::string_view key) {
+  {
+    const std::lock_guard lock(mutex_);
+    data_.Remove(key);
+  }
+  Write();
+}
+
+std::optional<std::string> DictionaryFile::Find(std::string_view key) const {
+  const std::lock_guard lock(mutex_);
+  const std::string* value = data_.Find(key);
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+std::string DictionaryFile::Sign(std::string_view content) const {
+  return MD5Tool::CalculateMD5Hash(salt_ + std::string(content) + salt_);
+}
+
+// Nothing when the signature differs; throws when a file cannot be read.
+std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedData() const {
+  Data data;
+  std::string content;
+  auto reader = OpenReader(file_path_);
+  while (const auto line = reader.ReadLine()) {
+    data = Json::Deserialize<Data>(*line);
+    content += *line;
+  }
+  const std::string signature = Sign(content);
+  if (RecoverSignature(signature) || OpenReader(signature_path_).ReadLine() == signature) return data;
+  return std::nullopt;
+}
+
+// Finishes a write that stopped between its two renames.
+bool DictionaryFile::RecoverSignature(std::string_view signature) const {
+  if (!Holds(CopyOf(signature_path_), signature)) return false;
+  std::error_code ignored;  // Left where it is, the copy serves the next load just as well.
+  fs::rename(CopyOf(signature_path_), signature_path_, ignored);
+  return true;
+}
+
+void DictionaryFile::WriteSignedData() const {
+  const std::string content = Json::Serialize(data_);
+  try {
+    WriteOneLine(CopyOf(file_path_), content);
+    WriteOneLine(CopyOf(signature_path_), Sign(content));
+    fs::rename(CopyOf(file_path_), file_path_);
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    fs::remove(CopyOf(file_path_), ignored);
+    fs::remove(CopyOf(signature_path_), ignored);
+    throw;
+  }
+  // If this fails the copy stays, because it is the only signature of the new data.
+  fs::rename(CopyOf(signature_path_), signature_path_);
+}
+
+}  // namespace duovex::framework
