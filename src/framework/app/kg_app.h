@@ -33,7 +33,8 @@ class KGApp {
   static bool IsFirstInstallSession();
   static std::int64_t GetFirstInstallTimestamp();
 
-  // For platforms that ask about app tracking: decides whether to ask now, and reports the decision.
+  // For platforms that ask about app tracking: decides whether to ask now, and reports the
+  // decision.
   static bool ShouldShowAppleAppTrackingTransparencyPopup();
 };
 

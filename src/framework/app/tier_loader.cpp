@@ -39,7 +39,8 @@ void TierLoader::OnBootChecksCompleted() {
 
 void TierLoader::OnTrackingChanged(const std::string& status_name) {
   if (std::exchange(tracking_change_heard_, true)) return;
-  logger_.Info("=== KGApp received AppTrackingAuthorizationStatus change signal -- {0}", status_name);
+  logger_.Info("=== KGApp received AppTrackingAuthorizationStatus change signal -- {0}",
+               status_name);
   CheckAndCompleteInit();
 }
 

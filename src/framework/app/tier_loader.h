@@ -16,7 +16,8 @@ namespace duovex::framework {
 class TierLoader {
  public:
   // `services` must outlive the loader.
-  TierLoader(const KGAppServices& services, const Logger& logger, std::function<void()> on_completed);
+  TierLoader(const KGAppServices& services, const Logger& logger,
+             std::function<void()> on_completed);
 
   void Start();
 

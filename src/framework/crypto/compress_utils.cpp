@@ -24,7 +24,8 @@ using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 std::size_t ReadLength(std::string_view bytes) {
   if (bytes.size() < kPrefixSize) throw InvalidDataException("The length prefix is missing.");
   std::uint32_t length = 0;
-  for (std::size_t i = 0; i < kPrefixSize; ++i) length |= std::uint32_t{ConstBytes(bytes)[i]} << 8 * i;
+  for (std::size_t i = 0; i < kPrefixSize; ++i)
+    length |= std::uint32_t{ConstBytes(bytes)[i]} << 8 * i;
   if (length > INT32_MAX) throw InvalidDataException("The length prefix is negative.");
   return length;
 }

@@ -62,8 +62,8 @@ std::string DecodeBase64(std::string_view text) {
   std::string digits(text);
   std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
   const std::size_t padding = digits.size() - std::min(digits.find('='), digits.size());
-  const bool well_formed = digits.size() % 4 == 0 && padding <= 2 &&
-                           (padding == 0 || digits.back() == '=');
+  const bool well_formed =
+      digits.size() % 4 == 0 && padding <= 2 && (padding == 0 || digits.back() == '=');
 
   std::string bytes(digits.size() / 4 * 3, '\0');
   if (!well_formed || EVP_DecodeBlock(Bytes(bytes), ConstBytes(digits),

@@ -34,7 +34,8 @@ class SingletonFactory : public AbstractFactory<std::string, std::shared_ptr<ISi
 
   void Init(bool prevent_value_override = false) override {
     AbstractFactory::Init(prevent_value_override);
-    for (const auto& instance : initializer_->GetAllData()) Add(instance->GetSingletonKey(), instance);
+    for (const auto& instance : initializer_->GetAllData())
+      Add(instance->GetSingletonKey(), instance);
   }
 
  private:

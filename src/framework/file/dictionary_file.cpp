@@ -52,7 +52,8 @@ T ParseOr(const std::optional<std::string>& text, std::optional<T> (*parse)(std:
 
 std::string MD5Tool::CalculateMD5Hash(std::string_view text) {
   std::string ascii;
-  for (const char16_t unit : support::ToUtf16(text)) ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
+  for (const char16_t unit : support::ToUtf16(text))
+    ascii += unit < 0x80 ? static_cast<char>(unit) : '?';
   return support::ToUpper(CryptoExtensions::ToMD5(ascii));
 }
 
@@ -68,7 +69,8 @@ DictionaryFile::DictionaryFile(std::string_view file_name, std::string_view sign
                                std::string_view file_salt, const fs::path& folder)
     : logger_(Logger::Factory::Create("KelvraGames.Analytics.DictionaryFile")),
       salt_(file_salt.empty() ? MD5Tool::CalculateMD5Hash(file_name) : std::string(file_salt)) {
-  const std::string prefix = (folder.empty() ? engine::Runtime::DataFolder() : folder).string() + "/";
+  const std::string prefix =
+      (folder.empty() ? engine::Runtime::DataFolder() : folder).string() + "/";
   file_path_ = prefix + std::string(file_name);
   signature_path_ = signature_file_name.empty() ? file_path_.string() + ".signature"
                                                 : prefix + std::string(signature_file_name);
@@ -83,7 +85,8 @@ void DictionaryFile::Load() {
     data = ReadSignedData();
     logger_.Info("[Analytics] Successfully restored analytics file '{0}'.", file_path_);
   } catch (const std::exception& error) {
-    logger_.Error("[Analytics] Error reading analytics '{0}' file. First launch?", file_path_, error);
+    logger_.Error("[Analytics] Error reading analytics '{0}' file. First launch?", file_path_,
+                  error);
   }
   if (!data) logger_.Info("[Analytics] Loading file {0} failed.", file_path_);
   data_ = std::move(data).value_or(Data());
@@ -176,7 +179,8 @@ std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedData() const {
     content += *line;
   }
   const std::string signature = Sign(content);
-  if (RecoverSignature(signature) || OpenReader(signature_path_).ReadLine() == signature) return data;
+  if (RecoverSignature(signature) || OpenReader(signature_path_).ReadLine() == signature)
+    return data;
   return std::nullopt;
 }
 

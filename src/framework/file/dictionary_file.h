@@ -32,7 +32,8 @@ class DictionaryFile {
   // Empty arguments mean `file_name` + ".signature", a salt made from the name, and the app's data
   // folder.
   explicit DictionaryFile(std::string_view file_name, std::string_view signature_file_name = "",
-                          std::string_view file_salt = "", const std::filesystem::path& folder = {});
+                          std::string_view file_salt = "",
+                          const std::filesystem::path& folder = {});
 
   void Load();
   // A failure is logged, and leaves a pair of files that loads.

@@ -11,13 +11,37 @@ using enum SystemLanguage;
 
 // The first prefix that fits wins.
 constexpr std::pair<std::string_view, SystemLanguage> kLocalePrefixes[] = {
-    {"ar_", Arabic}, {"cs_", Czech}, {"da_", Danish}, {"de_", German}, {"el_", Greek},
-    {"en_", English}, {"es_", Spanish}, {"fi_", Finnish}, {"fr_", French}, {"he_", Hebrew},
-    {"hu_", Hungarian}, {"id_", Indonesian}, {"it_", Italian}, {"ja_", Japanese}, {"ko_", Korean},
-    {"nb_", Norwegian}, {"nl_", Dutch}, {"nn_", Norwegian}, {"pl_", Polish}, {"pt_", Portuguese},
-    {"ro_", Romanian}, {"ru_", Russian}, {"sv_", Swedish}, {"th_", Thai}, {"tr_", Turkish},
-    {"uk_", Ukrainian}, {"vi_", Vietnamese}, {"zh_CN", ChineseSimplified},
-    {"zh_SG", ChineseSimplified}, {"zh_HK", ChineseTraditional}, {"zh_TW", ChineseTraditional},
+    {"ar_", Arabic},
+    {"cs_", Czech},
+    {"da_", Danish},
+    {"de_", German},
+    {"el_", Greek},
+    {"en_", English},
+    {"es_", Spanish},
+    {"fi_", Finnish},
+    {"fr_", French},
+    {"he_", Hebrew},
+    {"hu_", Hungarian},
+    {"id_", Indonesian},
+    {"it_", Italian},
+    {"ja_", Japanese},
+    {"ko_", Korean},
+    {"nb_", Norwegian},
+    {"nl_", Dutch},
+    {"nn_", Norwegian},
+    {"pl_", Polish},
+    {"pt_", Portuguese},
+    {"ro_", Romanian},
+    {"ru_", Russian},
+    {"sv_", Swedish},
+    {"th_", Thai},
+    {"tr_", Turkish},
+    {"uk_", Ukrainian},
+    {"vi_", Vietnamese},
+    {"zh_CN", ChineseSimplified},
+    {"zh_SG", ChineseSimplified},
+    {"zh_HK", ChineseTraditional},
+    {"zh_TW", ChineseTraditional},
     {"zh_", Chinese},
 };
 
@@ -28,14 +52,10 @@ struct SpokenLanguage {
 };
 
 constexpr SpokenLanguage kSpoken[] = {
-    {Language::DE, German, "Deutsch"},
-    {Language::EN, English, "English"},
-    {Language::ES, Spanish, "Español"},
-    {Language::FR, French, "Français"},
-    {Language::IT, Italian, "Italiano"},
-    {Language::PT_BR, Portuguese, "Português (BR)"},
-    {Language::RU, Russian, "русский язык"},
-    {Language::TR, Turkish, "Türkçe"},
+    {Language::DE, German, "Deutsch"},       {Language::EN, English, "English"},
+    {Language::ES, Spanish, "Español"},      {Language::FR, French, "Français"},
+    {Language::IT, Italian, "Italiano"},     {Language::PT_BR, Portuguese, "Português (BR)"},
+    {Language::RU, Russian, "русский язык"}, {Language::TR, Turkish, "Türkçe"},
 };
 
 }  // namespace

@@ -34,14 +34,21 @@ std::string EngineFormatter::Build(const LogData& data) const {
 
 std::string_view EngineFormatter::ColorOf(LogLevel level) {
   switch (level) {
-    case LogLevel::Fatal: return kColorRed;
-    case LogLevel::Warn: return kColorYellow;
-    case LogLevel::Info: return kColorCyan;
-    case LogLevel::Debug: return kColorGreen;
-    case LogLevel::Trace: return kColorOrange;
+    case LogLevel::Fatal:
+      return kColorRed;
+    case LogLevel::Warn:
+      return kColorYellow;
+    case LogLevel::Info:
+      return kColorCyan;
+    case LogLevel::Debug:
+      return kColorGreen;
+    case LogLevel::Trace:
+      return kColorOrange;
     case LogLevel::Error:
-    case LogLevel::Custom: return kColorWhite;
-    default: return kNoColor;
+    case LogLevel::Custom:
+      return kColorWhite;
+    default:
+      return kNoColor;
   }
 }
 

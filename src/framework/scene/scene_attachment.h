@@ -10,9 +10,9 @@ namespace duovex::framework {
 
 enum class AttachmentSide { Framework, Game };
 
-// Gives plain objects what only a component gets: routines, a call each frame, and word of pause and
-// resume. Its scene object is made on first use and lasts, so a routine started here outlives whoever
-// started it and must guard what it refers to. Main thread only.
+// Gives plain objects what only a component gets: routines, a call each frame, and word of pause
+// and resume. Its scene object is made on first use and lasts, so a routine started here outlives
+// whoever started it and must guard what it refers to. Main thread only.
 template <AttachmentSide Side>
 class BasicSceneAttachment final : public engine::Component {
  public:

@@ -92,7 +92,8 @@ void ServiceLocator::Destroy() {
     try {
       service.Destroy();
     } catch (const std::exception& error) {
-      logger_.Error("Unable to destroy service {0}", service.GetAbstractService().ClassName(), error);
+      logger_.Error("Unable to destroy service {0}", service.GetAbstractService().ClassName(),
+                    error);
     }
   }
   booted_.clear();
@@ -128,8 +129,8 @@ void ServiceLocator::Inject(const AbstractService::Slot& slot, AbstractService& 
     IService* const* candidate = available_.Find(slot.key);
     if (!candidate) {
       throw KGExceptionHelper::CreateException(
-          KGCoreErrors::kServiceDependencyNotInitializedOrNotFound, ErrorSource(service.ClassName()),
-          {wanted});
+          KGCoreErrors::kServiceDependencyNotInitializedOrNotFound,
+          ErrorSource(service.ClassName()), {wanted});
     }
     InitService(slot.key, CheckDeclaration(slot.key, *candidate));
   }

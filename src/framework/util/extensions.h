@@ -60,7 +60,8 @@ struct ArrayExtensions {
   }
 };
 
-// A class carries attributes, and hands them down, as `static constexpr std::tuple kAttributes{...}`.
+// A class carries attributes, and hands them down, as `static constexpr std::tuple
+// kAttributes{...}`.
 struct AttributeExtensions {
   // What `select` makes of the first Attribute on Type; a default value when there is none.
   template <class Attribute, class Type, class Selector>

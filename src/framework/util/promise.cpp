@@ -61,10 +61,11 @@ Promise::Promise(Body promise_context) : chain_(std::make_shared<Chain>()) {
   Action resolve = [chain = chain_](const AnyValue& data) {
     std::shared_ptr(chain)->OnResolve(data);
   };
-  Action reject = [chain = chain_](const AnyValue& data) { std::shared_ptr(chain)->OnReject(data); };
-  engine::tween::DelayedCall(0, [body = std::move(promise_context), resolve, reject] {
-    body(resolve, reject);
-  });
+  Action reject = [chain = chain_](const AnyValue& data) {
+    std::shared_ptr(chain)->OnReject(data);
+  };
+  engine::tween::DelayedCall(
+      0, [body = std::move(promise_context), resolve, reject] { body(resolve, reject); });
 }
 
 Promise& Promise::Then(Action then_context) {

@@ -68,8 +68,11 @@ Task AsyncHttpAdapter::Send(std::string_view method, std::string_view url, std::
   if (std::ranges::any_of(all, IsMalformed)) {
     promise->set_exception(std::make_exception_ptr(FormatException("A header is malformed.")));
   } else {
-    engine::Http::Send({std::string(method), std::string(url), {all.begin(), all.end()},
-                        std::string(payload), client.timeout},
+    engine::Http::Send({std::string(method),
+                        std::string(url),
+                        {all.begin(), all.end()},
+                        std::string(payload),
+                        client.timeout},
                        [promise](const auto& response) { Settle(*promise, response); });
   }
   return promise->get_future();

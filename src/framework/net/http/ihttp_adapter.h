@@ -37,8 +37,8 @@ struct ResponseData {
 
 using HttpResponseHandler = std::function<void(const ResponseData&)>;
 
-// Every web call goes through this. The handler, which may be empty, runs once on the main thread in
-// a later frame, unless the adapter has been destroyed by then. Nothing is retried.
+// Every web call goes through this. The handler, which may be empty, runs once on the main thread
+// in a later frame, unless the adapter has been destroyed by then. Nothing is retried.
 class IHttpAdapter {
  public:
   virtual ~IHttpAdapter() = default;
@@ -48,7 +48,8 @@ class IHttpAdapter {
                    bool include_http_headers_in_callback = false,
                    const HttpHeaders& headers = {}) = 0;
   virtual void PostBytes(std::string_view url, std::string_view payload,
-                         HttpResponseHandler callback, bool include_http_headers_in_callback = false,
+                         HttpResponseHandler callback,
+                         bool include_http_headers_in_callback = false,
                          const HttpHeaders& headers = {}) = 0;
   virtual void PutBytes(std::string_view url, std::string_view payload,
                         HttpResponseHandler callback, bool include_http_headers_in_callback = false,

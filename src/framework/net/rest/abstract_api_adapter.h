@@ -19,9 +19,10 @@
 
 namespace duovex::framework {
 
-// The base of the JSON REST clients. A call ends in exactly one of its two handlers, in a later frame,
-// unless the client is destroyed first. An empty path or an environment without a base URL throws
-// instead. A reply's status is not examined: "error" in a 200 reply goes to the success handler.
+// The base of the JSON REST clients. A call ends in exactly one of its two handlers, in a later
+// frame, unless the client is destroyed first. An empty path or an environment without a base URL
+// throws instead. A reply's status is not examined: "error" in a 200 reply goes to the success
+// handler.
 //
 //   Post<RegisterReply>(request, "/register", on_success, on_error);
 class AbstractApiAdapter {

@@ -11,8 +11,9 @@
 
 namespace duovex::framework {
 
-AbstractRestAdapter::AbstractRestAdapter(std::string_view class_name, UrlMapping environment_url_map,
-                                         std::string shared_s, bool disable_response_validation,
+AbstractRestAdapter::AbstractRestAdapter(std::string_view class_name,
+                                         UrlMapping environment_url_map, std::string shared_s,
+                                         bool disable_response_validation,
                                          std::shared_ptr<IHttpAdapter> http_adapter)
     : logger_(Logger::Factory::Create(class_name)),
       http_adapter_(std::move(http_adapter)),

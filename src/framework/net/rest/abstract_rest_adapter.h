@@ -17,8 +17,8 @@
 
 namespace duovex::framework {
 
-// The older, quieter base of REST clients; new ones take AbstractApiAdapter. It logs no calls, checks
-// no path, and hands the answer's body to both handlers.
+// The older, quieter base of REST clients; new ones take AbstractApiAdapter. It logs no calls,
+// checks no path, and hands the answer's body to both handlers.
 class AbstractRestAdapter {
  public:
   virtual ~AbstractRestAdapter() = default;

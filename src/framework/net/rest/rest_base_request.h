@@ -8,8 +8,8 @@
 
 namespace duovex::framework {
 
-// The members that every REST request carries; an unset text is sent as null. Each constructor stamps
-// the present time.
+// The members that every REST request carries; an unset text is sent as null. Each constructor
+// stamps the present time.
 struct RestBaseRequest : KGObj {
   using Text = std::optional<std::string>;
 

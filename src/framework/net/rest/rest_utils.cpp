@@ -17,7 +17,8 @@ std::optional<RestErrorResponse> RestUtils::ParseErrorResponse(std::string_view 
   const RestErrorResponse generic = CreateGenericResponseParseError(error_message);
   if (response_body.empty()) return generic;
   try {
-    auto error = Json::Deserialize<std::optional<RestErrorResponse>>(response_body).value_or(generic);
+    auto error =
+        Json::Deserialize<std::optional<RestErrorResponse>>(response_body).value_or(generic);
     error.raw_response = response_body;
     error.error_type = http_error;
     return error;
@@ -31,12 +32,9 @@ RestErrorResponse RestUtils::CreateGenericResponseParseError(std::string_view er
           std::string(error_message.empty() ? "Cannot parse error response" : error_message)};
 }
 
-std::string RestUtils::CreateCallLogString(std::string_view service_name,
-                                           std::string_view http_method,
-                                           std::string_view api_endpoint,
-                                           std::string_view endpoint_url,
-                                           std::string_view request_data,
-                                           std::string_view sdk_version) {
+std::string RestUtils::CreateCallLogString(
+    std::string_view service_name, std::string_view http_method, std::string_view api_endpoint,
+    std::string_view endpoint_url, std::string_view request_data, std::string_view sdk_version) {
   return fmt::format(
       "Calling service {0} endpoint path \"{1}\""
       "\n\t-- URL Path     : {1}"

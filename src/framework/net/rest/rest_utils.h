@@ -11,17 +11,16 @@ namespace duovex::framework {
 
 // What the REST clients share: error records, log texts and the message hash.
 struct RestUtils {
-  // The error record in a failed call's body, or the generic one. Nothing when there was no failure.
+  // The error record in a failed call's body, or the generic one. Nothing when there was no
+  // failure.
   static std::optional<RestErrorResponse> ParseErrorResponse(std::string_view error_message,
                                                              HttpError http_error,
                                                              std::string_view response_body);
   static RestErrorResponse CreateGenericResponseParseError(std::string_view error_message = "");
 
-  static std::string CreateCallLogString(std::string_view service_name, std::string_view http_method,
-                                         std::string_view api_endpoint,
-                                         std::string_view endpoint_url,
-                                         std::string_view request_data,
-                                         std::string_view sdk_version);
+  static std::string CreateCallLogString(
+      std::string_view service_name, std::string_view http_method, std::string_view api_endpoint,
+      std::string_view endpoint_url, std::string_view request_data, std::string_view sdk_version);
   static std::string CreateResponseLogString(std::string_view service_name,
                                              std::string_view api_endpoint,
                                              std::string_view endpoint_url,
