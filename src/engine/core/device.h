@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 
@@ -28,9 +28,14 @@ class Device {
 
   // "ll_CC", such as "de_DE".
   static std::string Locale();
+  // The locale's language in English, such as "German" or "ChineseSimplified"; else "Unknown".
+  static std::string SystemLanguage();
 
   // Follows the setting "device.network".
   static bool IsNetworkReachable();
 };
+
+// "de_DE.UTF-8" gives "de_DE"; "C" and the like give "en_US".
+std::string NormalizeLocale(std::string_view posix_locale);
 
 }  // namespace duovex::engine

@@ -9,7 +9,7 @@ namespace duovex::engine {
 class Object;
 
 // A behaviour on a scene object, which owns it. An exception in a hook is logged and ends only that
-// call. Owner() is available from Awake on, not in the constructor.
+// call. Owner() is not yet available in the constructor.
 class Component : public Entity {
  public:
   virtual ~Component() = default;
@@ -26,6 +26,8 @@ class Component : public Entity {
   void Destroy();
 
  protected:
+  // As soon as it has an owner, active or not.
+  virtual void OnAttached() {}
   // Once, synchronously, when the object is first active.
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -32,6 +32,7 @@ class Entity {
  private:
   template <class T>
   friend class Handle;
+  friend class Object;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

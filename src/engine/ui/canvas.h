@@ -27,9 +27,11 @@ class Canvas : public Component {
   bool blocks_raycasts = true;
 
  protected:
-  void Awake() override;
+  void OnAttached() override;
 
  private:
+  void Cover(Vec2 size);
+
   Handle<Camera> camera_;
   bool off_screen_ = false;
 };

@@ -28,12 +28,11 @@ class InputField : public Selectable {
   support::Signal<const std::string&> on_end_edit;
 
  protected:
-  void Awake() override;
-  void Update() override { Show(); }
+  void Update() override;
 
  private:
   void Edit(std::size_t from, std::size_t to, const std::string& replacement);
-  void Show();
+  void MoveCursor(std::size_t cursor);
 
   Handle<Text> label_;
   Handle<Text> placeholder_;

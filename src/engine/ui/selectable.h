@@ -44,7 +44,7 @@ class Selectable : public PointerTarget {
   support::Signal<> on_deselect;
 
  protected:
-  void OnDisable() override { hovered_ = pressed_ = false; }
+  void OnDisable() override;
 
  private:
   bool hovered_ = false;

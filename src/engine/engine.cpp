@@ -1,0 +1,181 @@
+#include "engine/engine.h"
+
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/core/console.h"
+#include "engine/core/random.h"
+#include "engine/core/singleton.h"
+#include "engine/engine_state.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/ui/layout.h"
+
+namespace duovex::engine {
+namespace {
+
+// After this long without a change on screen, frames come slowly until input arrives.
+constexpr double kIdleAfter = 0.5;
+constexpr double kIdleFrame = 1.0 / 15;
+
+std::atomic<EngineState*> running_engine = nullptr;
+
+void SetFocus(EngineState& state, bool focused) {
+  if (std::exchange(state.focused, focused) != focused) state.world.SendFocus(focused);
+}
+
+void SetPaused(EngineState& state, bool paused) {
+  if (std::exchange(state.paused, paused) == paused) return;
+  state.world.SendPause(paused);
+  if (paused) state.preferences.Write();
+}
+
+void Apply(EngineState& state, const InputEvent& event) {
+  using Kind = InputEvent::Kind;
+  switch (event.kind) {
+    case Kind::FocusGained:
+    case Kind::FocusLost:
+      return SetFocus(state, event.kind == Kind::FocusGained);
+    case Kind::Minimized:
+    case Kind::Restored:
+      state.minimized = event.kind == Kind::Minimized;
+      SetFocus(state, !state.minimized);
+      return SetPaused(state, state.minimized || state.covered);
+    case Kind::Close:
+      state.quit_requested = true;
+      return;
+    default:
+      return state.events.Dispatch(event);
+  }
+}
+
+void ProcessInput(EngineState& state) {
+  for (InputEvent& event : state.window.PollEvents()) state.input.queue.push_back(std::move(event));
+  for (const InputEvent& event : state.input.BeginFrame()) RunGuarded([&] { Apply(state, event); });
+}
+
+void FinishDestruction(EngineState& state) {
+  const auto collect = [&state] {
+    state.routines.Collect();
+    state.tweens.Collect();
+  };
+  state.world.FinishDestruction(!state.abandoned, collect);
+  collect();
+}
+
+DrawList ComposeFrame(EngineState& state) {
+  UpdateLayout(state.world.Root());
+  return Compose(*state.main_camera, state.window.Viewport());
+}
+
+}  // namespace
+
+EngineState::EngineState(EngineOptions engine_options)
+    : options(std::move(engine_options)),
+      data_folder_lock(options.data_folder),
+      preferences(options.data_folder / "preferences.json"),
+      window(options),
+      timer(*options.clock) {}
+
+EngineState& State() {
+  EngineState* state = running_engine;
+  if (!state) throw std::logic_error("No engine is running.");
+  return *state;
+}
+
+bool HasEngine() { return running_engine != nullptr; }
+
+Engine::Engine(EngineOptions options) {
+  if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
+  state_ = std::make_unique<EngineState>(std::move(options));
+  running_engine = state_.get();
+  if (state_->options.seed) Random::Seed(*state_->options.seed);
+  if (!state_->options.window_icon.empty()) state_->window.SetIcon(state_->options.window_icon);
+  state_->main_camera = Object::Create("Main Camera").Add<Camera>();
+}
+
+Engine::~Engine() {
+  Quit();
+  // Freeing one kind of thing can leave more of another behind, hence the second round.
+  for (int round = 0; round < 2; ++round) {
+    state_->http.AbortAll();
+    state_->routines.Clear();
+    state_->tweens.Clear();
+    state_->mailbox.TakeAll();
+    for (Object* object : state_->world.Root().Children()) object->Destroy();
+    FinishDestruction(*state_);
+    state_->world.Builders().clear();
+    state_->singletons.Clear();
+  }
+  state_->preferences.Write();
+  running_engine = nullptr;
+}
+
+void Engine::Run() {
+  const Clock& clock = SystemClock();
+  double active_at = clock.Monotonic();
+  while (!HasQuit()) {
+    const double began = clock.Monotonic();
+    const std::int64_t drawn = FramesDrawn();
+    Step();
+    if (FramesDrawn() != drawn || state_->input.held || !state_->input.queue.empty()) active_at = began;
+
+    const double spent = clock.Monotonic() - began;
+    if (began - active_at > kIdleAfter) {
+      state_->window.WaitForEvent(kIdleFrame - spent);
+    } else {
+      state_->window.Sleep(1.0 / state_->frame_rate - spent);
+    }
+  }
+}
+
+void Engine::Step() {
+  EngineState& state = *state_;
+  if (state.has_quit) return;
+
+  const Mailbox::Letters letters = state.mailbox.TakeAll();
+  state.timer.Tick(state.minimized || state.covered);
+  SetPaused(state, state.minimized || state.covered);
+  ProcessInput(state);
+  for (const auto& letter : letters) RunGuarded(letter);
+  if (state.covered) SetPaused(state, true);
+
+  state.world.StartComponents(state.paused);
+  state.world.UpdateComponents(state.paused);
+  if (!state.paused) {
+    state.http.Poll();
+    state.routines.ResumeDue();
+    state.tweens.Advance();
+    state.routines.ResumeAtEndOfFrame();
+  }
+  FinishDestruction(state);
+
+  if (state.options.draw_frames && !state.minimized) {
+    RunGuarded([&] { state.window.Show(ComposeFrame(state)); });
+  } else {
+    UpdateLayout(state.world.Root());
+  }
+  state.preferences.WriteIfRequested();
+  if (state.quit_requested) Quit();
+}
+
+void Engine::Quit() {
+  if (std::exchange(state_->has_quit, true)) return;
+  SetFocus(*state_, false);
+  SetPaused(*state_, true);
+  state_->world.SendQuit();
+  state_->preferences.Write();
+  state_->http.AbortAll();
+}
+
+bool Engine::HasQuit() const { return state_->has_quit; }
+
+void Engine::Abandon() {
+  state_->has_quit = state_->abandoned = true;
+  state_->preferences.StopWriting();
+}
+
+Bitmap Engine::Screenshot() { return state_->window.Capture(ComposeFrame(*state_)); }
+
+std::int64_t Engine::FramesDrawn() const { return state_->window.FramesDrawn(); }
+
+}  // namespace duovex::engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/frame_timer.h"
+#include "engine/core/mailbox.h"
+#include "engine/core/singleton_store.h"
+#include "engine/engine.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input_state.h"
+#include "engine/io/data_folder_lock.h"
+#include "engine/io/http_transport.h"
+#include "engine/io/preference_file.h"
+#include "engine/motion/routine_runner.h"
+#include "engine/motion/tween_runner.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/window/window.h"
+#include "support/signal.h"
+
+namespace duovex::engine {
+
+// Everything that an Engine owns. Only the engine's own sources include this.
+struct EngineState {
+  explicit EngineState(EngineOptions engine_options);
+
+  EngineOptions options;
+  DataFolderLock data_folder_lock;
+  PreferenceFile preferences;
+  Window window;
+  FrameTimer timer;
+  Mailbox mailbox;
+  InputState input;
+  EventSystem events;
+  HttpTransport http;
+  World world;
+  RoutineRunner routines;
+  TweenRunner tweens;
+  SingletonStore singletons;
+  Handle<Camera> main_camera;
+  support::Signal<const std::string&> on_url_opened;
+
+  int frame_rate = 60;
+  bool focused = true;
+  bool minimized = false;
+  bool covered = false;
+  bool paused = false;
+  bool quit_requested = false;
+  bool has_quit = false;
+  bool abandoned = false;
+};
+
+// The running engine's. Throws std::logic_error when there is none.
+EngineState& State();
+
+}  // namespace duovex::engine

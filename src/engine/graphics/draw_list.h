@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/graphics/sprite.h"
+
+namespace duovex::engine {
+
+class Camera;
+
+// In the pixels of the output, from its top left corner.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+struct DrawCommand {
+  // Null fills the area with the colour.
+  std::shared_ptr<const Picture> picture;
+  PixelRect area;
+  PixelRect clip;
+  // Clockwise, about the area's centre.
+  float angle = 0;
+  Color color;
+
+  bool operator==(const DrawCommand&) const = default;
+};
+
+// A whole frame, back to front. Equal lists give equal pictures, which is how idle frames are found.
+struct DrawList {
+  Color background;
+  std::vector<DrawCommand> commands;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+// What the camera sees, with its canvases, fitted into the viewport.
+DrawList Compose(const Camera& camera, PixelRect viewport);
+
+}  // namespace duovex::engine

@@ -1,0 +1,71 @@
+#include "engine/graphics/painter.h"
+
+#include <cmath>
+
+namespace duovex::engine {
+namespace {
+
+constexpr float kLargestSide = 16384;
+
+int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+
+// Rounds each edge, so that rectangles which touch still touch.
+PixelRect SnapEdges(const Rect& rect, PixelRect viewport) {
+  const int left = Round(rect.x);
+  const int top = Round(viewport.height - rect.Max().y);
+  return {viewport.x + left, viewport.y + top, Round(rect.Max().x) - left,
+          Round(viewport.height - rect.y) - top};
+}
+
+// Rounds the size by itself, so that a picture keeps its texture while it moves.
+PixelRect SnapSize(const Rect& rect, PixelRect viewport) {
+  const int width = Round(rect.width);
+  const int height = Round(rect.height);
+  return {viewport.x + Round(rect.Center().x - width / 2.f),
+          viewport.y + Round(viewport.height - rect.Center().y - height / 2.f), width, height};
+}
+
+}  // namespace
+
+Painter::Painter(DrawList& list, const SceneItem& item, const Transform& view, PixelRect viewport,
+                 const std::optional<Rect>& mask)
+    : list_(list), item_(item), view_(view), viewport_(viewport), mask_(mask) {}
+
+void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
+                   float rotation) {
+  color = color * item_.tint;
+  const Transform place = view_ * item_.transform;
+  const Vec2 size = rect.Size() * Vec2{std::abs(place.scale.x), std::abs(place.scale.y)};
+  const bool sensible = size.x > 0 && size.y > 0 && size.x < kLargestSide && size.y < kLargestSide;
+  if (!sensible || !(color.a > 0.002f)) return;
+
+  const float angle = std::fmod(-(place.rotation + rotation), 360.f);
+  const Rect area = Rect::Around(place.Apply(rect.Center()), size);
+  const Rect reach = angle == 0 ? area : Rect::Around(area.Center(), Vec2{1, 1} * size.Length());
+  const Rect clip = Rect{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)}
+                        .Intersection(Rect::Between(view_.Apply(item_.clip.Min()), view_.Apply(item_.clip.Max())));
+  if (!(clip.Intersection(reach).width > 0 && clip.Intersection(reach).height > 0)) return;
+
+  DrawCommand command{picture, picture ? SnapSize(area, viewport_) : SnapEdges(area, viewport_),
+                      SnapEdges(clip, viewport_), angle, color};
+  if (!picture) {
+    // A hairline stays visible in a small window.
+    command.area.width = std::max(command.area.width, 1);
+    command.area.height = std::max(command.area.height, 1);
+  }
+  if (command.area.width > 0 && command.area.height > 0 && command.clip.width > 0 && command.clip.height > 0) {
+    list_.commands.push_back(std::move(command));
+  }
+}
+
+Painter Painter::ClippedTo(const Rect& local) const {
+  return ClippedToWorld(Rect::Between(item_.transform.Apply(local.Min()), item_.transform.Apply(local.Max())));
+}
+
+Painter Painter::ClippedToWorld(const Rect& world) const {
+  Painter clipped = *this;
+  clipped.item_.clip = world.Intersection(item_.clip);
+  return clipped;
+}
+
+}  // namespace duovex::engine

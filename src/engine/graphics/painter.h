@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/math.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/scene_items.h"
+
+namespace duovex::engine {
+
+// Turns one visual's drawing, in its object's own units, into commands in the output's pixels.
+class Painter {
+ public:
+  // `view` maps the item's space onto the viewport's pixels, with y still up.
+  Painter(DrawList& list, const SceneItem& item, const Transform& view, PixelRect viewport,
+          const std::optional<Rect>& mask);
+
+  // A null picture fills the rectangle. `rotation` turns it about its centre.
+  void Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
+            float rotation = 0);
+
+  // A painter that draws only within a rectangle, given in the object's units or in the world's.
+  Painter ClippedTo(const Rect& local) const;
+  Painter ClippedToWorld(const Rect& world) const;
+
+  // The live sprite mask, in the world's units.
+  const std::optional<Rect>& Mask() const { return mask_; }
+
+ private:
+  DrawList& list_;
+  SceneItem item_;
+  Transform view_;
+  PixelRect viewport_;
+  const std::optional<Rect>& mask_;
+};
+
+}  // namespace duovex::engine

@@ -1,0 +1,81 @@
+#include "engine/graphics/renderer.h"
+
+#include <SDL.h>
+
+namespace duovex::engine {
+namespace {
+
+SDL_Rect ToSdl(PixelRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+Uint8 AlphaByte(Color color) { return static_cast<Uint8>(std::min(color.a, 1.f) * 255 + 0.5f); }
+
+void SetDrawColor(SDL_Renderer* renderer, std::uint32_t rgb, Uint8 alpha) {
+  SDL_SetRenderDrawColor(renderer, rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF, alpha);
+  SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer)
+    : renderer_(renderer, SDL_DestroyRenderer),
+      textures_(renderer),
+      white_(Sprite::FromBitmap(Bitmap(2, 2, 0xFFFFFFFF))) {}
+
+PixelRect Renderer::OutputSize() const {
+  PixelRect size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  return size;
+}
+
+bool Renderer::Draw(const DrawList& list, Quality quality) {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SetDrawColor(renderer_.get(), list.background.ToRgb(), 255);
+  SDL_RenderClear(renderer_.get());
+
+  bool sharp = true;
+  PixelRect clip;
+  for (const DrawCommand& command : list.commands) {
+    if (std::exchange(clip, command.clip) != command.clip) {
+      const SDL_Rect rect = ToSdl(clip);
+      SDL_RenderSetClipRect(renderer_.get(), &rect);
+    }
+    sharp &= Execute(command, quality);
+  }
+  SDL_RenderFlush(renderer_.get());
+  textures_.EndFrame();
+  return sharp;
+}
+
+bool Renderer::Execute(const DrawCommand& command, Quality quality) {
+  const SDL_Rect area = ToSdl(command.area);
+  const Uint8 alpha = AlphaByte(command.color);
+  if (!command.picture && command.angle == 0) {
+    SetDrawColor(renderer_.get(), command.color.ToRgb(), alpha);
+    SDL_RenderFillRect(renderer_.get(), &area);
+    return true;
+  }
+
+  const auto found = textures_.Get(command.picture ? command.picture : white_.GetPicture(),
+                                   command.color.ToRgb(), area.w, area.h, quality == Quality::Quick);
+  if (!found.texture) return true;
+  const bool solid = found.opaque && alpha == 255 && command.angle == 0;
+  SDL_SetTextureBlendMode(found.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(found.texture, alpha);
+  if (command.angle == 0) {
+    SDL_RenderCopy(renderer_.get(), found.texture, nullptr, &area);
+  } else {
+    SDL_RenderCopyEx(renderer_.get(), found.texture, nullptr, &area, command.angle, nullptr, SDL_FLIP_NONE);
+  }
+  return found.exact;
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+
+Bitmap Renderer::ReadPixels() {
+  const PixelRect size = OutputSize();
+  Bitmap bitmap(size.width, size.height);
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels().data(), size.width * 4);
+  return bitmap;
+}
+
+}  // namespace duovex::engine

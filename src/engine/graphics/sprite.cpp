@@ -1,0 +1,115 @@
+#include "engine/graphics/sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <vector>
+
+#include "engine/core/console.h"
+#include "engine/core/singleton.h"
+#include "engine/graphics/surface.h"
+#include "engine/io/resources.h"
+#include "support/text.h"
+
+namespace duovex::engine {
+namespace {
+
+// The numbers in an attribute of the root element.
+std::vector<float> RootNumbers(std::string_view svg, const std::string& attribute) {
+  std::string_view root = svg.substr(std::min(svg.find("<svg"), svg.size()));
+  root = root.substr(0, root.find('>'));
+  const auto start = root.find(" " + attribute + "=");
+  if (start == root.npos) return {};
+  root.remove_prefix(std::min(root.size(), start + attribute.size() + 3));
+
+  std::vector<float> numbers;
+  for (const std::string& word : support::SplitNonEmpty(root.substr(0, root.find_first_of("\"'")), " ")) {
+    std::from_chars(word.data(), word.data() + word.size(), numbers.emplace_back());
+  }
+  return numbers;
+}
+
+Vec2 SvgSize(std::string_view svg) {
+  const auto width = RootNumbers(svg, "width");
+  const auto height = RootNumbers(svg, "height");
+  if (!width.empty() && !height.empty() && width[0] > 0 && height[0] > 0) return {width[0], height[0]};
+  const auto box = RootNumbers(svg, "viewBox");
+  return box.size() == 4 && box[2] > 0 && box[3] > 0 ? Vec2{box[2], box[3]} : Vec2{100, 100};
+}
+
+Bitmap Cropped(const Bitmap& source, int width, int height) {
+  Bitmap cropped(width, height);
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(source.Pixels().data() + y * source.Width(), width, cropped.Pixels().data() + y * width);
+  }
+  return cropped;
+}
+
+class SvgPicture : public Picture {
+ public:
+  explicit SvgPicture(std::string svg) : svg_(std::move(svg)), size_(SvgSize(svg_)) {}
+
+  Vec2 NaturalSize() const override { return size_; }
+
+  // SDL keeps the proportions, so the picture is drawn to cover the size and then made to fit it.
+  Bitmap Rasterize(int width, int height) const override {
+    const bool by_width = width / size_.x >= height / size_.y;
+    SDL_RWops* stream = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+    if (!stream) return {width, height};
+    const Bitmap drawn = TakeSurface(IMG_LoadSizedSVG_RW(stream, by_width ? width : 0, by_width ? 0 : height));
+    SDL_RWclose(stream);
+
+    const auto nearly = [](int got, int wanted) { return got == wanted || got == wanted + 1; };
+    if (nearly(drawn.Width(), width) && nearly(drawn.Height(), height)) return Cropped(drawn, width, height);
+    return drawn.Scaled(width, height);
+  }
+
+ private:
+  std::string svg_;
+  Vec2 size_;
+};
+
+class BitmapPicture : public Picture {
+ public:
+  explicit BitmapPicture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+  Vec2 NaturalSize() const override {
+    return {static_cast<float>(bitmap_.Width()), static_cast<float>(bitmap_.Height())};
+  }
+  Bitmap Rasterize(int width, int height) const override { return bitmap_.Scaled(width, height); }
+
+ private:
+  Bitmap bitmap_;
+};
+
+// Lets all who load one resource share its textures.
+struct LoadedSprites {
+  std::map<std::string, Sprite, std::less<>> by_path;
+};
+
+Sprite ReadSprite(std::string_view path) {
+  if (auto bytes = Resources::Read(path)) {
+    if (path.ends_with(".svg")) return Sprite::FromSvg(std::move(*bytes));
+    if (auto bitmap = Bitmap::Decode(*bytes)) return Sprite::FromBitmap(std::move(*bitmap));
+  }
+  Console::LogError("The picture " + std::string(path) + " is missing or unreadable.");
+  return {};
+}
+
+}  // namespace
+
+Sprite Sprite::Load(std::string_view path) {
+  auto& loaded = Singleton<LoadedSprites>().by_path;
+  const auto entry = loaded.find(path);
+  return (entry != loaded.end() ? entry : loaded.emplace(path, ReadSprite(path)).first)->second;
+}
+
+Sprite Sprite::FromSvg(std::string svg) { return Sprite(std::make_shared<SvgPicture>(std::move(svg))); }
+
+Sprite Sprite::FromBitmap(Bitmap bitmap) {
+  return bitmap.Empty() ? Sprite() : Sprite(std::make_shared<BitmapPicture>(std::move(bitmap)));
+}
+
+}  // namespace duovex::engine

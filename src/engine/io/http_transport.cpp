@@ -1,0 +1,176 @@
+#include "engine/io/http_transport.h"
+
+#include <curl/curl.h>
+
+#include <vector>
+
+#include "engine/core/console.h"
+#include "engine/core/time.h"
+#include "support/text.h"
+
+namespace duovex::engine {
+namespace {
+
+constexpr std::size_t kLargestBody = 16 << 20;
+
+// Why the request cannot be sent; empty when it can.
+std::string Refusal(const HttpRequest& request) {
+  constexpr std::string_view kLineBreaks("\r\n\0", 3);
+  if (!support::IsHttpUrl(request.url) || request.url.find(":///") == request.url.find(':') ||
+      request.url.find_first_of(kLineBreaks) != std::string::npos) {
+    return "Cannot resolve destination host";
+  }
+  if (request.method != "GET" && request.method != "POST" && request.method != "PUT") {
+    return "Unsupported method";
+  }
+  for (const auto& [name, value] : request.headers) {
+    if ((name + value).find_first_of(kLineBreaks) != std::string::npos) return "Invalid header";
+  }
+  return "";
+}
+
+}  // namespace
+
+class HttpTransport::Transfer {
+ public:
+  Transfer(HttpRequest request, Http::Completion completion)
+      : request_(std::move(request)), completion_(std::move(completion)) {}
+
+  ~Transfer() {
+    if (!easy_) return;
+    curl_multi_remove_handle(multi_, easy_);
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+  }
+
+  void Begin(CURLM* multi) {
+    multi_ = multi;
+    easy_ = curl_easy_init();
+    SetAddress();
+    SetContent();
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.body);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // Aborting must not wait for a name look-up.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Fail("The request could not be started");
+  }
+
+  void Fail(std::string reason) {
+    response_ = {.network_error = true, .error = std::move(reason)};
+    ended_ = true;
+    if (easy_) curl_multi_remove_handle(multi_, easy_);
+  }
+
+  void End(CURLcode result) {
+    if (result == CURLE_WRITE_ERROR) return Fail("The reply is too large");
+    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.status = static_cast<int>(status);
+    if (status >= 400) response_.error = "HTTP/1.1 " + std::to_string(status);
+    for (curl_header* h = nullptr; (h = curl_easy_nextheader(easy_, CURLH_HEADER, -1, h));) {
+      response_.headers.emplace_back(h->name, h->value);
+    }
+    ended_ = true;
+  }
+
+  void CheckTimeLimit() {
+    if (!ended_ && request_.timeout > 0 && Time::RealTime() - sent_at_ >= request_.timeout) {
+      Fail("Request timeout");
+    }
+  }
+
+  bool Deliverable() const { return ended_ && frame_ != Time::FrameCount(); }
+
+  void Deliver() const {
+    if (completion_) RunGuarded([this] { completion_(response_); });
+  }
+
+ private:
+  static std::size_t Receive(char* data, std::size_t, std::size_t size, std::string* body) {
+    if (body->size() + size > kLargestBody) return 0;
+    body->append(data, size);
+    return size;
+  }
+
+  void SetAddress() {
+    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
+    if (request_.url.starts_with("http://127.0.0.1")) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+  }
+
+  void SetContent() {
+    if (request_.method != "GET") {
+      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
+      curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+    }
+    if (request_.method == "PUT") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+    for (const auto& [name, value] : request_.headers) {
+      headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+    }
+    headers_ = curl_slist_append(headers_, "Expect:");
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  }
+
+  HttpRequest request_;
+  Http::Completion completion_;
+  HttpResponse response_;
+  std::int64_t frame_ = Time::FrameCount();
+  double sent_at_ = Time::RealTime();
+  bool ended_ = false;
+  CURLM* multi_ = nullptr;
+  CURL* easy_ = nullptr;
+  curl_slist* headers_ = nullptr;
+};
+
+HttpTransport::HttpTransport() = default;
+HttpTransport::~HttpTransport() = default;
+
+HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completion) {
+  const std::string refusal = Refusal(request);
+  auto& transfer = transfers_[++last_id_];
+  transfer = std::make_unique<Transfer>(std::move(request), std::move(completion));
+  if (!refusal.empty()) {
+    transfer->Fail(refusal);
+  } else {
+    if (!multi_) multi_.reset(curl_multi_init(), curl_multi_cleanup);
+    transfer->Begin(multi_.get());
+  }
+  return last_id_;
+}
+
+// A completion's captures may abort other requests, so each leaves the map before it is destroyed.
+void HttpTransport::Abort(HttpRequestId id) { const auto removed = transfers_.extract(id); }
+
+void HttpTransport::AbortAll() {
+  while (!transfers_.empty()) Abort(transfers_.begin()->first);
+}
+
+void HttpTransport::Poll() {
+  if (transfers_.empty()) return;
+  if (multi_) {
+    int count = 0;
+    curl_multi_perform(multi_.get(), &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+      Transfer* transfer = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      transfer->End(message->data.result);
+    }
+  }
+
+  std::vector<HttpRequestId> ended;
+  for (const auto& [id, transfer] : transfers_) {
+    transfer->CheckTimeLimit();
+    if (transfer->Deliverable()) ended.push_back(id);
+  }
+  for (const HttpRequestId id : ended) {
+    if (const auto removed = transfers_.extract(id)) removed.mapped()->Deliver();
+  }
+}
+
+}  // namespace duovex::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/io/http.h"
+
+namespace duovex::engine {
+
+// The requests in flight, over libcurl's multi interface. The state behind Http.
+class HttpTransport {
+ public:
+  HttpTransport();
+  ~HttpTransport();
+
+  HttpRequestId Send(HttpRequest request, Http::Completion completion);
+  void Abort(HttpRequestId id);
+  void AbortAll();
+  int InFlight() const { return static_cast<int>(transfers_.size()); }
+
+  // Moves the transfers on and completes those that have ended, in the order they were sent.
+  void Poll();
+
+ private:
+  class Transfer;
+
+  // Made by the first real request, so that a run without any never starts libcurl.
+  std::shared_ptr<void> multi_;
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
+  HttpRequestId last_id_ = 0;
+};
+
+}  // namespace duovex::engine

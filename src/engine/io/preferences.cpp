@@ -1,0 +1,40 @@
+#include "engine/io/preferences.h"
+
+#include "engine/engine_state.h"
+
+namespace duovex::engine {
+namespace {
+
+PreferenceFile& File() { return State().preferences; }
+
+template <class T>
+T GetOr(std::string_view key, T fallback) {
+  const T* value = std::get_if<T>(File().Find(key));
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+bool Preferences::HasKey(std::string_view key) { return File().Find(key) != nullptr; }
+int Preferences::GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return GetOr(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return GetOr(key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { File().Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { File().Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  File().Set(key, std::string(value));
+}
+
+void Preferences::DeleteKey(std::string_view key) { File().Remove(key); }
+void Preferences::DeleteAll() { File().Clear(); }
+void Preferences::Save() { File().RequestWrite(); }
+
+void Preferences::Seal() {
+  File().Write();
+  File().StopWriting();
+}
+
+}  // namespace duovex::engine

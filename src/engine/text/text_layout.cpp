@@ -1,0 +1,152 @@
+#include "engine/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "engine/core/device.h"
+#include "engine/core/singleton.h"
+#include "engine/graphics/vector_drawing.h"
+#include "support/unicode.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig keeps its pointers as offsets, which the leak checker takes for leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
+namespace duovex::engine {
+namespace {
+
+using Kind = RichText::Span::Kind;
+
+// Far more than a screen can show; it bounds the work that a text from outside can cause.
+constexpr std::size_t kLongestText = 20'000;
+
+// Lays text out without hinting, so that it wraps alike at every window size.
+struct FontContext {
+  FontContext() : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context.get(), false);
+    // Chooses between the Chinese, Japanese and Korean forms of shared characters.
+    pango_context_set_language(context.get(), pango_language_from_string(Device::Locale().c_str()));
+  }
+
+  std::shared_ptr<PangoContext> context;
+};
+
+float ToPixels(int units) { return static_cast<float>(units) / PANGO_SCALE; }
+int ToUnits(float pixels) { return static_cast<int>(pixels * PANGO_SCALE); }
+
+PangoAttribute* ToAttribute(const RichText::Span& span) {
+  const auto channel = [](float value) { return static_cast<guint16>(value * 65535); };
+  if (span.kind == Kind::Bold) return pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+  if (span.kind != Kind::Color) return pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+  return pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b));
+}
+
+RichText ReadContent(const TextLayout::Request& request) {
+  std::string text = support::ToValidUtf8(std::string_view(request.text).substr(0, kLongestText));
+  std::erase(text, '\0');
+  return request.style.rich ? RichText::Parse(text) : RichText{text};
+}
+
+}  // namespace
+
+TextLayout::TextLayout(Request request)
+    : request_(std::move(request)),
+      content_(ReadContent(request_)),
+      layout_(pango_layout_new(Singleton<FontContext>().context.get()), g_object_unref) {
+  const TextStyle& style = request_.style;
+  PangoLayout* layout = layout_.get();
+  pango_layout_set_text(layout, content_.text.data(), static_cast<int>(content_.text.size()));
+  pango_layout_set_alignment(layout, static_cast<PangoAlignment>(style.align));
+  if (style.wrap && request_.box.x > 0) pango_layout_set_width(layout, ToUnits(request_.box.x));
+  SetAttributes();
+
+  // A word is broken only when a smaller size does not help.
+  float size = style.size;
+  SetFontSize(size);
+  while (style.shrink_to_fit && Overflows() && size > style.size / 2) {
+    size = std::max(size * 0.94f, style.size / 2);
+    SetFontSize(size);
+  }
+  if (Overflows()) {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    SetFontSize(size);
+  }
+}
+
+void TextLayout::SetAttributes() {
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+  for (const RichText::Span& span : content_.spans) {
+    PangoAttribute* attribute = ToAttribute(span);
+    attribute->start_index = span.begin;
+    attribute->end_index = span.end;
+    pango_attr_list_insert(attributes, attribute);
+  }
+  pango_layout_set_attributes(layout_.get(), attributes);
+  pango_attr_list_unref(attributes);
+}
+
+void TextLayout::SetFontSize(float size) {
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family_static(font, "Quicksand,Noto Sans");
+  pango_font_description_set_weight(font, request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+  // Whole sizes only: each new one costs Pango a font look-up.
+  pango_font_description_set_absolute_size(font, ToUnits(std::max(std::round(size), 1.f)));
+  pango_layout_set_font_description(layout_.get(), font);
+  pango_font_description_free(font);
+  pango_layout_set_spacing(layout_.get(), ToUnits((request_.style.line_spacing - 1) * size));
+
+  PangoRectangle logical;
+  pango_layout_get_extents(layout_.get(), nullptr, &logical);
+  lines_ = {ToPixels(logical.x), ToPixels(logical.y), ToPixels(logical.width), ToPixels(logical.height)};
+}
+
+bool TextLayout::Overflows() const {
+  const Vec2 box = request_.box;
+  // The lines' height includes blank space above and below, which may stick out.
+  return (box.x > 0 && lines_.width > box.x + 1) || (box.y > 0 && lines_.height > box.y + Margin());
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
+  int index = 0;
+  point += lines_.Min();
+  if (!pango_layout_xy_to_index(layout_.get(), ToUnits(point.x), ToUnits(point.y), &index, nullptr)) {
+    return std::nullopt;
+  }
+  const auto offset = static_cast<std::size_t>(index);
+  for (const RichText::Span& span : content_.spans) {
+    if (span.kind == Kind::Link && offset >= span.begin && offset < span.end) return span.link;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> TextLayout::LinkPosition(const std::string& id) const {
+  for (const RichText::Span& span : content_.spans) {
+    if (span.kind != Kind::Link || span.link != id || span.begin == span.end) continue;
+    PangoRectangle glyph;
+    pango_layout_index_to_pos(layout_.get(), static_cast<int>(span.begin), &glyph);
+    return Vec2{ToPixels(glyph.x + glyph.width / 2), ToPixels(glyph.y + glyph.height / 2)} - lines_.Min();
+  }
+  return std::nullopt;
+}
+
+Bitmap TextLayout::Rasterize(int width, int height) const {
+  const Color color = request_.color;
+  return DrawWithCairo(width, height, color.ToRgb(), [&](cairo_t* cairo) {
+    cairo_scale(cairo, width / NaturalSize().x, height / NaturalSize().y);
+    cairo_move_to(cairo, Margin() - lines_.x, Margin() - lines_.y);
+    cairo_set_source_rgb(cairo, color.r, color.g, color.b);
+    pango_cairo_show_layout(cairo, layout_.get());
+  });
+}
+
+}  // namespace duovex::engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/graphics/sprite.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_style.h"
+
+struct _PangoLayout;
+
+namespace duovex::engine {
+
+// Text shaped and wrapped for a box by Pango. Its points count from the top left corner of the
+// lines, with y down.
+class TextLayout : public Picture {
+ public:
+  struct Request {
+    std::string text;
+    TextStyle style;
+    // A height of 0 sets no limit.
+    Vec2 box;
+    Color color;
+
+    bool operator==(const Request&) const = default;
+  };
+
+  explicit TextLayout(Request request);
+
+  const Request& Source() const { return request_; }
+  // The room the lines take.
+  Vec2 Size() const { return lines_.Size(); }
+  // The picture reaches this far beyond the lines on each side, for glyphs that overhang.
+  float Margin() const { return request_.style.size / 4; }
+  bool Overflows() const;
+
+  std::optional<std::string> LinkAt(Vec2 point) const;
+  std::optional<Vec2> LinkPosition(const std::string& id) const;
+
+  Vec2 NaturalSize() const override { return Size() + Vec2{2, 2} * Margin(); }
+  Bitmap Rasterize(int width, int height) const override;
+
+ private:
+  void SetAttributes();
+  void SetFontSize(float size);
+
+  Request request_;
+  RichText content_;
+  std::shared_ptr<_PangoLayout> layout_;
+  // Within Pango's own box.
+  Rect lines_;
+};
+
+}  // namespace duovex::engine

@@ -1,0 +1,130 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/vector_drawing.h"
+#include "engine/scene/object.h"
+
+namespace duovex::engine {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+void AddRoundedPath(cairo_t* cairo, Vec2 size, float radius, float inset) {
+  const double r = std::max(std::min({radius, size.x / 2, size.y / 2}) - inset, 0.f);
+  const double near = inset + r;
+  cairo_new_sub_path(cairo);
+  cairo_arc(cairo, size.x - near, near, r, -kPi / 2, 0);
+  cairo_arc(cairo, size.x - near, size.y - near, r, 0, kPi / 2);
+  cairo_arc(cairo, near, size.y - near, r, kPi / 2, kPi);
+  cairo_arc(cairo, near, near, r, kPi, kPi * 1.5);
+  cairo_close_path(cairo);
+}
+
+// Builds a bitmap from another, given the source coordinate for each coordinate of the result.
+template <class Map>
+Bitmap Remap(const Bitmap& source, int width, int height, Map map) {
+  std::vector<int> columns(width);
+  for (int x = 0; x < width; ++x) columns[x] = map(x, width, source.Width());
+  Bitmap result(width, height);
+  std::uint32_t* out = result.Pixels().data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = source.Pixels().data() + map(y, height, source.Height()) * source.Width();
+    for (const int column : columns) *out++ = row[column];
+  }
+  return result;
+}
+
+void KeepSector(Bitmap& bitmap, float amount) {
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const double angle = std::atan2(x + 0.5 - bitmap.Width() / 2.0, bitmap.Height() / 2.0 - y - 0.5);
+      if (std::fmod(angle / (2 * kPi) + 1, 1) >= amount) bitmap.Pixels()[y * bitmap.Width() + x] &= 0xFFFFFF;
+    }
+  }
+}
+
+Rect FitInto(const Rect& box, Vec2 size) {
+  return Rect::Around(box.Center(), size * std::min(box.width / size.x, box.height / size.y));
+}
+
+}  // namespace
+
+struct Image::Look : Picture {
+  struct Recipe {
+    Sprite sprite;
+    Mode mode;
+    Vec2 size;
+    float border;
+    float radius;
+    float outline;
+    float sector;
+
+    bool operator==(const Recipe&) const = default;
+  };
+
+  explicit Look(Recipe from) : recipe(std::move(from)) {}
+
+  Vec2 NaturalSize() const override { return recipe.size; }
+
+  Bitmap Rasterize(int width, int height) const override {
+    Bitmap bitmap = recipe.sprite ? PaintSprite(width, height) : PaintShape(width, height);
+    if (recipe.sector < 1) KeepSector(bitmap, recipe.sector);
+    return bitmap;
+  }
+
+  Bitmap PaintShape(int width, int height) const {
+    return DrawWithCairo(width, height, 0xFFFFFF, [&](cairo_t* cairo) {
+      cairo_scale(cairo, width / recipe.size.x, height / recipe.size.y);
+      AddRoundedPath(cairo, recipe.size, recipe.radius, 0);
+      if (recipe.outline > 0) AddRoundedPath(cairo, recipe.size, recipe.radius, recipe.outline);
+      cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_set_source_rgb(cairo, 1, 1, 1);
+      cairo_fill(cairo);
+    });
+  }
+
+  Bitmap PaintSprite(int width, int height) const {
+    const Picture& picture = *recipe.sprite.GetPicture();
+    if (recipe.mode == Mode::Fit || recipe.mode == Mode::Stretch) return picture.Rasterize(width, height);
+
+    const float scale = width / recipe.size.x;
+    const auto pixels = [scale](float length) { return std::max(1, static_cast<int>(length * scale + 0.5f)); };
+    const Bitmap source = picture.Rasterize(pixels(picture.NaturalSize().x), pixels(picture.NaturalSize().y));
+    if (recipe.mode == Mode::Tiled) {
+      return Remap(source, width, height, [](int at, int, int period) { return at % period; });
+    }
+    return Remap(source, width, height, [border = pixels(recipe.border)](int at, int length, int natural) {
+      const int edge = std::min({border, length / 2, natural / 2});
+      if (at < edge) return at;
+      if (at >= length - edge) return natural - (length - at);
+      return edge + (at - edge) * (natural - 2 * edge) / (length - 2 * edge);
+    });
+  }
+
+  Recipe recipe;
+};
+
+void Image::Draw(Painter& painter) {
+  Rect rect = Owner().LocalRect();
+  if (rect.Empty() || fill_amount <= 0) return;
+  if (sprite && mode == Mode::Fit) rect = FitInto(rect, sprite.NaturalSize());
+
+  const float sector = fill == Fill::Radial ? std::min(fill_amount, 1.f) : 1;
+  const bool composed = sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
+  std::shared_ptr<const Picture> picture = sprite.GetPicture();
+  if (composed || sector < 1) {
+    const Look::Recipe recipe{sprite, mode, rect.Size(), slice_border, corner_radius, outline_width, sector};
+    if (!look_ || look_->recipe != recipe) look_ = std::make_shared<Look>(recipe);
+    picture = look_;
+  }
+
+  if (fill == Fill::Radial || fill_amount >= 1) return painter.Draw(picture, rect, color);
+  Rect filled = rect;
+  (fill == Fill::FromLeft ? filled.width : filled.height) *= fill_amount;
+  painter.ClippedTo(filled).Draw(picture, rect, color);
+}
+
+}  // namespace duovex::engine

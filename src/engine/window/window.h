@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/input/input_event.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace duovex::engine {
+
+class Renderer;
+
+// The desktop window, with the virtual screen letterboxed in it. Starts and stops SDL.
+class Window {
+ public:
+  explicit Window(const EngineOptions& options);
+  ~Window();
+
+  void SetIcon(std::string_view resource);
+
+  std::vector<InputEvent> PollEvents();
+  void WaitForEvent(double seconds);
+  void Sleep(double seconds);
+
+  // Where the virtual screen lies, in the window's true pixels.
+  PixelRect Viewport() const;
+
+  // Draws and presents the list, unless it is on screen already.
+  void Show(DrawList list);
+  Bitmap Capture(const DrawList& list);
+  std::int64_t FramesDrawn() const { return frames_drawn_; }
+
+ private:
+  std::optional<InputEvent> Translate(const SDL_Event& event);
+  Vec2 ToScreen(int window_x, int window_y) const;
+
+  std::shared_ptr<void> sdl_;
+  std::shared_ptr<SDL_Window> window_;
+  std::unique_ptr<Renderer> renderer_;
+  // Nothing when the window needs drawing whatever the next list is.
+  std::optional<DrawList> shown_;
+  std::int64_t frames_drawn_ = 0;
+};
+
+}  // namespace duovex::engine
