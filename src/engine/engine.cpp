@@ -117,7 +117,8 @@ void Engine::Run() {
     const double began = clock.Monotonic();
     const std::int64_t drawn = FramesDrawn();
     Step();
-    if (FramesDrawn() != drawn || state_->input.held || !state_->input.queue.empty()) active_at = began;
+    if (FramesDrawn() != drawn || state_->input.held || !state_->input.queue.empty())
+      active_at = began;
 
     const double spent = clock.Monotonic() - began;
     if (began - active_at > kIdleAfter) {

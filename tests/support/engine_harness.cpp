@@ -36,7 +36,8 @@ Object* FindBelow(const Object& parent, std::span<const std::string> names) {
 
 }  // namespace
 
-EngineHarness::EngineHarness(HarnessOptions options) : options_(std::move(options)), clock_(kStartOfTests) {
+EngineHarness::EngineHarness(HarnessOptions options)
+    : options_(std::move(options)), clock_(kStartOfTests) {
   Launch();
 }
 
@@ -65,8 +66,10 @@ void EngineHarness::Launch() {
   options.seed = options_.seed;
 
   engine_.emplace(std::move(options));
-  engine::Runtime::OnUrlOpened().connect([this](const std::string& url) { opened_urls_.push_back(url); });
-  engine::Audio::OnPlayed().connect([this](const std::string& path) { played_sounds_.push_back(path); });
+  engine::Runtime::OnUrlOpened().connect(
+      [this](const std::string& url) { opened_urls_.push_back(url); });
+  engine::Audio::OnPlayed().connect(
+      [this](const std::string& path) { played_sounds_.push_back(path); });
 }
 
 void EngineHarness::Restart() {
@@ -81,7 +84,9 @@ void EngineHarness::Step(int frames) {
   }
 }
 
-void EngineHarness::Wait(double seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6))); }
+void EngineHarness::Wait(double seconds) {
+  Step(static_cast<int>(std::ceil(seconds / kFrame - 1e-6)));
+}
 
 bool EngineHarness::StepUntil(const std::function<bool()>& condition, double game_seconds) {
   const double deadline = clock_.Monotonic() + game_seconds;
@@ -154,9 +159,11 @@ Object& EngineHarness::Get(std::string_view path) const {
 
 engine::Color EngineHarness::PixelAt(Vec2 point) {
   const engine::Bitmap shot = Screenshot();
-  const float scale = std::min(shot.Width() / engine::Screen::kSize.x, shot.Height() / engine::Screen::kSize.y);
+  const float scale =
+      std::min(shot.Width() / engine::Screen::kSize.x, shot.Height() / engine::Screen::kSize.y);
   const Vec2 offset = (point - engine::Screen::kCenter) * scale;
-  return shot.At(static_cast<int>(shot.Width() / 2.f + offset.x), static_cast<int>(shot.Height() / 2.f - offset.y));
+  return shot.At(static_cast<int>(shot.Width() / 2.f + offset.x),
+                 static_cast<int>(shot.Height() / 2.f - offset.y));
 }
 
 void EngineHarness::SaveScreenshot(const std::string& name) {
@@ -164,7 +171,8 @@ void EngineHarness::SaveScreenshot(const std::string& name) {
   if (!folder) return;
   std::filesystem::create_directories(folder);
   const auto path = std::filesystem::path(folder) / (name + ".png");
-  if (const auto error = support::WriteFileAtomically(path, Screenshot().EncodePng())) throw std::system_error(error);
+  if (const auto error = support::WriteFileAtomically(path, Screenshot().EncodePng()))
+    throw std::system_error(error);
 }
 
 }  // namespace duovex::test

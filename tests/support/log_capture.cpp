@@ -40,7 +40,8 @@ std::vector<std::string> LogCapture::Problems() const {
 }
 
 int LogCapture::Count(std::string_view part) const {
-  return static_cast<int>(std::ranges::count_if(Lines(), [part](const auto& line) { return support::Contains(line, part); }));
+  return static_cast<int>(std::ranges::count_if(
+      Lines(), [part](const auto& line) { return support::Contains(line, part); }));
 }
 
 void LogCapture::Clear() {

@@ -14,13 +14,17 @@ namespace duovex::test {
 namespace {
 
 RecordedRequest Record(const httplib::Request& request) {
-  RecordedRequest recorded{.method = request.method, .path = request.path, .target = request.target, .body = request.body};
+  RecordedRequest recorded{.method = request.method,
+                           .path = request.path,
+                           .target = request.target,
+                           .body = request.body};
   httplib::Params query;
   if (const auto mark = request.target.find('?'); mark != std::string::npos) {
     httplib::detail::parse_query_text(request.target.substr(mark + 1), query);
   }
   recorded.query.insert(query.begin(), query.end());
-  for (const auto& [name, value] : request.headers) recorded.headers[support::ToLower(name)] = value;
+  for (const auto& [name, value] : request.headers)
+    recorded.headers[support::ToLower(name)] = value;
   return recorded;
 }
 
@@ -35,7 +39,8 @@ struct LoopbackServer::State {
       if (request.path.starts_with(prefix)) handler = &candidate;
     }
     const Reply reply = handler ? (*handler)(request) : Reply{404, "Not found", "text/plain"};
-    if (reply.hang) released.wait(lock, [this, seen = releases] { return stopping || releases != seen; });
+    if (reply.hang)
+      released.wait(lock, [this, seen = releases] { return stopping || releases != seen; });
     response.status = reply.status;
     response.set_content(reply.body, reply.content_type);
   }
@@ -59,17 +64,22 @@ LoopbackServer::LoopbackServer(int port) : state_(std::make_unique<State>()) {
   const auto with_body = [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
     RecordedRequest recorded = Record(request);
-    read([&](const char* data, std::size_t size) { return recorded.body.append(data, size), true; });
+    read(
+        [&](const char* data, std::size_t size) { return recorded.body.append(data, size), true; });
     state_->Serve(std::move(recorded), response);
   };
-  server.Get(".*", [this](const auto& request, auto& response) { state_->Serve(Record(request), response); });
+  server.Get(".*", [this](const auto& request, auto& response) {
+    state_->Serve(Record(request), response);
+  });
   server.Post(".*", with_body);
   server.Put(".*", with_body);
   server.set_keep_alive_max_count(1);
   server.set_tcp_nodelay(true);
   server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(16).release(); };
 
-  state_->port = port == 0 ? server.bind_to_any_port("127.0.0.1") : server.bind_to_port("127.0.0.1", port) ? port : -1;
+  state_->port = port == 0                                ? server.bind_to_any_port("127.0.0.1")
+                 : server.bind_to_port("127.0.0.1", port) ? port
+                                                          : -1;
   if (state_->port < 0) throw std::runtime_error("Cannot listen on the loopback interface.");
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
@@ -85,7 +95,9 @@ LoopbackServer::~LoopbackServer() {
   state_->thread.join();
 }
 
-std::string LoopbackServer::Url() const { return "http://127.0.0.1:" + std::to_string(state_->port); }
+std::string LoopbackServer::Url() const {
+  return "http://127.0.0.1:" + std::to_string(state_->port);
+}
 
 void LoopbackServer::On(std::string prefix, Handler handler) {
   const std::lock_guard lock(state_->mutex);
@@ -105,7 +117,8 @@ void LoopbackServer::ReleaseHanging() {
 std::vector<RecordedRequest> LoopbackServer::Requests(std::string_view prefix) const {
   const std::lock_guard lock(state_->mutex);
   auto requests = state_->requests;
-  std::erase_if(requests, [prefix](const auto& request) { return !request.path.starts_with(prefix); });
+  std::erase_if(requests,
+                [prefix](const auto& request) { return !request.path.starts_with(prefix); });
   return requests;
 }
 

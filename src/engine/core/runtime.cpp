@@ -16,7 +16,8 @@ bool MayOpen(std::string_view url) {
   const auto is_control = [](unsigned char c) { return c < ' '; };
   const std::string lower = support::ToLower(url);
   return std::ranges::none_of(url, is_control) &&
-         (support::IsHttpUrl(url) || lower.starts_with("mailto:") || lower.starts_with("market://"));
+         (support::IsHttpUrl(url) || lower.starts_with("mailto:") ||
+          lower.starts_with("market://"));
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ void Settings::Merge(const std::filesystem::path& file) {
   throw std::runtime_error("The settings file " + file.string() + " is unusable: " + reason);
 }
 
-void Settings::Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+void Settings::Set(std::string key, std::string value) {
+  values_[std::move(key)] = std::move(value);
+}
 
 std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
   const auto entry = values_.find(key);

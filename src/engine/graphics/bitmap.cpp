@@ -19,20 +19,25 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t 
   return value;
 }
 
-// The longer side that the header claims, read before any memory is spent on it; 0 if there is none.
+// The longer side that the header claims, read before any memory is spent on it; 0 if there is
+// none.
 std::uint32_t ClaimedSide(std::string_view bytes) {
-  if (bytes.starts_with(kPngSignature)) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  if (bytes.starts_with(kPngSignature))
+    return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
   if (!bytes.starts_with("\xFF\xD8")) return 0;
   for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
     const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
-    const bool starts_frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    const bool starts_frame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (starts_frame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
   }
   return 0;
 }
 
-std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size,
+                           std::size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
   return count;
 }
 
@@ -48,11 +53,13 @@ Surface ViewAsSurface(const Bitmap& bitmap) {
 Bitmap TakeSurface(SDL_Surface* surface) {
   if (!surface) return {};
   const Surface original(surface, SDL_FreeSurface);
-  const Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+  const Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0),
+                     SDL_FreeSurface);
   if (!argb) return {};
   Bitmap bitmap(argb->w, argb->h);
   for (int y = 0; y < argb->h; ++y) {
-    std::memcpy(bitmap.Pixels().data() + y * argb->w, static_cast<char*>(argb->pixels) + y * argb->pitch, argb->w * 4);
+    std::memcpy(bitmap.Pixels().data() + y * argb->w,
+                static_cast<char*>(argb->pixels) + y * argb->pitch, argb->w * 4);
   }
   return bitmap;
 }
@@ -63,7 +70,8 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const std::uint32_t side = ClaimedSide(bytes);
   if (side == 0 || side > kMaxDecodedSide) return std::nullopt;
-  Bitmap bitmap = TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  Bitmap bitmap =
+      TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (bitmap.Empty()) return std::nullopt;
   return bitmap;
 }
@@ -87,7 +95,8 @@ Bitmap Bitmap::Scaled(int width, int height) const {
   if (Empty() || scaled.Empty()) return scaled;
   // Linear filtering looks at two pixels only, so a large reduction goes by halves.
   if (width_ > 2 * width || height_ > 2 * height) {
-    return Scaled(std::max(width, (width_ + 1) / 2), std::max(height, (height_ + 1) / 2)).Scaled(width, height);
+    return Scaled(std::max(width, (width_ + 1) / 2), std::max(height, (height_ + 1) / 2))
+        .Scaled(width, height);
   }
   SDL_SoftStretchLinear(ViewAsSurface(*this).get(), nullptr, ViewAsSurface(scaled).get(), nullptr);
   return scaled;

@@ -13,16 +13,19 @@ namespace duovex::engine {
 Camera& Camera::Main() { return *State().main_camera; }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen_point) const {
-  return Owner().Position() + (screen_point - Screen::kCenter) * (orthographic_size / Screen::kCenter.y);
+  return Owner().Position() +
+         (screen_point - Screen::kCenter) * (orthographic_size / Screen::kCenter.y);
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world_point) const {
-  return Screen::kCenter + (world_point - Owner().Position()) * (Screen::kCenter.y / orthographic_size);
+  return Screen::kCenter +
+         (world_point - Owner().Position()) * (Screen::kCenter.y / orthographic_size);
 }
 
 Bitmap Camera::Render(int width, int height) const {
   // Without an alpha channel, so that blending cannot leave the picture translucent.
-  const Surface target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface);
+  const Surface target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+                       SDL_FreeSurface);
   SDL_Renderer* software = target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr;
   if (!software) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
 

@@ -42,7 +42,8 @@ DrawList Compose(const Camera& camera, PixelRect viewport) {
   list.commands.reserve(scene.items.size());
   for (const SceneItem& item : scene.items) {
     if (item.canvas && !Sees(camera, *item.canvas)) continue;
-    Painter painter(list, item, item.canvas ? CanvasView(*item.canvas, output) : world_view, viewport, mask);
+    Painter painter(list, item, item.canvas ? CanvasView(*item.canvas, output) : world_view,
+                    viewport, mask);
     item.visual->Draw(painter);
   }
   return list;

@@ -32,7 +32,8 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
-// A whole frame, back to front. Equal lists give equal pictures, which is how idle frames are found.
+// A whole frame, back to front. Equal lists give equal pictures, which is how idle frames are
+// found.
 struct DrawList {
   Color background;
   std::vector<DrawCommand> commands;

@@ -42,8 +42,10 @@ void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& re
   const float angle = std::fmod(-(place.rotation + rotation), 360.f);
   const Rect area = Rect::Around(place.Apply(rect.Center()), size);
   const Rect reach = angle == 0 ? area : Rect::Around(area.Center(), Vec2{1, 1} * size.Length());
-  const Rect clip = Rect{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)}
-                        .Intersection(Rect::Between(view_.Apply(item_.clip.Min()), view_.Apply(item_.clip.Max())));
+  const Rect clip =
+      Rect{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)}
+          .Intersection(
+              Rect::Between(view_.Apply(item_.clip.Min()), view_.Apply(item_.clip.Max())));
   if (!(clip.Intersection(reach).width > 0 && clip.Intersection(reach).height > 0)) return;
 
   DrawCommand command{picture, picture ? SnapSize(area, viewport_) : SnapEdges(area, viewport_),
@@ -53,13 +55,15 @@ void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& re
     command.area.width = std::max(command.area.width, 1);
     command.area.height = std::max(command.area.height, 1);
   }
-  if (command.area.width > 0 && command.area.height > 0 && command.clip.width > 0 && command.clip.height > 0) {
+  if (command.area.width > 0 && command.area.height > 0 && command.clip.width > 0 &&
+      command.clip.height > 0) {
     list_.commands.push_back(std::move(command));
   }
 }
 
 Painter Painter::ClippedTo(const Rect& local) const {
-  return ClippedToWorld(Rect::Between(item_.transform.Apply(local.Min()), item_.transform.Apply(local.Max())));
+  return ClippedToWorld(
+      Rect::Between(item_.transform.Apply(local.Min()), item_.transform.Apply(local.Max())));
 }
 
 Painter Painter::ClippedToWorld(const Rect& world) const {

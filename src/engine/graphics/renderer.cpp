@@ -55,8 +55,9 @@ bool Renderer::Execute(const DrawCommand& command, Quality quality) {
     return true;
   }
 
-  const auto found = textures_.Get(command.picture ? command.picture : white_.GetPicture(),
-                                   command.color.ToRgb(), area.w, area.h, quality == Quality::Quick);
+  const auto found =
+      textures_.Get(command.picture ? command.picture : white_.GetPicture(), command.color.ToRgb(),
+                    area.w, area.h, quality == Quality::Quick);
   if (!found.texture) return true;
   const bool solid = found.opaque && alpha == 255 && command.angle == 0;
   SDL_SetTextureBlendMode(found.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -64,7 +65,8 @@ bool Renderer::Execute(const DrawCommand& command, Quality quality) {
   if (command.angle == 0) {
     SDL_RenderCopy(renderer_.get(), found.texture, nullptr, &area);
   } else {
-    SDL_RenderCopyEx(renderer_.get(), found.texture, nullptr, &area, command.angle, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(renderer_.get(), found.texture, nullptr, &area, command.angle, nullptr,
+                     SDL_FLIP_NONE);
   }
   return found.exact;
 }
@@ -74,7 +76,8 @@ void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
 Bitmap Renderer::ReadPixels() {
   const PixelRect size = OutputSize();
   Bitmap bitmap(size.width, size.height);
-  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels().data(), size.width * 4);
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels().data(),
+                       size.width * 4);
   return bitmap;
 }
 

@@ -13,6 +13,8 @@ namespace {
 
 struct Inherited {
   SceneItem item;
+  // For the present object alone.
+  Color own_tint;
   float group_alpha = 1;
   bool group_blocks = true;
 };
@@ -38,7 +40,8 @@ void Enter(const Component& component, Inherited& state, SceneItems& found) {
   } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
     Enter(*group, state);
   } else if (const auto* control = dynamic_cast<const Selectable*>(&component)) {
-    state.item.tint = state.item.tint * control->CurrentTint();
+    Color& tint = control->tint_children ? state.item.tint : state.own_tint;
+    tint = tint * control->CurrentTint();
   } else if (dynamic_cast<const RectClip*>(&component)) {
     state.item.clip = state.item.clip.Intersection(component.Owner().WorldRect());
   } else if (const auto* mask = dynamic_cast<const SpriteMask*>(&component)) {
@@ -48,6 +51,7 @@ void Enter(const Component& component, Inherited& state, SceneItems& found) {
 
 void Collect(const Object& object, Inherited state, SceneItems& found) {
   state.item.transform = state.item.transform * object.LocalTransform();
+  state.own_tint = kWhite;
   const std::size_t first = found.items.size();
   for (const auto& component : object.RawComponents()) {
     if (!component->IsLive()) continue;
@@ -61,6 +65,7 @@ void Collect(const Object& object, Inherited state, SceneItems& found) {
   for (std::size_t i = first; i < found.items.size(); ++i) {
     SceneItem& item = found.items[i];
     item.visual = std::exchange(item, state.item).visual;
+    item.tint = item.tint * state.own_tint;
     item.tint.a *= state.group_alpha;
     item.blocks_raycasts &= state.group_blocks;
   }

@@ -25,7 +25,8 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
   root.remove_prefix(std::min(root.size(), start + attribute.size() + 3));
 
   std::vector<float> numbers;
-  for (const std::string& word : support::SplitNonEmpty(root.substr(0, root.find_first_of("\"'")), " ")) {
+  for (const std::string& word :
+       support::SplitNonEmpty(root.substr(0, root.find_first_of("\"'")), " ")) {
     std::from_chars(word.data(), word.data() + word.size(), numbers.emplace_back());
   }
   return numbers;
@@ -34,7 +35,8 @@ std::vector<float> RootNumbers(std::string_view svg, const std::string& attribut
 Vec2 SvgSize(std::string_view svg) {
   const auto width = RootNumbers(svg, "width");
   const auto height = RootNumbers(svg, "height");
-  if (!width.empty() && !height.empty() && width[0] > 0 && height[0] > 0) return {width[0], height[0]};
+  if (!width.empty() && !height.empty() && width[0] > 0 && height[0] > 0)
+    return {width[0], height[0]};
   const auto box = RootNumbers(svg, "viewBox");
   return box.size() == 4 && box[2] > 0 && box[3] > 0 ? Vec2{box[2], box[3]} : Vec2{100, 100};
 }
@@ -42,7 +44,8 @@ Vec2 SvgSize(std::string_view svg) {
 Bitmap Cropped(const Bitmap& source, int width, int height) {
   Bitmap cropped(width, height);
   for (int y = 0; y < height; ++y) {
-    std::copy_n(source.Pixels().data() + y * source.Width(), width, cropped.Pixels().data() + y * width);
+    std::copy_n(source.Pixels().data() + y * source.Width(), width,
+                cropped.Pixels().data() + y * width);
   }
   return cropped;
 }
@@ -58,11 +61,13 @@ class SvgPicture : public Picture {
     const bool by_width = width / size_.x >= height / size_.y;
     SDL_RWops* stream = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
     if (!stream) return {width, height};
-    const Bitmap drawn = TakeSurface(IMG_LoadSizedSVG_RW(stream, by_width ? width : 0, by_width ? 0 : height));
+    const Bitmap drawn =
+        TakeSurface(IMG_LoadSizedSVG_RW(stream, by_width ? width : 0, by_width ? 0 : height));
     SDL_RWclose(stream);
 
     const auto nearly = [](int got, int wanted) { return got == wanted || got == wanted + 1; };
-    if (nearly(drawn.Width(), width) && nearly(drawn.Height(), height)) return Cropped(drawn, width, height);
+    if (nearly(drawn.Width(), width) && nearly(drawn.Height(), height))
+      return Cropped(drawn, width, height);
     return drawn.Scaled(width, height);
   }
 
@@ -106,7 +111,9 @@ Sprite Sprite::Load(std::string_view path) {
   return (entry != loaded.end() ? entry : loaded.emplace(path, ReadSprite(path)).first)->second;
 }
 
-Sprite Sprite::FromSvg(std::string svg) { return Sprite(std::make_shared<SvgPicture>(std::move(svg))); }
+Sprite Sprite::FromSvg(std::string svg) {
+  return Sprite(std::make_shared<SvgPicture>(std::move(svg)));
+}
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   return bitmap.Empty() ? Sprite() : Sprite(std::make_shared<BitmapPicture>(std::move(bitmap)));

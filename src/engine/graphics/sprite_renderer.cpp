@@ -12,8 +12,10 @@ std::vector<Rect> Around(const Rect& hole) {
   constexpr float kFar = 1000;
   const Vec2 low = hole.Min();
   const Vec2 high = hole.Max();
-  return {Rect::Between({-kFar, -kFar}, {kFar, low.y}), Rect::Between({-kFar, high.y}, {kFar, kFar}),
-          Rect::Between({-kFar, low.y}, {low.x, high.y}), Rect::Between({high.x, low.y}, {kFar, high.y})};
+  return {Rect::Between({-kFar, -kFar}, {kFar, low.y}),
+          Rect::Between({-kFar, high.y}, {kFar, kFar}),
+          Rect::Between({-kFar, low.y}, {low.x, high.y}),
+          Rect::Between({high.x, low.y}, {kFar, high.y})};
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ void SpriteRenderer::Draw(Painter& painter) {
   if (mask_interaction == MaskInteraction::VisibleInsideMask) {
     if (mask) painter.ClippedToWorld(*mask).Draw(sprite.GetPicture(), rect, color);
   } else if (mask_interaction == MaskInteraction::VisibleOutsideMask && mask) {
-    for (const Rect& side : Around(*mask)) painter.ClippedToWorld(side).Draw(sprite.GetPicture(), rect, color);
+    for (const Rect& side : Around(*mask))
+      painter.ClippedToWorld(side).Draw(sprite.GetPicture(), rect, color);
   } else {
     painter.Draw(sprite.GetPicture(), rect, color);
   }

@@ -26,12 +26,14 @@ bool Tint(Bitmap& bitmap, std::uint32_t rgb) {
 
 }  // namespace
 
-TextureCache::Found TextureCache::Get(const std::shared_ptr<const Picture>& picture, std::uint32_t rgb,
-                                      int width, int height, bool may_approximate) {
+TextureCache::Found TextureCache::Get(const std::shared_ptr<const Picture>& picture,
+                                      std::uint32_t rgb, int width, int height,
+                                      bool may_approximate) {
   const Key key{picture.get(), rgb, width, height};
   const auto known = entries_.find(key);
   // A new picture can have the address of one that is gone.
-  Entry* entry = known != entries_.end() && !known->second.picture.expired() ? &known->second : nullptr;
+  Entry* entry =
+      known != entries_.end() && !known->second.picture.expired() ? &known->second : nullptr;
   bool exact = true;
   if (!entry && may_approximate && !approximated_before_.contains(key) && (entry = Near(key))) {
     approximated_.insert(key);
@@ -51,11 +53,13 @@ TextureCache::Entry* TextureCache::Near(const Key& key) {
   return usable ? &entry->second : nullptr;
 }
 
-TextureCache::Entry TextureCache::Make(const std::shared_ptr<const Picture>& picture, const Key& key) const {
+TextureCache::Entry TextureCache::Make(const std::shared_ptr<const Picture>& picture,
+                                       const Key& key) const {
   const auto [address, rgb, width, height] = key;
   Bitmap bitmap = picture->Rasterize(width, height);
   Entry entry{.picture = picture, .opaque = Tint(bitmap, rgb)};
-  if (SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height)) {
+  if (SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, width, height)) {
     entry.texture.reset(texture, SDL_DestroyTexture);
     SDL_UpdateTexture(texture, nullptr, bitmap.Pixels().data(), width * 4);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

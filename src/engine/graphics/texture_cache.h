@@ -13,7 +13,8 @@ struct SDL_Texture;
 
 namespace duovex::engine {
 
-// Pictures rasterised at the size and in the colour they are shown, which makes drawing a plain copy.
+// Pictures rasterised at the size and in the colour they are shown, which makes drawing a plain
+// copy.
 class TextureCache {
  public:
   struct Found {

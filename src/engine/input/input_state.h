@@ -10,7 +10,8 @@ namespace duovex::engine {
 // The queued events and what they amount to in this frame. The state behind Input.
 struct InputState {
   // Starts a frame and returns its events. Whatever follows a press or a release waits for the next
-  // frame, so that code which polls sees each where it happened; only a release on the spot does not.
+  // frame, so that code which polls sees each where it happened; only a release on the spot does
+  // not.
   std::vector<InputEvent> BeginFrame();
 
   // The blocker enabled last, if any is live.

@@ -43,7 +43,9 @@ class Mixer {
     auto& clip = clips_[path];
     if (!clip) {
       const std::string bytes = Resources::Read(path).value_or("");
-      clip.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), Mix_FreeChunk);
+      clip.reset(
+          Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+          Mix_FreeChunk);
       if (!clip) Console::LogWarning("The sound " + path + " cannot be decoded.");
     }
     return clip.get();

@@ -13,7 +13,8 @@ void Http::Abort(HttpRequestId id) {
   if (HasEngine()) State().http.Abort(id);
 }
 
-HttpRequestId Http::DownloadPicture(std::string url, std::function<void(std::optional<Bitmap>, const std::string&)> done) {
+HttpRequestId Http::DownloadPicture(
+    std::string url, std::function<void(std::optional<Bitmap>, const std::string&)> done) {
   return Send({.url = std::move(url)}, [done = std::move(done)](const HttpResponse& response) {
     if (!response.Ok()) return done(std::nullopt, response.error);
     auto picture = Bitmap::Decode(response.body);
@@ -25,7 +26,8 @@ HttpRequestId Http::DownloadPicture(std::string url, std::function<void(std::opt
 int Http::RequestsInFlight() { return State().http.InFlight(); }
 
 HttpCall::HttpCall(HttpRequest request)
-    : id_(Http::Send(std::move(request), [this](const HttpResponse& reply) { response_ = reply; })) {}
+    : id_(Http::Send(std::move(request),
+                     [this](const HttpResponse& reply) { response_ = reply; })) {}
 
 HttpCall::~HttpCall() { Http::Abort(id_); }
 

@@ -111,7 +111,8 @@ class HttpTransport::Transfer {
     }
     if (request_.method == "PUT") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
     for (const auto& [name, value] : request_.headers) {
-      headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+      headers_ =
+          curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
     headers_ = curl_slist_append(headers_, "Expect:");
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);

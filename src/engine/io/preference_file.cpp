@@ -24,7 +24,8 @@ bool PreferenceFile::Load() {
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
       values_[key] = value.get<int>();
     } else {
-      Console::LogWarning("The preference " + key + " is no integer, float or text, and is ignored.");
+      Console::LogWarning("The preference " + key +
+                          " is no integer, float or text, and is ignored.");
     }
   }
   return true;
@@ -41,7 +42,8 @@ void PreferenceFile::SetAside() {
   std::filesystem::rename(path_, spare, error);
   if (error) {
     sealed_ = true;
-    Console::LogError(path_.string() + " is unreadable and cannot be moved; nothing will be saved.");
+    Console::LogError(path_.string() +
+                      " is unreadable and cannot be moved; nothing will be saved.");
   } else {
     Console::LogError(path_.string() + " is unreadable; it is kept as " + spare.string() + ".");
   }
@@ -58,7 +60,9 @@ void PreferenceFile::Set(std::string_view key, Value value) {
   changed_ = true;
 }
 
-void PreferenceFile::Remove(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+void PreferenceFile::Remove(std::string_view key) {
+  changed_ |= values_.erase(std::string(key)) > 0;
+}
 
 void PreferenceFile::Clear() {
   changed_ |= !values_.empty();
@@ -76,7 +80,8 @@ void PreferenceFile::Write() {
     std::visit([&slot = tree[key]](const auto& plain) { slot = plain; }, value);
   }
   const auto error = support::WriteFileAtomically(path_, support::DumpJson(tree, 1) + "\n");
-  if (error && !failing_) Console::LogError("Could not write " + path_.string() + ": " + error.message());
+  if (error && !failing_)
+    Console::LogError("Could not write " + path_.string() + ": " + error.message());
   changed_ = failing_ = static_cast<bool>(error);
 }
 

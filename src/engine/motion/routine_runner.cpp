@@ -19,7 +19,8 @@ double NowFor(const Wait& wait) {
 
 RoutineId RoutineRunner::Start(const Entity& host, Routine routine) {
   if (host.IsDestroyed()) return 0;
-  Task& task = *tasks_.emplace_back(std::make_unique<Task>(Task{++last_id_, host, std::move(routine)}));
+  Task& task =
+      *tasks_.emplace_back(std::make_unique<Task>(Task{++last_id_, host, std::move(routine)}));
   Resume(task);
   return task.id;
 }
@@ -33,7 +34,8 @@ void RoutineRunner::StopAll(const Entity& host) {
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
-  return std::ranges::any_of(tasks_, [id](const auto& task) { return task->id == id && task->Running(); });
+  return std::ranges::any_of(tasks_,
+                             [id](const auto& task) { return task->id == id && task->Running(); });
 }
 
 void RoutineRunner::ResumeAll(bool end_of_frame) {

@@ -10,7 +10,11 @@
 namespace duovex::engine {
 
 Tween::Tween(TweenId id, Object& target, float seconds, Begin begin)
-    : id_(id), target_(target), duration_(seconds), begin_(std::move(begin)), frame_made_(Time::FrameCount()) {}
+    : id_(id),
+      target_(target),
+      duration_(seconds),
+      begin_(std::move(begin)),
+      frame_made_(Time::FrameCount()) {}
 
 void Tween::Advance(float seconds) {
   constexpr double kTolerance = 1e-5;
@@ -45,7 +49,9 @@ template <class T, class Get, class Set>
 Tween& Animate(Object& object, T to, float seconds, Get get, Set set) {
   return State().tweens.Add(object, seconds, [&object, to, get, set] {
     const T from = std::invoke(get, object);
-    return [&object, from, to, set](float amount) { std::invoke(set, object, Lerp(from, to, amount)); };
+    return [&object, from, to, set](float amount) {
+      std::invoke(set, object, Lerp(from, to, amount));
+    };
   });
 }
 
@@ -76,12 +82,17 @@ Tween& MoveLocal(Object& object, Vec2 position, float seconds) {
   return Animate(object, position, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
 }
 
-Tween& MoveLocalX(Object& object, float x, float seconds) { return MoveLocalAxis(object, &Vec2::x, x, seconds); }
+Tween& MoveLocalX(Object& object, float x, float seconds) {
+  return MoveLocalAxis(object, &Vec2::x, x, seconds);
+}
 
-Tween& MoveLocalY(Object& object, float y, float seconds) { return MoveLocalAxis(object, &Vec2::y, y, seconds); }
+Tween& MoveLocalY(Object& object, float y, float seconds) {
+  return MoveLocalAxis(object, &Vec2::y, y, seconds);
+}
 
 Tween& MoveAnchored(Object& object, Vec2 position, float seconds) {
-  return Animate(object, position, seconds, &Object::AnchoredPosition, &Object::SetAnchoredPosition);
+  return Animate(object, position, seconds, &Object::AnchoredPosition,
+                 &Object::SetAnchoredPosition);
 }
 
 Tween& MoveAlongBezier(Object& object, const std::array<Vec2, 4>& points, float seconds) {
@@ -108,9 +119,11 @@ Tween& Fade(Object& object, float alpha, float seconds) {
   return Animate(object, alpha, seconds, AlphaOf, [](Object& o, float a) { AlphaOf(o) = a; });
 }
 
-Tween& Value(Object& object, float from, float to, float seconds, std::function<void(float)> apply) {
-  return Animate(object, to, seconds, [from](Object&) { return from; },
-                 [apply = std::move(apply)](Object&, float value) { apply(value); });
+Tween& Value(Object& object, float from, float to, float seconds,
+             std::function<void(float)> apply) {
+  return Animate(
+      object, to, seconds, [from](Object&) { return from; },
+      [apply = std::move(apply)](Object&, float value) { apply(value); });
 }
 
 Tween& DelayedCall(Object& owner, float seconds, Tween::Action action) {

@@ -9,7 +9,8 @@
 namespace duovex::engine {
 
 Tween& TweenRunner::Add(Object& target, float seconds, Tween::Begin begin) {
-  return *tweens_.emplace_back(std::make_unique<Tween>(++last_id_, target, seconds, std::move(begin)));
+  return *tweens_.emplace_back(
+      std::make_unique<Tween>(++last_id_, target, seconds, std::move(begin)));
 }
 
 void TweenRunner::Cancel(const Object& target) {
@@ -21,7 +22,8 @@ void TweenRunner::Cancel(TweenId id) {
 }
 
 bool TweenRunner::Has(const Object& target) const {
-  return std::ranges::any_of(tweens_, [&](const auto& tween) { return tween->Running() && tween->target_ == &target; });
+  return std::ranges::any_of(
+      tweens_, [&](const auto& tween) { return tween->Running() && tween->target_ == &target; });
 }
 
 void TweenRunner::Advance() {

@@ -16,7 +16,8 @@ std::vector<Object*> BoxCollider::PickAll(Vec2 world_point) {
       hits.push_back(&box->Owner());
     }
   }
-  std::ranges::stable_sort(hits, {}, [&](Object* hit) { return (hit->Position() - world_point).Length(); });
+  std::ranges::stable_sort(hits, {},
+                           [&](Object* hit) { return (hit->Position() - world_point).Length(); });
   return hits;
 }
 

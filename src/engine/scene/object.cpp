@@ -140,11 +140,13 @@ std::vector<Component*> Object::ComponentsInTree() const {
 }
 
 void Object::SetPosition(Vec2 position) {
-  SetLocalPosition(parent_ && !detached_transform_ ? parent_->WorldTransform().Undo(position) : position);
+  SetLocalPosition(parent_ && !detached_transform_ ? parent_->WorldTransform().Undo(position)
+                                                   : position);
 }
 
 Transform Object::WorldTransform() const {
-  return parent_ && !detached_transform_ ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+  return parent_ && !detached_transform_ ? parent_->WorldTransform() * LocalTransform()
+                                         : LocalTransform();
 }
 
 Vec2 Object::AnchorPoint() const {

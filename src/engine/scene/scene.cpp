@@ -8,7 +8,8 @@ namespace {
 Object* FindActive(const Object& parent, std::string_view name) {
   for (const auto& child : parent.RawChildren()) {
     if (!child->ActiveInHierarchy()) continue;
-    if (Object* match = child->Name() == name ? child.get() : FindActive(*child, name)) return match;
+    if (Object* match = child->Name() == name ? child.get() : FindActive(*child, name))
+      return match;
   }
   return nullptr;
 }
@@ -23,7 +24,9 @@ void Templates::Register(std::string path, Builder builder) {
   State().world.Builders()[std::move(path)] = std::move(builder);
 }
 
-void Templates::Unregister(std::string_view path) { State().world.Builders().erase(std::string(path)); }
+void Templates::Unregister(std::string_view path) {
+  State().world.Builders().erase(std::string(path));
+}
 
 bool Templates::Exists(std::string_view path) { return State().world.Builders().contains(path); }
 

@@ -15,13 +15,14 @@ constexpr std::pair<std::string_view, Kind> kSpanTags[] = {
     {"color", Kind::Color}, {"b", Kind::Bold}, {"u", Kind::Underline}, {"link", Kind::Link}};
 constexpr std::string_view kIgnoredTags[] = {"size", "indent", "margin", "mark", "s", "i"};
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"black", 0x000000}, {"blue", 0x2F6FDE},    {"cyan", 0x00B7C3},   {"gray", 0x808080},
-    {"green", 0x1E9E4A}, {"grey", 0x808080},    {"magenta", 0xD63AD6}, {"orange", 0xF28C1B},
-    {"red", 0xE03131},   {"white", 0xFFFFFF},   {"yellow", 0xE5C100}};
+    {"black", 0x000000}, {"blue", 0x2F6FDE},  {"cyan", 0x00B7C3},    {"gray", 0x808080},
+    {"green", 0x1E9E4A}, {"grey", 0x808080},  {"magenta", 0xD63AD6}, {"orange", 0xF28C1B},
+    {"red", 0xE03131},   {"white", 0xFFFFFF}, {"yellow", 0xE5C100}};
 
 std::string_view Unquoted(std::string_view value) {
   value = support::Trim(value);
-  const bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
+  const bool quoted =
+      value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
@@ -51,7 +52,8 @@ bool ApplyTag(RichText& rich, std::string_view tag) {
     Close(rich, known->second);
   } else {
     rich.spans.push_back({known->second, rich.text.size(), kStillOpen,
-                          ParseTagColor(value).value_or(kTransparent), std::string(Unquoted(value))});
+                          ParseTagColor(value).value_or(kTransparent),
+                          std::string(Unquoted(value))});
   }
   return true;
 }
@@ -70,7 +72,8 @@ RichText RichText::Parse(std::string_view markup) {
     }
   }
   for (Span& span : rich.spans) span.end = std::min(span.end, rich.text.size());
-  std::erase_if(rich.spans, [](const Span& span) { return span.kind == Kind::Color && span.color.a == 0; });
+  std::erase_if(rich.spans,
+                [](const Span& span) { return span.kind == Kind::Color && span.color.a == 0; });
   return rich;
 }
 

@@ -25,7 +25,8 @@ constexpr std::size_t kLongestText = 20'000;
 
 // Lays text out without hinting, so that it wraps alike at every window size.
 struct FontContext {
-  FontContext() : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
+  FontContext()
+      : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -47,7 +48,8 @@ PangoAttribute* ToAttribute(const RichText::Span& span) {
   const auto channel = [](float value) { return static_cast<guint16>(value * 65535); };
   if (span.kind == Kind::Bold) return pango_attr_weight_new(PANGO_WEIGHT_BOLD);
   if (span.kind != Kind::Color) return pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-  return pango_attr_foreground_new(channel(span.color.r), channel(span.color.g), channel(span.color.b));
+  return pango_attr_foreground_new(channel(span.color.r), channel(span.color.g),
+                                   channel(span.color.b));
 }
 
 RichText ReadContent(const TextLayout::Request& request) {
@@ -98,7 +100,8 @@ void TextLayout::SetAttributes() {
 void TextLayout::SetFontSize(float size) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family_static(font, "Quicksand,Noto Sans");
-  pango_font_description_set_weight(font, request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+  pango_font_description_set_weight(font,
+                                    request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
   // Whole sizes only: each new one costs Pango a font look-up.
   pango_font_description_set_absolute_size(font, ToUnits(std::max(std::round(size), 1.f)));
   pango_layout_set_font_description(layout_.get(), font);
@@ -107,7 +110,8 @@ void TextLayout::SetFontSize(float size) {
 
   PangoRectangle logical;
   pango_layout_get_extents(layout_.get(), nullptr, &logical);
-  lines_ = {ToPixels(logical.x), ToPixels(logical.y), ToPixels(logical.width), ToPixels(logical.height)};
+  lines_ = {ToPixels(logical.x), ToPixels(logical.y), ToPixels(logical.width),
+            ToPixels(logical.height)};
 }
 
 bool TextLayout::Overflows() const {
@@ -119,7 +123,8 @@ bool TextLayout::Overflows() const {
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
   int index = 0;
   point += lines_.Min();
-  if (!pango_layout_xy_to_index(layout_.get(), ToUnits(point.x), ToUnits(point.y), &index, nullptr)) {
+  if (!pango_layout_xy_to_index(layout_.get(), ToUnits(point.x), ToUnits(point.y), &index,
+                                nullptr)) {
     return std::nullopt;
   }
   const auto offset = static_cast<std::size_t>(index);
@@ -134,7 +139,8 @@ std::optional<Vec2> TextLayout::LinkPosition(const std::string& id) const {
     if (span.kind != Kind::Link || span.link != id || span.begin == span.end) continue;
     PangoRectangle glyph;
     pango_layout_index_to_pos(layout_.get(), static_cast<int>(span.begin), &glyph);
-    return Vec2{ToPixels(glyph.x + glyph.width / 2), ToPixels(glyph.y + glyph.height / 2)} - lines_.Min();
+    return Vec2{ToPixels(glyph.x + glyph.width / 2), ToPixels(glyph.y + glyph.height / 2)} -
+           lines_.Min();
   }
   return std::nullopt;
 }

@@ -41,16 +41,20 @@ void Dropdown::OnPointerClick() {
   list_ = list;
   list.Add<Canvas>(kAboveEverything);
   list.Add<InputBlocker>().on_back.connect(close);
-  AddButton(list, "Blocker", Stretched(), palette::kBackdrop.WithAlpha(0.25f), 0).on_click.connect(close);
+  AddButton(list, "Blocker", Stretched(), palette::kBackdrop.WithAlpha(0.25f), 0)
+      .on_click.connect(close);
 
   const int rows = static_cast<int>(options_.size());
-  Image& card = AddShape(list, "Card", ListPlacement(Owner().WorldRect(), rows), palette::kCard, palette::kControlRadius);
-  Object& content = AddScrollView(card.Owner(), "Options", Stretched({kPadding, kPadding})).Content();
+  Image& card = AddShape(list, "Card", ListPlacement(Owner().WorldRect(), rows), palette::kCard,
+                         palette::kControlRadius);
+  Object& content =
+      AddScrollView(card.Owner(), "Options", Stretched({kPadding, kPadding})).Content();
   content.Add<StackLayout>(StackLayout::Direction::Vertical);
   for (int i = 0; i < rows; ++i) {
     const bool chosen = i == value_;
     AddTextButton(content, options_[i], Centered({content.Size().x, kRowHeight}), options_[i],
-                  chosen ? palette::kAccent : palette::kCard, chosen ? palette::kOnAccent : palette::kInk)
+                  chosen ? palette::kAccent : palette::kCard,
+                  chosen ? palette::kOnAccent : palette::kInk)
         .on_click.connect(Guard([this, i] { Choose(i); }));
   }
 }

@@ -53,8 +53,9 @@ bool Holds(const Targets& targets, const Handle<PointerTarget>& target) {
 }
 
 bool Catches(const SceneItem& item, Vec2 point) {
-  return item.canvas && !item.canvas->IsOffScreen() && item.visual->raycast_target && item.blocks_raycasts &&
-         item.transform.scale.x != 0 && item.transform.scale.y != 0 && item.clip.Contains(point) &&
+  return item.canvas && !item.canvas->IsOffScreen() && item.visual->raycast_target &&
+         item.blocks_raycasts && item.transform.scale.x != 0 && item.transform.scale.y != 0 &&
+         item.clip.Contains(point) &&
          item.visual->Owner().LocalRect().Contains(item.transform.Undo(point));
 }
 
@@ -94,7 +95,8 @@ void EventSystem::Move(Vec2 point, Object* hit) {
     delta = point - pressed_at_;
     if (delta.Length() < kDragThreshold) return;
     dragging_ = true;
-    for (const auto& target : std::exchange(pressed_, {})) Call(target, &PointerTarget::OnPointerUp);
+    for (const auto& target : std::exchange(pressed_, {}))
+      Call(target, &PointerTarget::OnPointerUp);
   }
   if (scroller_) scroller_->OnDrag(delta);
 }
@@ -111,7 +113,8 @@ void EventSystem::Hover(Object* hit) {
 }
 
 void EventSystem::Press(Object* hit) {
-  for (const auto& target : std::exchange(pressed_, NearestTargets(hit))) Call(target, &PointerTarget::OnPointerUp);
+  for (const auto& target : std::exchange(pressed_, NearestTargets(hit)))
+    Call(target, &PointerTarget::OnPointerUp);
   scroller_ = NearestScroller(hit);
   dragging_ = false;
   pressed_at_ = pointer_;

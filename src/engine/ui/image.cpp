@@ -31,7 +31,8 @@ Bitmap Remap(const Bitmap& source, int width, int height, Map map) {
   Bitmap result(width, height);
   std::uint32_t* out = result.Pixels().data();
   for (int y = 0; y < height; ++y) {
-    const std::uint32_t* row = source.Pixels().data() + map(y, height, source.Height()) * source.Width();
+    const std::uint32_t* row =
+        source.Pixels().data() + map(y, height, source.Height()) * source.Width();
     for (const int column : columns) *out++ = row[column];
   }
   return result;
@@ -40,8 +41,10 @@ Bitmap Remap(const Bitmap& source, int width, int height, Map map) {
 void KeepSector(Bitmap& bitmap, float amount) {
   for (int y = 0; y < bitmap.Height(); ++y) {
     for (int x = 0; x < bitmap.Width(); ++x) {
-      const double angle = std::atan2(x + 0.5 - bitmap.Width() / 2.0, bitmap.Height() / 2.0 - y - 0.5);
-      if (std::fmod(angle / (2 * kPi) + 1, 1) >= amount) bitmap.Pixels()[y * bitmap.Width() + x] &= 0xFFFFFF;
+      const double angle =
+          std::atan2(x + 0.5 - bitmap.Width() / 2.0, bitmap.Height() / 2.0 - y - 0.5);
+      if (std::fmod(angle / (2 * kPi) + 1, 1) >= amount)
+        bitmap.Pixels()[y * bitmap.Width() + x] &= 0xFFFFFF;
     }
   }
 }
@@ -88,20 +91,25 @@ struct Image::Look : Picture {
 
   Bitmap PaintSprite(int width, int height) const {
     const Picture& picture = *recipe.sprite.GetPicture();
-    if (recipe.mode == Mode::Fit || recipe.mode == Mode::Stretch) return picture.Rasterize(width, height);
+    if (recipe.mode == Mode::Fit || recipe.mode == Mode::Stretch)
+      return picture.Rasterize(width, height);
 
     const float scale = width / recipe.size.x;
-    const auto pixels = [scale](float length) { return std::max(1, static_cast<int>(length * scale + 0.5f)); };
-    const Bitmap source = picture.Rasterize(pixels(picture.NaturalSize().x), pixels(picture.NaturalSize().y));
+    const auto pixels = [scale](float length) {
+      return std::max(1, static_cast<int>(length * scale + 0.5f));
+    };
+    const Bitmap source =
+        picture.Rasterize(pixels(picture.NaturalSize().x), pixels(picture.NaturalSize().y));
     if (recipe.mode == Mode::Tiled) {
       return Remap(source, width, height, [](int at, int, int period) { return at % period; });
     }
-    return Remap(source, width, height, [border = pixels(recipe.border)](int at, int length, int natural) {
-      const int edge = std::min({border, length / 2, natural / 2});
-      if (at < edge) return at;
-      if (at >= length - edge) return natural - (length - at);
-      return edge + (at - edge) * (natural - 2 * edge) / (length - 2 * edge);
-    });
+    return Remap(source, width, height,
+                 [border = pixels(recipe.border)](int at, int length, int natural) {
+                   const int edge = std::min({border, length / 2, natural / 2});
+                   if (at < edge) return at;
+                   if (at >= length - edge) return natural - (length - at);
+                   return edge + (at - edge) * (natural - 2 * edge) / (length - 2 * edge);
+                 });
   }
 
   Recipe recipe;
@@ -113,10 +121,12 @@ void Image::Draw(Painter& painter) {
   if (sprite && mode == Mode::Fit) rect = FitInto(rect, sprite.NaturalSize());
 
   const float sector = fill == Fill::Radial ? std::min(fill_amount, 1.f) : 1;
-  const bool composed = sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
+  const bool composed =
+      sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
   std::shared_ptr<const Picture> picture = sprite.GetPicture();
   if (composed || sector < 1) {
-    const Look::Recipe recipe{sprite, mode, rect.Size(), slice_border, corner_radius, outline_width, sector};
+    const Look::Recipe recipe{sprite,        mode,          rect.Size(), slice_border,
+                              corner_radius, outline_width, sector};
     if (!look_ || look_->recipe != recipe) look_ = std::make_shared<Look>(recipe);
     picture = look_;
   }

@@ -11,7 +11,9 @@ namespace {
 
 std::vector<Object*> PlacedChildren(const Object& parent) {
   std::vector<Object*> children = parent.Children();
-  std::erase_if(children, [](const Object* child) { return !child->ActiveSelf() || child->Get<IgnoreLayout>(); });
+  std::erase_if(children, [](const Object* child) {
+    return !child->ActiveSelf() || child->Get<IgnoreLayout>();
+  });
   return children;
 }
 

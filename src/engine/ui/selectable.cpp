@@ -20,9 +20,9 @@ bool Selectable::IsInteractable() const {
 }
 
 Color Selectable::CurrentTint() const {
-  if (!IsInteractable()) return tints.disabled;
+  if (!IsInteractable()) return tints.disabled.value_or(tints.normal);
   if (pressed_ && hovered_) return tints.pressed;
-  if (IsSelected() && tints.selected != tints.normal) return tints.selected;
+  if (IsSelected() && tints.selected) return *tints.selected;
   return hovered_ ? tints.hovered : tints.normal;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/color.h"
@@ -16,8 +17,9 @@ class Selectable : public PointerTarget {
     Color normal = kWhite;
     Color hovered{0.96f, 0.96f, 0.96f, 1};
     Color pressed{0.84f, 0.84f, 0.84f, 1};
-    Color selected = kWhite;
-    Color disabled = kWhite;
+    // Without these two, those states look normal.
+    std::optional<Color> selected;
+    std::optional<Color> disabled;
   };
 
   // The selected control, if any. Select(nullptr) deselects.
@@ -40,6 +42,8 @@ class Selectable : public PointerTarget {
 
   bool interactable = true;
   Tints tints;
+  // Off, the tint reaches only what is drawn on the control's own object.
+  bool tint_children = true;
   support::Signal<> on_select;
   support::Signal<> on_deselect;
 

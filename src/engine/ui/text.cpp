@@ -7,11 +7,13 @@
 namespace duovex::engine {
 
 const std::shared_ptr<const TextLayout>& Text::Layout() {
-  // Plain text is laid out white and tinted. Rich text needs its colour, or the tags' would be tinted too.
+  // Plain text is laid out white and tinted. Rich text needs its colour, or the tags' would be
+  // tinted too.
   const Color base = style.rich ? color.WithAlpha(1) : kWhite;
   const Vec2 box{Owner().Size().x, fit_height ? 0 : Owner().Size().y};
   const auto* last = layout_ ? &layout_->Source() : nullptr;
-  if (!last || last->text != text || last->style != style || last->box != box || last->color != base) {
+  if (!last || last->text != text || last->style != style || last->box != box ||
+      last->color != base) {
     layout_ = std::make_shared<TextLayout>(TextLayout::Request{text, style, box, base});
   }
   return layout_;
@@ -23,7 +25,8 @@ Rect Text::Bounds() {
   const Vec2 size = Layout()->Size();
   const float across = static_cast<int>(style.align) / 2.f;
   const float up = 1 - static_cast<int>(style.vertical_align) / 2.f;
-  return {box.x + (box.width - size.x) * across, box.y + (box.height - size.y) * up, size.x, size.y};
+  return {box.x + (box.width - size.x) * across, box.y + (box.height - size.y) * up, size.x,
+          size.y};
 }
 
 Vec2 Text::PreferredSize() {

@@ -9,8 +9,9 @@ constexpr float kFieldInset = 32;
 constexpr TextStyle kFieldText{.size = 44, .align = Align::Left, .wrap = false};
 
 Sprite StrokeIcon(const std::string& path) {
-  return Sprite::FromSvg(R"(<svg viewBox="0 0 96 96"><path d=")" + path +
-                         R"(" fill="none" stroke="#fff" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/></svg>)");
+  return Sprite::FromSvg(
+      R"(<svg viewBox="0 0 96 96"><path d=")" + path +
+      R"(" fill="none" stroke="#fff" stroke-width="10" stroke-linecap="round" stroke-linejoin="round"/></svg>)");
 }
 
 // Fills the parent, less different margins at the left and the right.
@@ -32,34 +33,40 @@ Object& AddNode(Object& parent, std::string name, const Placement& placement) {
   return node;
 }
 
-Image& AddShape(Object& parent, std::string name, const Placement& placement, Color color, float corner_radius) {
+Image& AddShape(Object& parent, std::string name, const Placement& placement, Color color,
+                float corner_radius) {
   auto& image = AddNode(parent, std::move(name), placement).Add<Image>();
   image.color = color;
   image.corner_radius = corner_radius;
   return image;
 }
 
-Image& AddIcon(Object& parent, std::string name, const Placement& placement, Sprite sprite, Color color) {
+Image& AddIcon(Object& parent, std::string name, const Placement& placement, Sprite sprite,
+               Color color) {
   auto& image = AddNode(parent, std::move(name), placement).Add<Image>(std::move(sprite));
   image.color = color;
   image.raycast_target = false;
   return image;
 }
 
-Text& AddText(Object& parent, std::string name, const Placement& placement, std::string text, TextStyle style, Color color) {
+Text& AddText(Object& parent, std::string name, const Placement& placement, std::string text,
+              TextStyle style, Color color) {
   auto& label = AddNode(parent, std::move(name), placement).Add<Text>(std::move(text), style);
   label.color = color;
   return label;
 }
 
-Button& AddButton(Object& parent, std::string name, const Placement& placement, Color color, float corner_radius) {
+Button& AddButton(Object& parent, std::string name, const Placement& placement, Color color,
+                  float corner_radius) {
   return AddShape(parent, std::move(name), placement, color, corner_radius).Owner().Add<Button>();
 }
 
-Button& AddTextButton(Object& parent, std::string name, const Placement& placement, std::string label, Color color, Color label_color) {
+Button& AddTextButton(Object& parent, std::string name, const Placement& placement,
+                      std::string label, Color color, Color label_color) {
   Button& button = AddButton(parent, std::move(name), placement, color);
   button.tints.disabled = kWhite.WithAlpha(0.45f);
-  AddText(button.Owner(), "Label", Stretched({24, 6}), std::move(label), {.size = 46, .bold = true}, label_color);
+  AddText(button.Owner(), "Label", Stretched({24, 6}), std::move(label), {.size = 46, .bold = true},
+          label_color);
   return button;
 }
 
@@ -73,20 +80,28 @@ Toggle& AddToggle(Object& parent, std::string name, const Placement& placement, 
   return row.Add<Toggle>(mark);
 }
 
-Dropdown& AddDropdown(Object& parent, std::string name, const Placement& placement, std::vector<std::string> options) {
-  Object& box = AddShape(parent, std::move(name), placement, palette::kField, palette::kControlRadius).Owner();
+Dropdown& AddDropdown(Object& parent, std::string name, const Placement& placement,
+                      std::vector<std::string> options) {
+  Object& box =
+      AddShape(parent, std::move(name), placement, palette::kField, palette::kControlRadius)
+          .Owner();
   Text& caption = AddText(box, "Caption", Between(kFieldInset, 96), "", kFieldText);
-  AddIcon(box, "Arrow", At(kRight, {-24, 0}, {56, 56}), StrokeIcon("M24 38 48 62 72 38"), palette::kMutedInk);
+  AddIcon(box, "Arrow", At(kRight, {-24, 0}, {56, 56}), StrokeIcon("M24 38 48 62 72 38"),
+          palette::kMutedInk);
   auto& dropdown = box.Add<Dropdown>(caption);
   dropdown.SetOptions(std::move(options));
   return dropdown;
 }
 
-InputField& AddInputField(Object& parent, std::string name, const Placement& placement, std::string placeholder) {
-  Object& box = AddShape(parent, std::move(name), placement, palette::kField, palette::kControlRadius).Owner();
+InputField& AddInputField(Object& parent, std::string name, const Placement& placement,
+                          std::string placeholder) {
+  Object& box =
+      AddShape(parent, std::move(name), placement, palette::kField, palette::kControlRadius)
+          .Owner();
   Object& line = AddNode(box, "Line", Stretched({kFieldInset, 0}));
   line.Add<RectClip>();
-  Text& hint = AddText(line, "Placeholder", Stretched(), std::move(placeholder), kFieldText, palette::kMutedInk);
+  Text& hint = AddText(line, "Placeholder", Stretched(), std::move(placeholder), kFieldText,
+                       palette::kMutedInk);
   Text& label = AddText(line, "Text", Stretched(), "", kFieldText);
   label.style.shrink_to_fit = false;
   Object& caret = AddShape(line, "Caret", At(kLeft, {}, {4, 56}), palette::kAccent).Owner();
@@ -98,7 +113,8 @@ ScrollView& AddScrollView(Object& parent, std::string name, const Placement& pla
   Object& view = AddShape(parent, std::move(name), placement, kTransparent).Owner();
   view.Add<RectClip>();
   Object& content = AddNode(view, "Content", {{kTopLeft, kTopRight, kTop}});
-  Image& bar = AddShape(view, "Bar", At(kTopRight, {}, {10, 0}), palette::kMutedInk.WithAlpha(0.5f), 5);
+  Image& bar =
+      AddShape(view, "Bar", At(kTopRight, {}, {10, 0}), palette::kMutedInk.WithAlpha(0.5f), 5);
   bar.raycast_target = false;
   return view.Add<ScrollView>(content, bar.Owner());
 }

@@ -18,7 +18,8 @@ namespace {
   throw std::runtime_error("Cannot open a window: " + reason);
 }
 
-// Without a graphics card, OpenGL is emulated, which is slower and far larger than SDL's own drawing.
+// Without a graphics card, OpenGL is emulated, which is slower and far larger than SDL's own
+// drawing.
 bool WantsSoftware(bool headless) {
   const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
   if (asked && !headless) return std::string_view(asked) == "software";
@@ -97,8 +98,9 @@ std::optional<InputEvent> ToLifeCycleEvent(const SDL_WindowEvent& event) {
 
 Window::Window(const EngineOptions& options) : sdl_(StartSdl(options.headless)) {
   const SDL_Point size = InitialSize(options);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) FailToOpen(SDL_GetError());
   window_.reset(window, SDL_DestroyWindow);
 
@@ -137,7 +139,8 @@ std::optional<InputEvent> Window::Translate(const SDL_Event& event) {
       return InputEvent{event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
                         ToScreen(event.button.x, event.button.y)};
     case SDL_MOUSEWHEEL:
-      return InputEvent{Kind::Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+      return InputEvent{Kind::Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                        event.wheel.preciseY};
     case SDL_KEYDOWN:
       if (const auto key = ToKey(event.key)) return InputEvent{.kind = Kind::Key, .key = *key};
       return std::nullopt;
@@ -166,7 +169,9 @@ void Window::WaitForEvent(double seconds) {
   if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
-void Window::Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void Window::Sleep(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 PixelRect Window::Viewport() const {
   const PixelRect output = renderer_->OutputSize();
