@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/device.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/motion/tween.h"
+#include "engine/text/rich_text.h"
+#include "engine/ui/widgets.h"
+#include "tests/support/engine_harness.h"
+
+namespace duovex::engine {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xFF0000);
+constexpr Color kBlue = Color::Rgb(0x0000FF);
+
+SpriteRenderer& AddSquare(Vec2 position, Color color) {
+  Object& object = Object::Create("Square");
+  object.SetPosition(position);
+  auto& square = object.Add<SpriteRenderer>(Sprite::FromSvg(
+      R"(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#fff"/></svg>)"));
+  square.color = color;
+  return square;
+}
+
+Object& AddCanvas() { return Object::Create("Canvas").Add<Canvas>().Owner(); }
+
+TEST(Drawing, SortsByLayerThenOrderAndCutsAtTheMask) {
+  test::EngineHarness app;
+  auto& cover = AddSquare({}, kRed);
+  cover.size = {4, 2};
+  cover.sorting_layer = 1;
+  AddSquare({}, kBlue).sorting_order = 1000;
+  EXPECT_EQ(app.PixelAt(Screen::kCenter), kRed);
+
+  cover.mask_interaction = MaskInteraction::VisibleOutsideMask;
+  Object::Create("Mask").Add<SpriteMask>(Vec2{0.5f, 0.5f});
+  EXPECT_EQ(app.PixelAt(Screen::kCenter), kBlue);
+  EXPECT_EQ(app.PixelAt(Camera::Main().WorldToScreen({1.9f, 0.9f})), kRed);
+}
+
+TEST(Drawing, AnOffScreenCameraSeesItsOwnCanvasAndNotTheScreens) {
+  test::EngineHarness app;
+  AddShape(AddCanvas(), "Screen", Stretched(), kWhite);
+  auto& camera = Object::Create("Camera").Add<Camera>();
+  camera.Owner().SetPosition({-200, 0});
+  AddSquare({-200, 0}, kRed);
+  Object& frame = AddCanvas();
+  frame.Get<Canvas>()->BindTo(camera, {100, 100});
+  AddShape(frame, "Mark", At(kTopLeft, {}, {10, 10}), kBlue);
+
+  const Bitmap picture = Bitmap::Decode(camera.Render(200, 200).EncodePng()).value();
+  EXPECT_EQ(picture.At(100, 100), kRed);
+  EXPECT_EQ(picture.At(15, 15), kBlue);
+  EXPECT_EQ(picture.At(50, 50), kBlack);
+  EXPECT_EQ(app.PixelAt({5, 1915}), kWhite);
+}
+
+TEST(Drawing, AFrameInWhichNothingChangedIsNotDrawn) {
+  test::EngineHarness app({.draw_frames = true});
+  tween::Scale(AddSquare({}, kRed).Owner(), {2, 2}, 0.1f);
+  Text& label = AddText(AddCanvas(), "Label", Centered({400, 100}), "1");
+  app.Wait(0.2);
+  const auto drawn = app.Engine().FramesDrawn();
+  app.Wait(1);
+  EXPECT_EQ(app.Engine().FramesDrawn(), drawn);
+  label.text = "2";
+  app.Step(5);
+  EXPECT_EQ(app.Engine().FramesDrawn(), drawn + 1);
+}
+
+TEST(Drawing, AWideWindowIsLetterboxed) {
+  test::EngineHarness app({.window_width = 800, .window_height = 320});
+  AddShape(AddCanvas(), "Page", Stretched({-500, 0}), kRed);
+  const Bitmap shot = app.Screenshot();
+  EXPECT_EQ(shot.At(309, 160), kBlack);
+  EXPECT_EQ(shot.At(310, 160), kRed);
+  EXPECT_EQ(shot.At(490, 160), kBlack);
+}
+
+TEST(RichText, ToleratesBrokenTagsAndPassesNoOthersOn) {
+  const auto rich =
+      RichText::Parse(R"(</b>a<size=9><color="#f00">b<br><span font='x'>1<2</color><b>c)");
+  EXPECT_EQ(rich.text, "ab\n<span font='x'>1<2c");
+  ASSERT_EQ(rich.spans.size(), 2u);
+  EXPECT_EQ(rich.spans[0].color, kRed);
+  EXPECT_EQ(rich.spans[1].end, rich.text.size());
+}
+
+TEST(Text, WrapsLinksAndShrinksAlikeAtEveryWindowSize) {
+  std::vector<float> heights;
+  for (const int width : {360, 810}) {
+    test::EngineHarness app({.window_width = width, .window_height = width * 16 / 9});
+    Object& page = AddShape(AddCanvas(), "Page", Stretched(), palette::kPage).Owner();
+    AddIcon(page, "Star", At(kTop, {0, -40}, {300, 300}), Sprite::Load("icons/star.svg"),
+            palette::kAccent);
+    Text& body = AddText(
+        page, "Body", At(kTop, {0, -380}, {900, 0}),
+        "Read <b>our</b> <color=#2f6fde><link=\"terms\">terms of use</link></color> before you "
+        "play. "
+        "Прочитайте <link=\"ru\">условия использования</link>. Kullanım koşullarını ğİş okuyun. "
+        "请阅读使用条款。利用規約をお読みください。이용 약관을 읽어 주세요.",
+        {.size = 60, .align = Align::Left, .rich = true});
+    body.fit_height = true;
+    Button& button =
+        AddTextButton(page, "Long", At(kBottom, {0, 300}, {420, 120}), "Datenschutzerklärung");
+    Image& ring = AddShape(page, "Ring", At(kBottom, {0, 60}, {200, 200}), palette::kDanger, 100);
+    ring.outline_width = 20;
+    ring.fill = Image::Fill::Radial;
+    ring.fill_amount = 0.7f;
+    app.Step();
+    app.SaveScreenshot("text-" + std::to_string(width));
+
+    heights.push_back(body.Owner().Size().y);
+    EXPECT_EQ(body.LinkAt(body.LinkPosition("ru").value()), "ru");
+    EXPECT_EQ(body.LinkAt(body.Owner().WorldRect().Min() + Vec2{10, heights.back() - 30}),
+              std::nullopt);
+    EXPECT_FALSE(button.Label().Overflows());
+  }
+  EXPECT_GT(heights[0], 400);
+  EXPECT_EQ(heights[0], heights[1]);
+}
+
+}  // namespace
+}  // namespace duovex::engine

@@ -1,0 +1,81 @@
+#include "engine/io/http.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/engine_harness.h"
+#include "tests/support/loopback_server.h"
+
+namespace duovex::engine {
+namespace {
+
+struct HttpTest : testing::Test {
+  HttpResponse Fetch(HttpRequest request) {
+    const HttpCall call(std::move(request));
+    EXPECT_FALSE(call.Done());
+    app.StepUntil([&] { return call.Done(); });
+    return call.Response();
+  }
+
+  test::LoopbackServer server;
+  test::EngineHarness app;
+};
+
+TEST_F(HttpTest, SendsEachMethodAndDeliversErrorBodies) {
+  server.On("/fine", test::Reply{200, "yes"});
+  server.On("/broken", test::Reply{503, "later"});
+  const std::string body("a\0b", 3);
+
+  EXPECT_EQ(Fetch({"PUT", server.Url() + "/fine?q=1", {{"X-Key", "v"}}, body}).body, "yes");
+  const auto seen = server.Requests().at(0);
+  EXPECT_EQ(seen.method + seen.query.at("q") + seen.headers.at("x-key") + seen.body,
+            "PUT1v" + body);
+
+  const HttpResponse failed = Fetch({"POST", server.Url() + "/broken"});
+  EXPECT_EQ(failed.status, 503);
+  EXPECT_EQ(failed.body, "later");
+  EXPECT_FALSE(failed.Ok() || failed.network_error);
+}
+
+TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
+  server.On("/huge", test::Reply{200, std::string(17 << 20, 'x')});
+  const HttpRequest cases[] = {{.url = "/v2/accept"},
+                               {.url = "https:///v2"},
+                               {.url = "file:///etc/passwd"},
+                               {.url = test::LoopbackServer::RefusingUrl()},
+                               {.url = server.Url() + "/smuggled", .headers = {{"A", "b\r\nC: d"}}},
+                               {.url = server.Url() + "/huge"}};
+  for (const HttpRequest& request : cases) EXPECT_TRUE(Fetch(request).network_error) << request.url;
+  EXPECT_TRUE(server.Requests("/smuggled").empty());
+}
+
+TEST_F(HttpTest, AHangingRequestTimesOutAndNeverHoldsUpOthersOrQuitting) {
+  server.On("/hang", test::Reply{.hang = true});
+  const HttpCall limited({.url = server.Url() + "/hang", .timeout = 2});
+  Http::Send({.url = server.Url() + "/hang"}, [](const HttpResponse&) { FAIL(); });
+  EXPECT_EQ(Fetch({.url = server.Url() + "/other"}).status, 404);
+
+  app.Wait(2.1);
+  EXPECT_TRUE(limited.Response().network_error);
+  app.Close();
+}
+
+TEST_F(HttpTest, PicturesAreCheckedBeforeTheyAreDecoded) {
+  const Bitmap picture(3, 2, 0x80FF0000);
+  std::string giant = picture.EncodePng();
+  giant[17] = 1;
+  server.On("/good", test::Reply{200, picture.EncodePng()});
+  server.On("/giant", test::Reply{200, giant});
+  server.On("/cut", test::Reply{200, picture.EncodePng().substr(0, 40)});
+
+  std::map<std::string, std::optional<Bitmap>> got;
+  for (const std::string path : {"/good", "/giant", "/cut", "/missing"}) {
+    Http::DownloadPicture(server.Url() + path,
+                          [&, path](auto bitmap, auto&&) { got[path] = bitmap; });
+  }
+  ASSERT_TRUE(app.StepUntil([&] { return got.size() == 4; }));
+  EXPECT_EQ(got["/good"], picture);
+  EXPECT_FALSE(got["/giant"] || got["/cut"] || got["/missing"]);
+}
+
+}  // namespace
+}  // namespace duovex::engine

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "tests/engine/probe.h"
+#include "tests/support/engine_harness.h"
+
+namespace duovex::engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct MotionTest : testing::Test {
+  test::Trace trace;
+  test::EngineHarness app;
+  Object& host = Object::Create("Host");
+};
+
+Routine Inner(test::Trace* trace, bool fail) {
+  trace->push_back("inner");
+  co_await Seconds(0.5);
+  if (fail) throw std::runtime_error("inner failed");
+}
+
+Routine Outer(test::Trace* trace, bool fail) {
+  co_await Inner(trace, fail);
+  trace->push_back("outer");
+}
+
+Routine AfterRealSecond(test::Trace* trace) {
+  co_await RealSeconds(1);
+  trace->push_back("real");
+}
+
+Routine StopItself(test::Trace* trace, const RoutineId* id) {
+  co_await NextFrame();
+  StopRoutine(*id);
+  co_await NextFrame();
+  trace->push_back("went on");
+}
+
+TEST_F(MotionTest, ARoutineRunsAtOnceAndResumesAfterTheNestedOne) {
+  StartRoutine(host, Outer(&trace, false));
+  EXPECT_THAT(trace, ElementsAre("inner"));
+  app.Step(29);
+  EXPECT_THAT(trace, ElementsAre("inner"));
+  app.Step();
+  EXPECT_THAT(trace, ElementsAre("inner", "outer"));
+}
+
+TEST_F(MotionTest, AFailedOrStoppedRoutineGoesNoFurther) {
+  StartRoutine(host, Outer(&trace, true));
+  RoutineId id = 0;
+  id = StartRoutine(host, StopItself(&trace, &id));
+  app.Wait(1);
+  EXPECT_THAT(trace, ElementsAre("inner"));
+  EXPECT_EQ(app.Log().Count("inner failed"), 1);
+  EXPECT_FALSE(IsRoutineRunning(id));
+}
+
+TEST_F(MotionTest, OnlyRealWaitsIgnoreTheTimeScale) {
+  Time::SetTimeScale(0);
+  StartRoutine(host, Outer(&trace, false));
+  StartRoutine(host, AfterRealSecond(&trace));
+  app.Wait(1);
+  EXPECT_THAT(trace, ElementsAre("inner", "real"));
+}
+
+TEST_F(MotionTest, TweensCoexistOnAnInactiveObjectAndSkipCompletionWhenCancelled) {
+  host.SetActive(false);
+  tween::MoveLocalX(host, 10, 1).OnComplete([&] { trace.push_back("moved"); });
+  const TweenId scale =
+      tween::Scale(host, {3, 3}, 1).OnComplete([&] { trace.push_back("scaled"); }).Id();
+  app.Wait(0.5);
+  tween::Cancel(scale);
+  app.Wait(0.5);
+  EXPECT_EQ(host.LocalPosition().x, 10);
+  EXPECT_NEAR(host.LocalScale().x, 2, 0.01);
+  EXPECT_THAT(trace, ElementsAre("moved"));
+}
+
+TEST_F(MotionTest, ADelayedPingPongStartsFromWhereTheObjectThenIs) {
+  tween::MoveLocalY(host, 10, 1).SetDelay(1).SetPingPong(1).OnStart([&] {
+    host.SetPosition({0, 4});
+  });
+  app.Wait(2.5);
+  EXPECT_NEAR(host.Position().y, 7, 0.01);
+  app.Wait(0.5);
+  EXPECT_EQ(host.Position().y, 4);
+  EXPECT_FALSE(tween::IsTweening(host));
+}
+
+TEST(Ease, CurvesHaveTheirKnownMidpoints) {
+  const std::pair<Ease, float> cases[] = {{Ease::InQuad, 0.25f},      {Ease::OutSine, 0.7071f},
+                                          {Ease::InQuart, 0.0625f},   {Ease::OutExpo, 0.96875f},
+                                          {Ease::OutCirc, 0.866f},    {Ease::OutBack, 1.0877f},
+                                          {Ease::OutBounce, 0.7656f}, {Ease::InOutBack, 0.5f}};
+  for (const auto& [ease, middle] : cases) EXPECT_NEAR(ApplyEase(ease, 0.5f), middle, 1e-3);
+}
+
+}  // namespace
+}  // namespace duovex::engine

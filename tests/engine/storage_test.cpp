@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/device.h"
+#include "engine/io/data_folder_lock.h"
+#include "engine/io/preference_file.h"
+#include "engine/io/preferences.h"
+#include "engine/io/resources.h"
+#include "support/files.h"
+#include "tests/support/engine_harness.h"
+
+namespace duovex::engine {
+namespace {
+
+struct PreferencesTest : testing::Test {
+  test::EngineHarness app;
+  std::filesystem::path file = app.DataFolder() / "preferences.json";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
+  Preferences::SetInt("int", -3);
+  Preferences::SetFloat("float", 2);
+  Preferences::SetString("text", "é\n\"");
+  app.Restart();
+  EXPECT_EQ(Preferences::GetInt("int"), -3);
+  EXPECT_EQ(Preferences::GetFloat("float"), 2);
+  EXPECT_EQ(Preferences::GetInt("float", 9), 9);
+  EXPECT_EQ(Preferences::GetString("text"), "é\n\"");
+}
+
+TEST_F(PreferencesTest, ASaveIsWrittenAtTheFramesEndAndAPauseAtOnce) {
+  Preferences::SetInt("saved", 1);
+  Preferences::Save();
+  EXPECT_FALSE(exists(file));
+  app.Step();
+  Preferences::SetInt("paused", 1);
+  app.Minimize();
+  Preferences::SetInt("lost", 1);
+  app.Kill();
+  app.Launch();
+  EXPECT_TRUE(Preferences::HasKey("saved") && Preferences::HasKey("paused"));
+  EXPECT_FALSE(Preferences::HasKey("lost"));
+}
+
+TEST_F(PreferencesTest, EachUnreadableFileIsSetAside) {
+  for (const char* damaged : {R"({"a": 1, "b)", "[1]"}) {
+    app.Close();
+    ASSERT_FALSE(support::WriteFileAtomically(file, damaged));
+    app.Launch();
+    Preferences::SetInt("fresh", 1);
+  }
+  EXPECT_EQ(support::ReadFile(file.string() + ".damaged-1"), R"({"a": 1, "b)");
+  EXPECT_EQ(support::ReadFile(file.string() + ".damaged-2"), "[1]");
+  EXPECT_EQ(app.Log().Count("unreadable"), 2);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+  Preferences::SetInt("score", 1);
+  app.Restart();
+  // Permissions do not stop root, but a folder in the temporary file's place does.
+  create_directory(support::TemporaryPathOf(file));
+  Preferences::SetInt("score", 2);
+  app.Restart();
+  EXPECT_EQ(Preferences::GetInt("score"), 1);
+  EXPECT_EQ(app.Log().Count("Could not write"), 1);
+}
+
+TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
+  EXPECT_THAT([&] { DataFolderLock second(app.DataFolder()); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another instance")));
+}
+
+TEST(PreferenceFile, SurvivesBeingKilledInAWriteLoop) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "preferences.json";
+  for (int round = 0; round < 12; ++round) {
+    const pid_t writer = fork();
+    if (writer == 0) {
+      PreferenceFile preferences(path);
+      for (int i = 0; i < 100'000; ++i) {
+        preferences.Set("count", i);
+        preferences.Set("padding", std::string(20'000 + i, 'x'));
+        preferences.Write();
+      }
+      _exit(0);
+    }
+    while (!exists(path)) usleep(500);
+    usleep(4000 + 1700 * round);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const PreferenceFile survivor(path);
+    ASSERT_TRUE(survivor.Find("count"));
+    EXPECT_EQ(std::get<std::string>(*survivor.Find("padding")).size(),
+              20'000u + std::get<int>(*survivor.Find("count")));
+  }
+}
+
+TEST(Settings, OverrideKeyByKeyAndNameAMalformedFileWithoutQuotingIt) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "settings.json";
+  Settings settings;
+  settings.Set("hosts.time", "kept");
+  ASSERT_FALSE(support::WriteFileAtomically(path, R"({"hosts": {"crm": "a"}, "debug.on": true})"));
+  settings.Merge(path);
+  EXPECT_EQ(settings.GetString("hosts.time") + settings.GetString("hosts.crm"), "kepta");
+  EXPECT_TRUE(settings.GetBool("debug.on"));
+
+  ASSERT_FALSE(support::WriteFileAtomically(path, R"({"secrets": {"crm": "hunter2)"));
+  EXPECT_THAT([&] { settings.Merge(path); },
+              testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                  testing::HasSubstr(path), testing::Not(testing::HasSubstr("hunter2")))));
+}
+
+TEST(Resources, StayInsideTheAssetsFolder) {
+  const test::EngineHarness app;
+  EXPECT_TRUE(Resources::Exists("icons/star.svg"));
+  EXPECT_FALSE(Resources::Read("icons/../../README.md"));
+  EXPECT_FALSE(Resources::Read("/etc/passwd"));
+}
+
+TEST(Device, LocalesTakeOneForm) {
+  EXPECT_EQ(NormalizeLocale("de_DE.UTF-8"), "de_DE");
+  EXPECT_EQ(NormalizeLocale("fr_FR@euro"), "fr_FR");
+  EXPECT_EQ(NormalizeLocale("C.UTF-8"), "en_US");
+}
+
+}  // namespace
+}  // namespace duovex::engine

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "support/date_time.h"
+#include "support/enum_names.h"
+#include "support/files.h"
+#include "support/format.h"
+#include "support/json.h"
+#include "support/lifetime.h"
+#include "support/numbers.h"
+#include "support/ordered_map.h"
+#include "support/signal.h"
+#include "support/text.h"
+#include "support/unicode.h"
+#include "tests/support/temp_folder.h"
+
+namespace duovex::support {
+namespace {
+
+DUOVEX_ENUM(Fruit, Apple = -1, Pear, Plum = 7, Fig, );
+
+TEST(EnumNames, FollowTheDeclaredNumbers) {
+  EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
+  EXPECT_EQ(EnumName(static_cast<Fruit>(3)), "3");
+  EXPECT_EQ(ParseEnum<Fruit>("Fig"), Fruit::Fig);
+  EXPECT_EQ(ParseEnum<Fruit>("fig"), std::nullopt);
+  EXPECT_EQ(EnumFromNumber<Fruit>(-1), Fruit::Apple);
+  EXPECT_EQ(EnumValues<Fruit>().size(), 4u);
+}
+
+TEST(Format, FillsInEachKindOfArgument) {
+  EXPECT_EQ(Format("{1} {0} {{{2}}} [{3}]", true, Fruit::Plum, 0.1f, std::optional<int>()),
+            "Plum True {0.1} []");
+  EXPECT_EQ(Format("{0:X4} {1:D2}", 171, 5), "00AB 05");
+  EXPECT_EQ(Format("{0:yyyy-MM-dd'T'HH:mm:ss.fffzzz}", DateTime::FromUnixMilliseconds(86'400'007)),
+            "1970-01-02T00:00:00.007+00:00");
+}
+
+TEST(Format, ReturnsAPatternThatDoesNotFit) {
+  for (const char* pattern : {"{1}", "{", "}", "{x}", "{-1}", R"({"a":1})"})
+    EXPECT_EQ(Format(pattern, 1), pattern);
+}
+
+TEST(Numbers, UseAFixedNotation) {
+  EXPECT_EQ(FormatDouble(1e15), "1E+15");
+  EXPECT_EQ(FormatDouble(1.5e-7), "1.5E-07");
+  EXPECT_EQ(FormatDouble(0.1 + 0.2), "0.3");
+  EXPECT_EQ(FormatFloat(1.f / 3), "0.3333333");
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  for (const char* bad : {"", "1.0", "2147483648", "+-1", "1 2"})
+    EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
+  EXPECT_EQ(ParseDouble("inf"), std::nullopt);
+  EXPECT_EQ(RoundToInt(2.5), 2);
+}
+
+TEST(DateTime, ReadsWhatItWritesFromYearOneOn) {
+  for (const char* text : {"01/01/0001 00:00:00", "02/29/2024 23:59:59", "12/31/1969 12:00:00"}) {
+    EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
+  }
+  EXPECT_EQ(DateTime::Parse("01/01/0001"), DateTime());
+  for (const char* bad : {"", "02/30/2024", "01/01/2024 24:00:00", "01/01/2024 x", "13/01/2024"}) {
+    EXPECT_EQ(DateTime::Parse(bad), std::nullopt) << bad;
+  }
+}
+
+TEST(Unicode, ReplacesWhatIsMalformed) {
+  EXPECT_EQ(ToUtf16("aé😀"), u"aé😀");
+  EXPECT_EQ(ToUtf8(u"aé😀"), "aé😀");
+  EXPECT_EQ(ToValidUtf8("a\xC3(\xED\xA0\x80\xF0"), "a\uFFFD(\uFFFD\uFFFD");
+  EXPECT_EQ(ToUtf8(std::u16string(1, 0xD800)), "\uFFFD");
+}
+
+TEST(Text, SplitsAndEncodes) {
+  EXPECT_EQ(Split("a||||b", "||"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(PercentEncode("a b/é~"), "a%20b%2F%C3%A9~");
+}
+
+TEST(OrderedMap, KeepsAReplacedKeyInPlace) {
+  OrderedMap<std::string, int> map{{"b", 1}, {"a", 2}};
+  map.Set("b", 3);
+  EXPECT_FALSE(map.TryAdd("a", 9));
+  EXPECT_EQ(map, (OrderedMap<std::string, int>{{"b", 3}, {"a", 2}}));
+}
+
+TEST(Json, RefusesAbsurdDepthAndSurvivesBadText) {
+  EXPECT_FALSE(ParseJson(std::string(50'000, '[') + std::string(50'000, ']')));
+  EXPECT_EQ(DumpJson("\xFF"), "\"\uFFFD\"");
+}
+
+TEST(Callbacks, EndWithTheirOwner) {
+  int calls = 0;
+  Signal<> signal;
+  {
+    Lifetime lifetime;
+    signal.connect(lifetime.Guard([&] { ++calls; }));
+    const ScopedConnection connection = signal.connect([&] { ++calls; });
+    signal.emit();
+  }
+  signal.emit();
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFile) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  ASSERT_FALSE(WriteFileAtomically(path, "old"));
+  std::filesystem::create_directory(TemporaryPathOf(path));
+  EXPECT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(ReadFile(path), "old");
+}
+
+}  // namespace
+}  // namespace duovex::support
