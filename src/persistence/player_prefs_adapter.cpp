@@ -1,0 +1,162 @@
+#include "persistence/player_prefs_adapter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/io/preferences.h"
+#include "framework/errors/exceptions.h"
+#include "persistence/three_field_form.h"
+#include "support/text.h"
+
+namespace duovex::persistence {
+namespace {
+
+using engine::Preferences;
+using enum ValueType;
+
+constexpr std::string_view kDelimeter = "||";
+
+std::string_view IndexName(ValueType type) {
+  static constexpr std::string_view kNames[kValueTypeCount] = {
+      "database_int_Keys", "database_long_Keys", "database_float_Keys", "database_string_Keys",
+      "database_bool_Keys"};
+  return kNames[static_cast<std::size_t>(type)];
+}
+
+// What the preferences are given for a value: an int, a float or a text.
+StoredValue AsPreference(const StoredValue& value, bool only_use_strings) {
+  if (TypeOf(value) == Long) return NullableString(EncodeThreeFields(value));
+  const StoredValue plain =
+      TypeOf(value) == Bool ? StoredValue(std::get<bool>(value) ? 1 : 0) : value;
+  return only_use_strings ? NullableString(TextForm(plain)) : plain;
+}
+
+[[noreturn]] void ThrowWrongType(std::string_view key) {
+  throw framework::InvalidCastException("The key '" + std::string(key) + "' holds another type.");
+}
+
+}  // namespace
+
+PlayerPrefsAdapter::PlayerPrefsAdapter(bool only_use_strings, std::string prefix)
+    : only_use_strings_(only_use_strings), prefix_(std::move(prefix)) {
+  for (const ValueType type : {Float, Int, String, Bool, Long}) ReadIndex(type);
+}
+
+std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
+                                                   const std::optional<StoredValue>& def) {
+  if (!HasKey(key)) return def;
+  ValueType type = String;
+  if (const auto known = types_.find(key); known != types_.end()) {
+    type = known->second;
+    logger_.Debug("'{0}' present in _typeLookupTable! Returning type: {1}", key, TypeName(type));
+  }
+  logger_.Debug("Getting object of type: {0} for Key: {1}", TypeName(type), key);
+
+  if (type != String && type != Long) {
+    if (def && TypeOf(*def) != type) ThrowWrongType(key);
+    return ReadNumber(EntryName(key), type);
+  }
+  // A text may merely look like a three-field form: then it is just a text.
+  const std::string text = Preferences::GetString(EntryName(key));
+  const StoredValue as_text = NullableString(text);
+  return def == as_text ? as_text : DecodeThreeFields(text).value_or(as_text);
+}
+
+bool PlayerPrefsAdapter::HasKey(std::string_view key) {
+  return Preferences::HasKey(EntryName(key));
+}
+
+void PlayerPrefsAdapter::Set(std::string_view key, const StoredValue& value) {
+  logger_.Debug("Setting object of type: {0} for Key: {1}", TypeName(TypeOf(value)), key);
+  Write(key, value, false);
+}
+
+void PlayerPrefsAdapter::Remove(std::string_view key) {
+  for (auto& keys : keys_) std::erase(keys, key);
+  Preferences::DeleteKey(EntryName(key));
+}
+
+void PlayerPrefsAdapter::DeleteAll() {
+  keys_ = {};
+  types_.clear();
+  Preferences::DeleteAll();
+}
+
+std::vector<std::string> PlayerPrefsAdapter::GetKeys() {
+  std::vector<std::string> all;
+  for (const auto& keys : keys_) all.insert(all.end(), keys.begin(), keys.end());
+  return all;
+}
+
+void PlayerPrefsAdapter::PersistData() {
+  WriteIndexes();
+  Preferences::Save();
+}
+
+StoredValue PlayerPrefsAdapter::Read(std::string_view key, const StoredValue& def) {
+  if (!HasKey(key)) return def;
+  if (TypeOf(def) == String) return NullableString(Preferences::GetString(EntryName(key)));
+  if (TypeOf(def) != Long) return ReadNumber(EntryName(key), TypeOf(def));
+  const StoredValue value = *Get(key, def);
+  if (TypeOf(value) != Long) ThrowWrongType(key);
+  return value;
+}
+
+void PlayerPrefsAdapter::Write(std::string_view key, const StoredValue& value, bool flush) {
+  const StoredValue preference = AsPreference(value, only_use_strings_);
+  ListKey(key, TypeOf(preference) == String ? String : TypeOf(value));
+  if (const int* integer = std::get_if<int>(&preference)) {
+    Preferences::SetInt(EntryName(key), *integer);
+  } else if (const float* number = std::get_if<float>(&preference)) {
+    Preferences::SetFloat(EntryName(key), *number);
+  } else {
+    Preferences::SetString(EntryName(key), TextForm(preference));
+  }
+  if (flush) PersistData();
+}
+
+// An int, a float or a bool.
+StoredValue PlayerPrefsAdapter::ReadNumber(const std::string& entry, ValueType type) const {
+  if (type == Bool) return ReadNumber(entry, Int) == StoredValue(1);
+  if (!only_use_strings_) {
+    if (type == Int) return Preferences::GetInt(entry);
+    return Preferences::GetFloat(entry);
+  }
+  if (const auto value = ParseValue(type, Preferences::GetString(entry))) return *value;
+  throw framework::FormatException("The entry '" + entry + "' does not hold a number.");
+}
+
+void PlayerPrefsAdapter::ListKey(std::string_view key, ValueType type) {
+  if (std::ranges::count(KeysOf(type), key) == 0) KeysOf(type).emplace_back(key);
+  types_[std::string(key)] = type;
+}
+
+void PlayerPrefsAdapter::ReadIndex(ValueType type) {
+  const std::string index = Preferences::GetString(EntryName(IndexName(type)));
+  const auto listed = support::SplitNonEmpty(index, kDelimeter);
+  if (listed.empty()) return;
+  logger_.Debug("Reading in keys from PlayerPrefs for type '{0}': {1}", TypeName(type), index);
+  for (const std::string& key : listed) {
+    logger_.Debug("Checking key: {0}", key);
+    if (!HasKey(key) || std::ranges::count(KeysOf(type), key) > 0) continue;
+    logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
+    types_.try_emplace(key, type);
+    KeysOf(type).push_back(key);
+  }
+}
+
+void PlayerPrefsAdapter::WriteIndexes() {
+  for (const ValueType type : {Int, Long, Float, String, Bool}) {
+    const std::string entry = EntryName(IndexName(type));
+    if (KeysOf(type).empty()) {
+      Preferences::DeleteKey(entry);
+      continue;
+    }
+    logger_.Debug("Saving all keys of type {0} to disk!", TypeName(type));
+    const std::string index = support::Join(KeysOf(type), kDelimeter);
+    logger_.Debug("Writing type {0}: {1}", TypeName(type), index);
+    Preferences::SetString(entry, index);
+  }
+}
+
+}  // namespace duovex::persistence

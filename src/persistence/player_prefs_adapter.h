@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contracts/persistence/data_store.h"
+#include "framework/logging/logger.h"
+#include "persistence/stored_values.h"
+
+namespace duovex::persistence {
+
+// The back end over the engine's player preferences. These cannot list their entries, so it keeps
+// one index entry of keys for each type, rewritten on every flush; only indexed keys are ever
+// loaded. Bools are stored as 1 and 0, longs as three-field texts in the text index.
+class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapter> {
+ public:
+  static constexpr std::string_view kClassName =
+      "KelvraGames.Framework.Services.Persistence.Adapters.PlayerPrefsAdapter";
+
+  // With `only_use_strings` every value is stored as a text, and loads as one. `prefix` goes in
+  // front of every entry's name.
+  explicit PlayerPrefsAdapter(bool only_use_strings = false, std::string prefix = "");
+
+  std::string_view ClassName() const override { return kClassName; }
+
+  std::optional<StoredValue> Get(std::string_view key,
+                                 const std::optional<StoredValue>& def = {}) override;
+  bool HasKey(std::string_view key) override;
+  void Set(std::string_view key, const StoredValue& value) override;
+  void Remove(std::string_view key) override;
+  // Deletes every preference, also those that this back end did not write.
+  void DeleteAll() override;
+  std::vector<std::string> GetKeys() override;
+  void PersistData() override;
+
+ private:
+  // Throws when the stored entry cannot be read as the type of `def`.
+  StoredValue Read(std::string_view key, const StoredValue& def) override;
+  void Write(std::string_view key, const StoredValue& value, bool flush) override;
+
+  std::string EntryName(std::string_view key) const { return prefix_ + std::string(key); }
+  std::vector<std::string>& KeysOf(ValueType type) { return keys_[static_cast<std::size_t>(type)]; }
+  StoredValue ReadNumber(const std::string& entry, ValueType type) const;
+  void ListKey(std::string_view key, ValueType type);
+  void ReadIndex(ValueType type);
+  void WriteIndexes();
+
+  framework::Logger& logger_ = framework::Logger::Factory::Create(kClassName);
+  bool only_use_strings_;
+  std::string prefix_;
+  std::array<std::vector<std::string>, kValueTypeCount> keys_;
+  std::map<std::string, ValueType, std::less<>> types_;  // The index each key was last listed in.
+};
+
+}  // namespace duovex::persistence
