@@ -23,6 +23,10 @@ using Kind = RichText::Span::Kind;
 // Far more than a screen can show; it bounds the work that a text from outside can cause.
 constexpr std::size_t kLongestText = 20'000;
 
+// Fontconfig lists Quicksand's medium weight as a family of its own.
+constexpr const char* kPlainFamilies = "Quicksand Medium,Quicksand,Noto Sans";
+constexpr const char* kBoldFamilies = "Quicksand,Noto Sans";
+
 // Lays text out without hinting, so that it wraps alike at every window size.
 struct FontContext {
   FontContext()
@@ -88,10 +92,13 @@ void TextLayout::SetAttributes() {
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
   for (const RichText::Span& span : content_.spans) {
-    PangoAttribute* attribute = ToAttribute(span);
-    attribute->start_index = span.begin;
-    attribute->end_index = span.end;
-    pango_attr_list_insert(attributes, attribute);
+    const auto apply = [&](PangoAttribute* attribute) {
+      attribute->start_index = span.begin;
+      attribute->end_index = span.end;
+      pango_attr_list_insert(attributes, attribute);
+    };
+    apply(ToAttribute(span));
+    if (span.kind == Kind::Bold) apply(pango_attr_family_new(kBoldFamilies));
   }
   pango_layout_set_attributes(layout_.get(), attributes);
   pango_attr_list_unref(attributes);
@@ -99,9 +106,10 @@ void TextLayout::SetAttributes() {
 
 void TextLayout::SetFontSize(float size) {
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family_static(font, "Quicksand,Noto Sans");
+  pango_font_description_set_family_static(font,
+                                           request_.style.bold ? kBoldFamilies : kPlainFamilies);
   pango_font_description_set_weight(font,
-                                    request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+                                    request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   // Whole sizes only: each new one costs Pango a font look-up.
   pango_font_description_set_absolute_size(font, ToUnits(std::max(std::round(size), 1.f)));
   pango_layout_set_font_description(layout_.get(), font);
