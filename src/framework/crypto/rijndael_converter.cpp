@@ -49,7 +49,7 @@ std::string RijndaelConverter::Decrypt(std::string_view value) const {
   Transform(decryptor_, blocks);
   const auto padding = static_cast<unsigned char>(blocks.back());
   if (padding == 0 || padding > kBlockSize) throw CryptographicException("The padding is invalid.");
-  blocks.resize(blocks.size() - padding);
+  blocks.erase(blocks.size() - padding);
   return blocks;
 }
 
