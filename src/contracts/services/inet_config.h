@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "contracts/persistence/ir_data_store.h"
+#include "contracts/persistence/data_store.h"
 #include "contracts/services/event_broadcaster.h"
 #include "framework/services/iservice.h"
 #include "support/date_time.h"
@@ -15,7 +15,7 @@ namespace duovex::contracts {
 DUOVEX_ENUM(NetConfigEvent, NETWORK_FETCH_COMPLETED, NETWORK_FETCH_FAILED);
 
 // Flat text values from the content host. Until a fetch completes it serves those of earlier runs.
-class INetConfig : public virtual framework::IService, public virtual IRDataStore {
+class INetConfig : public virtual framework::IService, public IRDataStore {
  public:
   static constexpr std::string_view kTypeName = "INetConfig";
 

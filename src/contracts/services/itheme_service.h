@@ -6,8 +6,8 @@
 #include "contracts/game/type.h"
 #include "contracts/services/listener_list.h"
 #include "contracts/services/theme.h"
-#include "engine/math/color.h"
-#include "engine/render/sprite.h"
+#include "engine/core/color.h"
+#include "engine/graphics/sprite.h"
 #include "framework/services/iservice.h"
 #include "support/date_time.h"
 
