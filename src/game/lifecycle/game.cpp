@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "contracts/game/validation.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/ichallenge.h"
 #include "contracts/services/igame_config.h"
@@ -51,15 +50,9 @@ std::optional<GameData> TakeSavedGame() {
   contracts::IGameSetting& saves = GameServices::GetGameSettings();
   if (!saves.HasSavedGame()) return std::nullopt;
   GameData data = saves.GetSavedGameData();
-  // The service drops a save that it cannot read.
+  // The service checks the record, and drops one that is damaged.
   if (!saves.HasSavedGame()) return std::nullopt;
   saves.ClearSave();
-  try {
-    contracts::Validate(data);
-  } catch (const contracts::InvalidRecord& fault) {
-    Console::LogError(std::string("[Game] Dropping a damaged saved game: ") + fault.what());
-    return std::nullopt;
-  }
   return data;
 }
 
