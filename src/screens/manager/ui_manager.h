@@ -64,6 +64,8 @@ class UIManager : public SceneSingleton<UIManager> {
   static void SendSocialAnalytics();
   static void SendEconomyAnalytics(const std::string& event_type, const std::string& type,
                                    int amount);
+  // Reports the stars earned since the last report, and starts counting anew.
+  static void SendEarnedStars(const std::string& type);
   static void SendSkinAnalytics(const std::string& type, const std::string& skin_id);
   static void SendEndSessionAnalytics(const contracts::EventData& extra_data);
 

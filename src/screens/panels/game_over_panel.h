@@ -11,8 +11,10 @@
 #include "engine/ui/text.h"
 #include "screens/manager/popup_root.h"
 #include "screens/manager/scene_singleton.h"
+#include "screens/manager/ui_manager.h"
 #include "screens/panels/star_video_offer.h"
 #include "support/enum_names.h"
+#include "support/signal.h"
 
 namespace duovex::screens {
 
@@ -35,6 +37,8 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   // Despite its name, true is what enables the buttons.
   void SetAboutToClose(bool value);
   void FadeBackground(float target_alpha, std::optional<float> start_alpha, float duration);
+  // Recolouring resets the background's alpha; this gives the face its own back.
+  void RestoreBackground();
   void OnButtonsAnimFinished();
   void onBackClick();
 
@@ -85,6 +89,7 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   std::function<void(GameOverPanelType)> arrange;
 
  protected:
+  void Awake() override;
   void Start() override;
 
  private:
@@ -105,6 +110,7 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   void onShareClicked();
   void onShareGifClick();
   void OpenSharePanel();
+  void MakeWayFor(ButtonType share_panel);
   void onRewardedVideoClick();
 
   GameOverPanelType current_type_ = GameOverPanelType::PAUSE;
@@ -114,6 +120,7 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   int last_score_ = 0;
   // The picture of the final board.
   engine::Sprite share_picture_;
+  support::ScopedConnection theme_connection_;
 };
 
 }  // namespace duovex::screens

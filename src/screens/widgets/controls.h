@@ -24,6 +24,9 @@ inline constexpr engine::Vec2 kWideButtonSize{kColumnWidth, 210};
 // An icon of the family, by name: "star".
 engine::Sprite Icon(std::string_view name);
 
+// The logo, in one row or in two, whichever suits the place.
+engine::Image& AddLogo(engine::Object& parent, const engine::Placement& placement);
+
 // A button whose face is white until the theme manager or Paint colours it. Its tints leave the
 // icon and the caption alone.
 struct IconButton {
@@ -62,6 +65,13 @@ engine::Text& AddLabel(engine::Object& parent, std::string name, const engine::P
                        std::string text, float size, Ink ink,
                        engine::Align align = engine::Align::Center);
 
+// Its active children side by side, in an object that is as wide as they are.
+engine::Object& AddRow(engine::Object& parent, std::string name, const engine::Placement& placement,
+                       float gap);
+// A label for a row, always as wide as its text.
+engine::Text& AddRowLabel(engine::Object& row, std::string name, std::string text, float size,
+                          Ink ink);
+
 // An icon with a number beside it, centred together however long the number is.
 struct Counter {
   engine::Image* icon = nullptr;
@@ -70,9 +80,9 @@ struct Counter {
 Counter AddCounter(engine::Object& parent, std::string name, const engine::Placement& placement,
                    std::string_view icon, float text_size, const Ink& ink);
 
-// A panel's surface in the theme's background colour, with a rim that sets it off.
-engine::Image& AddCard(engine::Object& parent, std::string name,
-                       const engine::Placement& placement);
+// A panel's surface, with a rim that sets it off.
+engine::Image& AddCard(engine::Object& parent, std::string name, const engine::Placement& placement,
+                       ThemeColor surface = ThemeColor::mainBgColor);
 
 // Covers the screen and keeps the pointer from what lies below.
 engine::Image& AddBackdrop(engine::Object& parent);

@@ -13,6 +13,9 @@ namespace duovex::screens {
 
 using contracts::ThemeColor;
 
+// A slot of the current theme.
+engine::Color CurrentColor(ThemeColor slot);
+
 // A colour that depends on the theme.
 using Ink = std::function<engine::Color(const contracts::ThemeDictionary&)>;
 

@@ -1,0 +1,57 @@
+#include "platform/share/desktop_share_sheet.h"
+
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+#include "engine/core/runtime.h"
+#include "platform/stand_in/toast.h"
+#include "support/files.h"
+
+namespace duovex::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kHeading[] = "Share sheet stand-in";
+
+// "Image.png", then "Image-2.png" and so on.
+fs::path UnusedPath(const fs::path& folder, const fs::path& name) {
+  fs::path path = folder / name;
+  std::error_code error;
+  for (int n = 2; fs::exists(path, error); ++n) {
+    path = folder / fmt::format("{}-{}{}", name.stem().string(), n, name.extension().string());
+  }
+  return path;
+}
+
+void ReportFailure(const fs::path& path, const std::string& reason) {
+  engine::Console::LogError(fmt::format("[ShareSheet] {}: {}", path.string(), reason));
+  ShowToast(kHeading, "The file could not be saved.");
+}
+
+}  // namespace
+
+void DesktopShareSheet::ShareData(const std::string& text, const std::string& file_name,
+                                  const std::string& bytes) {
+  const fs::path folder = engine::Runtime::DataFolder() / "shared";
+  const fs::path path = UnusedPath(folder, fs::path(file_name).filename());
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) error = support::WriteFileAtomically(path, bytes);
+  if (error) return ReportFailure(path, error.message());
+
+  engine::Runtime::SetClipboard(text);
+  engine::Console::Log("[ShareSheet] Saved " + path.string());
+  ShowToast(kHeading, fmt::format("Saved shared/{} in the data folder and copied the text.",
+                                  path.filename().string()));
+}
+
+void DesktopShareSheet::ShareFile(const std::string& text, const fs::path& file) {
+  const auto bytes = support::ReadFile(file);
+  if (!bytes) return ReportFailure(file, "cannot be read");
+  ShareData(text, file.filename().string(), *bytes);
+}
+
+}  // namespace duovex::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/text_style.h"
+#include "screens/manager/scene_singleton.h"
+
+namespace duovex::screens {
+
+// Has the UI's glyphs laid out when it wakes, so that no panel stalls on its first text.
+class RequestFontCharacters : public SceneSingleton<RequestFontCharacters> {
+ public:
+  struct Request {
+    std::string_view characters;
+    int size;
+  };
+
+  // Without a font it does nothing.
+  explicit RequestFontCharacters(std::optional<engine::TextStyle> font) : font_(font) {}
+
+  static std::vector<Request> RequestsFor(int screen_height);
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::optional<engine::TextStyle> font_;
+};
+
+}  // namespace duovex::screens
