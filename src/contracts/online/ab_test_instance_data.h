@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/json/json_fields.h"
 #include "support/json.h"
 
 namespace duovex::contracts {
@@ -22,6 +23,16 @@ struct ABTestInstanceData {
   std::optional<std::string> register_build_number;
   std::optional<std::string> test_slug;
 
+  void Describe(framework::JsonFields& fields) {
+    fields("testKey", test_key)("variantKey", variant_key)("variantData", variant_data);
+    fields("testStatus", test_status);
+    fields("registerTimestamp", register_timestamp)("leaveTimestamp", leave_timestamp);
+    fields("startDate", test_start_timestamp)("endDate", test_end_timestamp);
+    fields("testInstanceStatus", test_instance_status);
+    fields("registerAppVersion", register_app_version);
+    fields("registerBuildNumber", register_build_number)("testSlug", test_slug);
+  }
+
   std::optional<std::string> VariantDataAsStr() const {
     if (variant_data.is_null()) return std::nullopt;
     return support::DumpJson(variant_data);
@@ -29,7 +40,7 @@ struct ABTestInstanceData {
 
   std::optional<support::JsonValue::object_t> VariantDataAsDict() const {
     if (!variant_data.is_object()) return std::nullopt;
-    return variant_data.get<support::JsonValue::object_t>();
+    return variant_data.get_ref<const support::JsonValue::object_t&>();
   }
 };
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "framework/net/http_error.h"
+#include "framework/net/http/ihttp_adapter.h"
 
 namespace duovex::contracts {
 

@@ -1,0 +1,45 @@
+#include "app/application.h"
+
+#include <utility>
+
+#include "app/context_initializer.h"
+#include "app/core_tiers.h"
+#include "app/game_batches.h"
+#include "contracts/services/game_services.h"
+#include "engine/core/singleton.h"
+#include "engine/scene/object.h"
+#include "framework/app/kg_app.h"
+#include "screens/themes/theme_templates.h"
+
+namespace duovex::app {
+namespace {
+
+// Destroys the services when the app quits, however far start-up has got. Whatever was in the scene
+// before it hears of the quit first, and so can still save.
+class ServicesShutdown : public engine::Component {
+  void OnApplicationQuit() override { contracts::GameServices::Destroy(); }
+};
+
+}  // namespace
+
+Application& Application::Instance() { return engine::Singleton<Application>(); }
+
+void Application::Start() { StartServices(); }
+
+void Application::StartServices(std::function<void()> on_complete) {
+  engine::Object::Create("Services").Add<ServicesShutdown>();
+  screens::RegisterThemes();
+  ContextInitializer::Initialize();
+
+  core_ready_ =
+      framework::KGApp::OnInitCompleted().connect([this, on_complete = std::move(on_complete)] {
+        LoadGameServices(wiring_);
+        services_ready_ = true;
+        if (on_complete) on_complete();
+      });
+  framework::KGApp::Init({.kg_app_id = std::string(kApplicationId),
+                          .services = CoreTiers(wiring_),
+                          .force_culture_thread_info = "invariant"});
+}
+
+}  // namespace duovex::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "app/wiring.h"
+#include "support/signal.h"
+
+namespace duovex::app {
+
+// Brings the whole app up inside a running engine, with a window or without.
+class Application {
+ public:
+  // The running engine's app. It ends with the engine, after the scene.
+  static Application& Instance();
+
+  // Changes count only before the start.
+  Wiring& GetWiring() { return wiring_; }
+
+  // Puts up the splash, starts the services and opens the game when they are ready.
+  void Start();
+
+  // Starts the services alone. They may have to wait for the player's consent, so `on_complete`
+  // can run many frames later.
+  void StartServices(std::function<void()> on_complete = {});
+
+  bool ServicesReady() const { return services_ready_; }
+
+ private:
+  Wiring wiring_;
+  bool services_ready_ = false;
+  support::ScopedConnection core_ready_;
+};
+
+}  // namespace duovex::app

@@ -1,0 +1,114 @@
+#include "app/core_tiers.h"
+
+#include <functional>
+#include <memory>
+
+#include "contracts/analytics/ianalytics_service.h"
+#include "contracts/analytics/izelvo_attribution_service.h"
+#include "contracts/consent/icompliance_service.h"
+#include "contracts/consent/izelvo_core_compliance_service.h"
+#include "contracts/services/game_services.h"
+#include "contracts/services/igame_config.h"
+#include "framework/services/service_locator.h"
+#include "online/ab_test/ab_test_service.h"
+#include "online/instruments/instruments_service.h"
+#include "online/user/user_service.h"
+#include "persistence/persistency_service.h"
+#include "persistence/player_prefs_adapter.h"
+
+namespace duovex::app {
+namespace {
+
+using namespace contracts;
+using framework::KGAppServices;
+using framework::ServiceBatch;
+using framework::ServiceLocator;
+
+template <class Key>
+Key* Find() {
+  return ServiceLocator::Instance().FindService<Key>();
+}
+
+ServiceBatch Tier1(const Wiring& wiring, KGAppServices::Gate on_initialized,
+                   KGAppServices::TrackingGate) {
+  ServiceBatch batch;
+  wiring.Add<IPersistencyService, persistence::PersistencyService>(
+      batch, persistence::PersistencyService::Adapters{
+                 std::make_shared<persistence::PlayerPrefsAdapter>()});
+  wiring.Add<IUserService, online::UserService>(batch);
+  wiring.AddIfReplaced<IZelvoCoreComplianceService>(batch);
+  on_initialized();
+  return batch;
+}
+
+ServiceBatch Tier2(const Wiring& wiring) {
+  ServiceBatch batch;
+  wiring.AddIfReplaced<IAnalyticsService>(batch);
+  return batch;
+}
+
+ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_completed) {
+  ServiceBatch batch;
+  wiring.AddIfReplaced<IZelvoAttributionService>(batch);
+  wiring.Add<IInstrumentsService, online::InstrumentsService>(batch);
+  wiring.AddIfReplaced<IComplianceService>(batch);
+  on_boot_checks_completed();
+  return batch;
+}
+
+// The outcome may come before the game configuration exists; it then waits for it.
+void OnABTestReady() {
+  ServiceLocator::Instance().GetServiceAsync<IGameConfig>(
+      [](IGameConfig& config) { config.OnABTestReady(); });
+}
+
+ServiceBatch Tier4(const Wiring& wiring) {
+  ServiceBatch batch;
+  auto& ab_test = wiring.Add<IABTestService, online::ABTestService>(batch);
+  const auto on_outcome = [](const auto&) { OnABTestReady(); };
+  ab_test.OnRegisterTestSuccess().connect(on_outcome);
+  ab_test.OnRegisterTestFail().connect(on_outcome);
+  ab_test.OnExitTest().connect(on_outcome);
+  ab_test.OnBootFlowCompleted().connect([] {});  // The service insists on a listener.
+  return batch;
+}
+
+framework::AppTrackingState AppTrackingState() {
+  const auto& core = ServiceLocator::Instance().GetService<IZelvoCoreComplianceService>();
+  return {.supported = core.IsAppleAppTrackingSupportedOnCurrentDevice(),
+          .authorized = core.IsAppleAppTrackingTransparencyConsentAuthorized(),
+          .denied_or_restricted = core.IsAppleAppTrackingTransparencyConsentDeniedOrRestricted(),
+          .onboarding_shown_before =
+              core.IsAppleAppTrackingTransparencyOnBoardingDisplayedOnAppStartBefore()};
+}
+
+void TrackEvent(const std::string& name, const EventData& data) {
+  if (auto* analytics = Find<IAnalyticsService>()) analytics->TrackEvent(name, data);
+}
+
+bool IsFirstInstallSession() {
+  const auto* attribution = Find<IZelvoAttributionService>();
+  return attribution && attribution->IsFirstInstallSession();
+}
+
+std::int64_t GetFirstInstallTimestamp() {
+  const auto* attribution = Find<IZelvoAttributionService>();
+  return attribution ? attribution->GetFirstInstallTimestamp() : -1;
+}
+
+}  // namespace
+
+KGAppServices CoreTiers(const Wiring& wiring) {
+  return {
+      .create_tier1 = std::bind_front(Tier1, std::cref(wiring)),
+      .create_tier2 = std::bind_front(Tier2, std::cref(wiring)),
+      .create_tier3 = std::bind_front(Tier3, std::cref(wiring)),
+      .create_tier4 = std::bind_front(Tier4, std::cref(wiring)),
+      .track_event = TrackEvent,
+      .is_first_install_session = IsFirstInstallSession,
+      .get_first_install_timestamp = GetFirstInstallTimestamp,
+      .app_tracking_state = AppTrackingState,
+  };
+}
+
+}  // namespace duovex::app

@@ -1,0 +1,17 @@
+#include "app/stand_ins.h"
+
+#include "engine/core/runtime.h"
+#include "platform/crash_reporting/desktop_crash_sdk.h"
+#include "platform/notifications/desktop_notifications.h"
+
+namespace duovex::app {
+
+StandIns StandIns::ForDesktop() {
+  const auto& data_folder = engine::Runtime::DataFolder();
+  StandIns sdks;
+  sdks.crash_sdk = std::make_shared<platform::DesktopCrashSdk>(data_folder);
+  sdks.notifications = std::make_shared<platform::DesktopNotifications>(data_folder);
+  return sdks;
+}
+
+}  // namespace duovex::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/net/http/ihttp_adapter.h"
+#include "framework/net/rest/rest_adapter_data.h"
+
+namespace duovex::online {
+
+// The base URLs of a service with a sandbox, which everything but production uses.
+framework::UrlMapping WithSandbox(const std::string& production_url,
+                                  const std::string& sandbox_url);
+
+// The transport that the clients use outside tests.
+std::shared_ptr<framework::IHttpAdapter> MakeHttpAdapter(float timeout_seconds);
+
+// The address of a path on the parent company's API host.
+std::string ParentApiUrl(std::string_view path);
+
+}  // namespace duovex::online

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace duovex::platform {
+
+struct LocalNotification {
+  // Sound, vibration and lights.
+  static constexpr int kAllDefaults = -1;
+
+  int id = 0;
+  std::string title;
+  std::string body;
+  std::chrono::seconds delay{};
+  int defaults = 0;
+  bool alert_only_once = false;
+  // Whether a tap dismisses it.
+  bool auto_cancel = false;
+  std::string large_icon;
+  std::string small_icon;
+};
+
+// The phone's scheduled notifications, which outlast the app.
+class ILocalNotifications {
+ public:
+  virtual ~ILocalNotifications() = default;
+
+  // The activity that a tap on a notification opens.
+  virtual void SetActivityClass(const std::string& class_name) = 0;
+
+  // Replaces a pending notification with the same id.
+  virtual void Schedule(const LocalNotification& notification) = 0;
+  virtual void Cancel(int id) = 0;
+};
+
+}  // namespace duovex::platform

@@ -1,0 +1,130 @@
+#include "services/config/net_config_provider.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/console.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "framework/json/json.h"
+#include "services/not_implemented_exception.h"
+#include "support/format.h"
+
+namespace duovex::services {
+namespace {
+
+using contracts::NetConfigEvent;
+using engine::Console;
+
+const std::string kLogPrefix = "[NetConfig] ";
+
+void WarnOfNoDatabase(std::string_view access) {
+  Console::LogWarning(
+      support::Format("[NetConfigProvider] Warning: Can't {0} local database because a DB provider "
+                      "hasn't been registered with us, yet!",
+                      access));
+}
+
+NetConfigValues ParseValues(const std::string& json) {
+  auto values = framework::Json::Deserialize<std::optional<NetConfigValues>>(json);
+  if (!values) throw framework::JsonException("The file holds no object.");
+  return std::move(*values);
+}
+
+}  // namespace
+
+NetConfigProvider::NetConfigProvider(bool connect_on_start, std::string upstream_url)
+    : AbstractService("KelvraGames.Framework.Services.NetConfig.NetConfigProvider"),
+      connect_on_start_(connect_on_start),
+      upstream_url_(upstream_url.empty() ? engine::Setting("netConfig.defaultUrl")
+                                         : std::move(upstream_url)) {}
+
+void NetConfigProvider::Awake() {
+  if (connect_on_start_) RefreshDatabase();
+}
+
+void NetConfigProvider::Start() {
+  if (!database_) return WarnOfNoDatabase("read from");
+  Console::Log("[NetConfigProvider] Reading from local database...");
+  // Whatever has been fetched already is newer.
+  for (const auto& [key, value] : ReadNetConfigCache(*database_)) data_.TryAdd(key, value);
+}
+
+void NetConfigProvider::Destroy() {
+  lifetime_.End();
+  if (!database_) return WarnOfNoDatabase("write to");
+  WriteNetConfigCache(*database_, data_);
+  database_->PersistData();
+}
+
+void NetConfigProvider::RefreshDatabase(const std::string& url) {
+  engine::Http::Send({.url = url.empty() ? upstream_url_ : url},
+                     lifetime_.Guard([this](const engine::HttpResponse& reply) {
+                       broadcaster_.FireListeners(ProcessReply(reply)
+                                                      ? NetConfigEvent::NETWORK_FETCH_COMPLETED
+                                                      : NetConfigEvent::NETWORK_FETCH_FAILED);
+                     }));
+}
+
+bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
+  if (reply.network_error || reply.body.empty()) {
+    Console::LogError(kLogPrefix +
+                      "Request returned no data! Perhaps you don't have a net connection, or the "
+                      "server is down?");
+    return false;
+  }
+  if (reply.status / 100 != 2) {
+    Console::LogError(kLogPrefix + "Request failed with status " + std::to_string(reply.status));
+    return false;
+  }
+  try {
+    for (const auto& [key, value] : ParseValues(reply.body)) data_.Set(key, value);
+  } catch (const std::exception& error) {
+    Console::LogError(kLogPrefix + "Something went wrong processing the Json input!" +
+                      error.what());
+    return false;
+  }
+  last_sync_ = engine::Time::LocalNow();
+  return true;
+}
+
+template <class T>
+T NetConfigProvider::Parsed(std::string_view key, T def,
+                            std::optional<T> (*parse)(std::string_view)) const {
+  const std::string* text = data_.Find(key);
+  if (!text) return def;
+  if (const auto value = parse(*text)) return *value;
+  Console::LogWarning(
+      kLogPrefix +
+      support::Format("The value of {0} is not in a correct format: '{1}'", key, *text));
+  return def;
+}
+
+std::optional<contracts::StoredValue> NetConfigProvider::Get(
+    std::string_view, const std::optional<contracts::StoredValue>&) {
+  throw NotImplementedException();
+}
+
+float NetConfigProvider::GetFloat(std::string_view key, float def) {
+  return Parsed(key, def, support::ParseFloat);
+}
+
+std::int64_t NetConfigProvider::GetLong(std::string_view key, std::int64_t def) {
+  return Parsed(key, def, support::ParseLong);
+}
+
+int NetConfigProvider::GetInt(std::string_view key, int def) {
+  return Parsed(key, def, support::ParseInt);
+}
+
+bool NetConfigProvider::GetBool(std::string_view key, bool def) {
+  return Parsed(key, def, support::ParseBool);
+}
+
+contracts::NullableString NetConfigProvider::GetNullableString(std::string_view key,
+                                                               contracts::NullableString def) {
+  const std::string* text = data_.Find(key);
+  return text ? *text : std::move(def);
+}
+
+}  // namespace duovex::services

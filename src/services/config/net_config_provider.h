@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contracts/persistence/ipersistency_service.h"
+#include "contracts/services/inet_config.h"
+#include "engine/io/http.h"
+#include "framework/services/abstract_service.h"
+#include "services/config/net_config_cache.h"
+#include "support/lifetime.h"
+
+namespace duovex::services {
+
+// The remote configuration. Values are only ever added or replaced, and reach the cache at quit.
+class NetConfigProvider : public framework::AbstractService, public contracts::INetConfig {
+ public:
+  // An empty address stands for the setting "netConfig.defaultUrl".
+  NetConfigProvider(bool connect_on_start, std::string upstream_url);
+
+  void Awake() override;
+  void Start() override;
+  void Destroy() override;
+
+  void RefreshDatabase(const std::string& url = "") override;
+  std::optional<support::DateTime> LastSync() const override { return last_sync_; }
+  contracts::EventBroadcaster<contracts::NetConfigEvent>& Broadcaster() override {
+    return broadcaster_;
+  }
+
+  // Throws: the values are all texts, so the caller has to name a type.
+  std::optional<contracts::StoredValue> Get(
+      std::string_view key, const std::optional<contracts::StoredValue>& def = {}) override;
+
+  // A value that does not parse gives `def`, with a warning.
+  float GetFloat(std::string_view key, float def = 0) override;
+  std::int64_t GetLong(std::string_view key, std::int64_t def = 0) override;
+  int GetInt(std::string_view key, int def = 0) override;
+  bool GetBool(std::string_view key, bool def = false) override;
+  contracts::NullableString GetNullableString(std::string_view key,
+                                              contracts::NullableString def = {}) override;
+
+  bool HasKey(std::string_view key) override { return data_.Contains(key); }
+  std::vector<std::string> GetKeys() const { return data_.Keys(); }
+
+ private:
+  // Says whether the reply was merged into the values.
+  bool ProcessReply(const engine::HttpResponse& reply);
+
+  template <class T>
+  T Parsed(std::string_view key, T def, std::optional<T> (*parse)(std::string_view)) const;
+
+  bool connect_on_start_;
+  std::string upstream_url_;
+  NetConfigValues data_;
+  framework::ServiceDependency<contracts::IPersistencyService> database_{this};
+  std::optional<support::DateTime> last_sync_;
+  contracts::EventBroadcaster<contracts::NetConfigEvent> broadcaster_;
+  support::Lifetime lifetime_;
+};
+
+}  // namespace duovex::services
