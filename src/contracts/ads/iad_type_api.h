@@ -11,8 +11,8 @@
 #include "support/signal.h"
 
 namespace duovex::engine {
+class Bitmap;
 class Sprite;
-class Texture;
 }  // namespace duovex::engine
 
 // One API for each ad type, working on that type's current slot. Until the ad SDK has started, and
@@ -58,8 +58,8 @@ class IAdTypeApiCacheable {
 
 class IAdTypeApiOfferImage {
  public:
-  using TextureCallback = std::function<void(std::shared_ptr<engine::Texture>)>;
-  using SpriteCallback = std::function<void(std::shared_ptr<engine::Sprite>)>;
+  using TextureCallback = std::function<void(const engine::Bitmap&)>;
+  using SpriteCallback = std::function<void(const engine::Sprite&)>;
   using FailureCallback = std::function<void(const std::string& message)>;
 
   virtual ~IAdTypeApiOfferImage() = default;
@@ -106,7 +106,7 @@ class IAdTypeApiFullScreen : public IAdTypeApi,
   virtual AdSignal<AdFailedToLoadEventArgs<kType>>& OnFailedToLoad() = 0;
   virtual AdSignal<AdEventArgs<kType>>& OnDismissed() = 0;
 
-  // A new zone for each show. Throws std::invalid_argument without `on_finalize`.
+  // A new zone for each show. Throws ArgumentException without `on_finalize`.
   virtual std::shared_ptr<IGuardFailedToDisplay> CreateGuardFailedToDisplayZone(
       GuardFinalizer<kType> on_finalize) = 0;
 };

@@ -1,0 +1,28 @@
+#include "ads/engine/credit/reward.h"
+
+#include "ads/engine/bridge/json_record.h"
+
+namespace duovex::ads::engine {
+
+std::optional<RewardMsg> RewardMsg::CreateFromJSON(std::string_view json) {
+  const auto object = ParseJsonObject(json);
+  if (!object) return std::nullopt;
+  RewardMsg message{.impression_id = TextMember(*object, "impressionId")};
+  if (const auto reward = object->find("reward"); reward != object->end() && reward->is_object()) {
+    message.reward = Reward{.type = TextMember(*reward, "type"),
+                            .value = TextMember(*reward, "value"),
+                            .validity = TextMember(*reward, "validity"),
+                            .validity_signature = TextMember(*reward, "validitySignature")};
+  }
+  return message;
+}
+
+std::optional<RewardErrorMsg> RewardErrorMsg::CreateFromJSON(std::string_view json) {
+  const auto object = ParseJsonObject(json);
+  if (!object) return std::nullopt;
+  return RewardErrorMsg{.impression_id = TextMember(*object, "impressionId"),
+                        .error_code = TextMember(*object, "errorCode"),
+                        .error_msg = TextMember(*object, "errorMsg")};
+}
+
+}  // namespace duovex::ads::engine
