@@ -8,12 +8,14 @@
 #include "contracts/ads/iad_manager.h"
 #include "framework/services/abstract_service.h"
 
-namespace duovex::tests {
+namespace duovex::test {
 
 // An ad manager without ads. A show waits for its Finish call when that ad is marked ready, and
 // otherwise fails at once.
 class FakeAdManager : public framework::AbstractService, public contracts::IAdManager {
  public:
+  FakeAdManager() : AbstractService("Test.FakeAdManager") {}
+
   bool CanShowRewardedVideo() override { return rewarded_ready; }
   void PrepareRewardedVideo() override { ++rewarded_prepares; }
   void ShowRewardedVideo(Callback on_success, FailureCallback on_failure,
@@ -92,4 +94,4 @@ class FakeAdManager : public framework::AbstractService, public contracts::IAdMa
   Callback finish_interstitial_;
 };
 
-}  // namespace duovex::tests
+}  // namespace duovex::test

@@ -6,7 +6,7 @@
 #include "contracts/ads/iadvertising_service.h"
 #include "framework/services/abstract_service.h"
 
-namespace duovex::tests {
+namespace duovex::test {
 
 // An advertising service that has no ad APIs and only reports the SDK's start.
 class FakeAdvertisingService : public framework::AbstractService,
@@ -14,6 +14,8 @@ class FakeAdvertisingService : public framework::AbstractService,
  public:
   template <class Args>
   using Signal = contracts::AdSignal<Args>;
+
+  FakeAdvertisingService() : AbstractService("Test.FakeAdvertisingService") {}
 
   void FinishSdkStart() {
     initialized_ = true;
@@ -61,4 +63,4 @@ class FakeAdvertisingService : public framework::AbstractService,
   Signal<contracts::TrackCallEventArgs> track_call_;
 };
 
-}  // namespace duovex::tests
+}  // namespace duovex::test
