@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/service/ads_context.h"
 #include "contracts/analytics/analytics_consts.h"
 #include "contracts/analytics/izelvo_attribution_service.h"
 #include "contracts/consent/consent_contexts.h"
@@ -98,6 +99,17 @@ void WriteCrashReporter() {
       .PutData(Consts::Context::kKeyAdapterOptions, services::CrashReporterOptions(options));
 }
 
+void WriteAds() {
+  using contracts::AdType;
+  ads::service::AdsContext::Builder::Create(framework::Context::GetInstance())
+      .SetOmbrixAppId(Setting("ads.appId"))
+      .SetAdmob(Setting("ads.admobAppId"))
+      .SetAppLovin(Setting("ads.applovinSdkKey"))
+      .AppendAdSlot({{AdType::RewardedAd, {"MOB_Duovex_RWD"}},
+                     {AdType::BannerAd, {"MOB_Duovex_BAN"}},
+                     {AdType::InterstitialAd, {"MOB_Duovex_I12"}}});
+}
+
 }  // namespace
 
 void ContextInitializer::Initialize() {
@@ -107,6 +119,7 @@ void ContextInitializer::Initialize() {
   WriteAnalytics();
   WriteConsent();
   WriteCrashReporter();
+  WriteAds();
 }
 
 }  // namespace duovex::app

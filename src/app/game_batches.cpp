@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "contracts/ads/iad_manager.h"
-#include "contracts/ads/iadvertising_service.h"
+#include "ads/service/ad_manager.h"
+#include "ads/service/advertising_service.h"
 #include "contracts/services/game_services.h"
 #include "contracts/social/ifacebook_service.h"
 #include "contracts/social/igame_service.h"
@@ -62,8 +62,8 @@ ServiceBatch GameBatch(const Wiring& wiring) {
   wiring.AddIfReplaced<IGameService>(batch);
   wiring.Add<IStar, services::StarProvider>(batch);
   wiring.Add<INXIDService, online::NXIDService>(batch);
-  wiring.AddIfReplaced<IAdvertisingService>(batch);
-  wiring.AddIfReplaced<IAdManager>(batch);
+  wiring.Add<IAdvertisingService, ads::service::AdvertisingService>(batch, wiring.sdks.ad_sdk);
+  wiring.Add<IAdManager, ads::service::AdManager>(batch);
   wiring.Add<IPieceTrash, services::PieceTrashProvider>(batch);
   wiring.Add<IGameConfig, services::GameConfigProvider>(batch);
   wiring.Add<INotification, services::NotificationProvider>(batch, wiring.sdks.notifications);

@@ -1,6 +1,7 @@
 #include "app/stand_ins.h"
 
 #include "engine/core/runtime.h"
+#include "platform/ad_sdk/desktop_ad_sdk.h"
 #include "platform/crash_reporting/desktop_crash_sdk.h"
 #include "platform/notifications/desktop_notifications.h"
 
@@ -9,6 +10,7 @@ namespace duovex::app {
 StandIns StandIns::ForDesktop() {
   const auto& data_folder = engine::Runtime::DataFolder();
   StandIns sdks;
+  sdks.ad_sdk = std::make_shared<platform::DesktopAdSdk>();
   sdks.crash_sdk = std::make_shared<platform::DesktopCrashSdk>(data_folder);
   sdks.notifications = std::make_shared<platform::DesktopNotifications>(data_folder);
   return sdks;
