@@ -7,6 +7,7 @@ function(duovex_dependency name)
   # Only the paths and libraries: extra flags would make the precompiled header unusable.
   set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
   add_library(dep::${name} ALIAS PkgConfig::${name})
+  set(DUOVEX_MODULES ${DUOVEX_MODULES} ${ARGN} PARENT_SCOPE)
 endfunction()
 
 duovex_dependency(cmark libcmark)
@@ -21,6 +22,8 @@ duovex_dependency(sigc sigc++-3.0)
 duovex_dependency(sqlite sqlite3)
 duovex_dependency(zlib zlib)
 find_package(GIF REQUIRED)
+# Those above are built into the game; the rest serve the tests and benchmarks.
+set(DUOVEX_GAME_MODULES ${DUOVEX_MODULES})
 
 duovex_dependency(benchmark benchmark)
 duovex_dependency(gtest gmock gtest)

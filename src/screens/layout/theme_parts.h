@@ -17,4 +17,7 @@ void BuildPromo(engine::Object& popups);
 
 void BuildShareGifPanel(engine::Object& popups, platform::IShareSheet& share_sheet);
 
+// What a frame of the replay GIF shows besides the board.
+void BuildGifCanvas(engine::Object& root);
+
 }  // namespace duovex::screens

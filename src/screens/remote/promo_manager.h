@@ -60,7 +60,7 @@ class PromoManager : public SceneSingleton<PromoManager, PopupRoot> {
   void UpdateButton();
   engine::Object& ButtonParent() const;
 
-  Slot icon_{{"promoIcon"}, {200, 200}};
+  Slot icon_{{"promoIcon"}, {160, 160}};
   Slot picture_{{"promoPicture"}, {920, 1200}};
   bool loaded_ = false;
   bool is_shown_ = false;

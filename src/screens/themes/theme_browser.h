@@ -37,6 +37,7 @@ class ThemeBrowser : public SceneSingleton<ThemeBrowser, PopupRoot> {
   void SortTiles();
   void PlaceLimitedTiles();
   void PrepareTile(ThemeSelector& tile);
+  void Bind(engine::Button& button, Action action);
   ThemeSelector* TileOf(contracts::Theme theme) const;
 
   bool is_shown_ = false;

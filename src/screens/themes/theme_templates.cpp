@@ -5,6 +5,7 @@
 #include "contracts/services/theme.h"
 #include "contracts/themes/theme_dictionary.h"
 #include "engine/scene/scene.h"
+#include "screens/layout/theme_parts.h"
 #include "screens/themes/art/derive_colors.h"
 #include "screens/themes/art/theme_art.h"
 
@@ -29,6 +30,7 @@ void BuildTheme(engine::Object& root, const ThemeDesign& design) {
 }  // namespace
 
 void RegisterThemes() {
+  engine::Templates::Register(contracts::ThemeDictionary().gif_canvas_prefab, BuildGifCanvas);
   for (const Theme theme : support::EnumValues<Theme>()) {
     const auto name = contracts::TemplatePathOf(theme);
     if (!name) continue;

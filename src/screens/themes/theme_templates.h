@@ -2,7 +2,8 @@
 
 namespace duovex::screens {
 
-// Registers the template of every theme under "Themes/". Call it before the theme service starts.
+// Registers the template of every theme under "Themes/", and the GIF canvas that they share. Call
+// it before the theme service starts.
 void RegisterThemes();
 
 }  // namespace duovex::screens

@@ -1,0 +1,136 @@
+#include "screens/themes/theme_browser.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
+#include "contracts/ads/iad_manager.h"
+#include "contracts/services/game_services.h"
+#include "contracts/services/itheme_service.h"
+#include "engine/core/device.h"
+#include "screens/manager/ui_manager.h"
+#include "screens/themes/limited_time_theme_manager.h"
+#include "screens/themes/special_day_theme_manager.h"
+#include "support/format.h"
+
+namespace duovex::screens {
+namespace {
+
+using contracts::GameServices;
+using contracts::Theme;
+
+constexpr int kFirstMovablePlace = 3;
+constexpr float kBannerRoom = 120;
+
+bool IsMovable(Theme theme) {
+  return theme != Theme::DAY && theme != Theme::NIGHT && theme != Theme::SOFT;
+}
+
+void ShowAt(const ThemeSelector& tile, int place) {
+  tile.Owner().SetSiblingIndex(place);
+  tile.Owner().SetActive(true);
+}
+
+}  // namespace
+
+void ThemeBrowser::Start() {
+  PutBelowScreen(*container);
+  Bind(*close_button, [this] { OnCloseButtonClicked(); });
+  for (ThemeSelector* tile : theme_selectors) {
+    if (!theme_selector_dict_.emplace(tile->theme, tile).second) {
+      throw std::logic_error("Two tiles show the theme " + support::EnumName(tile->theme));
+    }
+  }
+  if (IsStarSystemEnabled()) LimitedTimeThemeManager::Instance().Init();
+}
+
+void ThemeBrowser::Show() {
+  FitToBanner();
+  if (IsStarSystemEnabled()) {
+    SortTiles();
+    PlaceLimitedTiles();
+  }
+  for (const auto& [theme, tile] : theme_selector_dict_) PrepareTile(*tile);
+  PopupRoot::Show(*container, false, 0);
+  is_shown_ = true;
+  UIManager::OnThemeStoreOpened();
+}
+
+void ThemeBrowser::Hide(Action on_complete) {
+  UIManager::OnButtonClick();
+  // The UI stays in use: the browser opens from the main menu or over another panel.
+  PopupRoot::Hide(*container, true, 0, -1, std::move(on_complete));
+  is_shown_ = false;
+  UIManager::OnThemeStoreClosed();
+}
+
+void ThemeBrowser::UseItem(Theme theme) {
+  GameServices::GetThemeService().SwitchTheme(theme);
+  Hide();
+  UIManager::SendSkinAnalytics("select", support::EnumName(theme));
+}
+
+void ThemeBrowser::FitToBanner() {
+  const float room = GameServices::GetAdManager().IsBannerShown() ? kBannerRoom : 0;
+  theme_browser_panel->SetSizeDelta({0, engine::Screen::kHeight - room});
+  theme_browser_scroll_content->SetAnchoredPosition({0, -room});
+  scroll_view->SetOffset(0);
+}
+
+void ThemeBrowser::SortTiles() {
+  for (const Theme theme : LimitedTimeThemeManager::Instance().GetAllLimitedThemes()) {
+    if (const ThemeSelector* tile = TileOf(theme)) tile->Owner().SetActive(false);
+  }
+  std::vector<ThemeSelector*> tiles = theme_selectors;
+  std::erase_if(tiles, [](const ThemeSelector* tile) { return !IsMovable(tile->theme); });
+  std::ranges::stable_sort(tiles, std::greater(), [](const ThemeSelector* tile) {
+    return GameServices::GetThemeService().GetPurchaseDate(tile->theme);
+  });
+  int place = kFirstMovablePlace;
+  for (ThemeSelector* tile : tiles) {
+    ShowAt(*tile, place++);
+    if (tile->limited_container) tile->limited_container->SetActive(false);
+    if (tile->days_left_text) tile->days_left_text->text.clear();
+  }
+}
+
+void ThemeBrowser::PlaceLimitedTiles() {
+  LimitedTimeThemeManager& limited = LimitedTimeThemeManager::Instance();
+  int place = kFirstMovablePlace;
+  for (const Theme theme : limited.GetLimitedThemes()) {
+    if (ThemeSelector* tile = TileOf(theme)) {
+      ShowAt(*tile, place);
+      if (tile->days_left_text) {
+        tile->days_left_text->text = support::Format("{0} days left", limited.GetRemainingDays());
+      }
+    }
+    ++place;
+  }
+}
+
+void ThemeBrowser::PrepareTile(ThemeSelector& tile) {
+  const SpecialDayThemeManager& special_day = SpecialDayThemeManager::Instance();
+  if (special_day.IsSpecialThemeActive() && special_day.GetActiveTheme() == tile.theme) {
+    tile.Owner().SetActive(true);
+  }
+  const auto use = [this, theme = tile.theme] { UseItem(theme); };
+  Bind(*tile.button, use);
+  if (IsStarSystemEnabled()) Bind(*tile.container_button, use);
+  tile.use_label->Owner().SetActive(true);
+}
+
+void ThemeBrowser::Bind(engine::Button& button, Action action) {
+  button.on_click.clear();
+  // A tap while the browser slides out would close it twice and leave the game without controls.
+  button.on_click.connect([this, action = std::move(action)] {
+    if (is_shown_) action();
+  });
+}
+
+ThemeSelector* ThemeBrowser::TileOf(Theme theme) const {
+  const auto found = theme_selector_dict_.find(theme);
+  return found == theme_selector_dict_.end() ? nullptr : found->second;
+}
+
+}  // namespace duovex::screens
