@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/context_initializer.h"
@@ -9,6 +10,8 @@
 #include "engine/core/singleton.h"
 #include "engine/scene/object.h"
 #include "framework/app/kg_app.h"
+#include "game/lifecycle/game.h"
+#include "screens/screens.h"
 #include "screens/themes/theme_templates.h"
 
 namespace duovex::app {
@@ -24,7 +27,11 @@ class ServicesShutdown : public engine::Component {
 
 Application& Application::Instance() { return engine::Singleton<Application>(); }
 
-void Application::Start() { StartServices(); }
+void Application::Start() {
+  auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
+  auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
+  StartServices(game.Guard([&game] { game.OnServicesReady(); }));
+}
 
 void Application::StartServices(std::function<void()> on_complete) {
   engine::Object::Create("Services").Add<ServicesShutdown>();

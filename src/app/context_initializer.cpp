@@ -9,6 +9,7 @@
 #include "contracts/consent/consent_contexts.h"
 #include "engine/core/settings.h"
 #include "framework/context/context_builder.h"
+#include "game/board/board.h"
 #include "online/ab_test/ab_test_consts.h"
 #include "services/crash/crash_reporter_bugsnag_adapter.h"
 
@@ -60,6 +61,7 @@ contracts::EventTokenMap AttributedEvents() {
 
 contracts::PayloadExtras PayloadExtras() {
   auto extras = std::make_shared<contracts::PayloadAdditions>();
+  extras->Set("game_index", [] { return std::to_string(game::Board::GetGameIndex()); });
   return extras;
 }
 

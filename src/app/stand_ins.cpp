@@ -4,6 +4,7 @@
 #include "platform/ad_sdk/desktop_ad_sdk.h"
 #include "platform/crash_reporting/desktop_crash_sdk.h"
 #include "platform/notifications/desktop_notifications.h"
+#include "platform/share/desktop_share_sheet.h"
 
 namespace duovex::app {
 
@@ -13,6 +14,7 @@ StandIns StandIns::ForDesktop() {
   sdks.ad_sdk = std::make_shared<platform::DesktopAdSdk>();
   sdks.crash_sdk = std::make_shared<platform::DesktopCrashSdk>(data_folder);
   sdks.notifications = std::make_shared<platform::DesktopNotifications>(data_folder);
+  sdks.share_sheet = std::make_shared<platform::DesktopShareSheet>();
   return sdks;
 }
 

@@ -29,6 +29,12 @@ class Wiring {
     return batch.Emplace<Key, Service>(std::forward<Args>(args)...);
   }
 
+  // Has `service` registered under Key unless something else has been chosen.
+  template <class Key>
+  void ReplaceIfAbsent(std::shared_ptr<Key> service) {
+    replacements_.TryAdd(framework::ServiceKey::Of<Key>(), std::move(service));
+  }
+
   // For a service that only exists as a replacement.
   template <class Key>
   void AddIfReplaced(framework::ServiceBatch& batch) const {

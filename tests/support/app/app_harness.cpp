@@ -4,8 +4,29 @@
 
 #include "persistence/player_prefs_adapter.h"
 #include "support/text.h"
+#include "tests/support/fakes/fake_ad_manager.h"
+#include "tests/support/fakes/fake_advertising_service.h"
+#include "tests/support/fakes/fake_analytics_service.h"
+#include "tests/support/fakes/fake_game_service.h"
+
+namespace duovex::tests {}
 
 namespace duovex::test {
+namespace {
+
+// Delete a line once that service is wired in.
+void FakeUnwiredServices(app::Wiring& wiring) {
+  using namespace tests;
+  using namespace contracts;
+  wiring.ReplaceIfAbsent<IAnalyticsService>(std::make_shared<FakeAnalyticsService>());
+
+  wiring.ReplaceIfAbsent<IGameService>(std::make_shared<FakeGameService>());
+
+  wiring.ReplaceIfAbsent<IAdvertisingService>(std::make_shared<FakeAdvertisingService>());
+  wiring.ReplaceIfAbsent<IAdManager>(std::make_shared<FakeAdManager>());
+}
+
+}  // namespace
 
 void AppHarness::Store(const std::function<void(contracts::IDataStoreAdapter&)>& write) {
   persistence::PlayerPrefsAdapter store;
@@ -22,11 +43,13 @@ void AppHarness::SetGameConfig(const support::JsonValue::object_t& values) {
 }
 
 void AppHarness::Start() {
+  FakeUnwiredServices(App().GetWiring());
   App().Start();
   WaitForServices();
 }
 
 void AppHarness::StartServices() {
+  FakeUnwiredServices(App().GetWiring());
   App().StartServices();
   WaitForServices();
 }
