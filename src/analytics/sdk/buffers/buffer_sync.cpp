@@ -1,0 +1,55 @@
+#include "analytics/sdk/buffers/buffer_sync.h"
+
+#include "analytics/sdk/http_adapter.h"
+#include "analytics/sdk/ka_config.h"
+
+namespace duovex::analytics {
+
+BufferSync::BufferSync(const BufferSetup& setup)
+    : logger_(framework::Logger::Factory::Create("KelvraGames.Analytics.BufferSync")),
+      config_(setup.config),
+      http_adapter_(setup.http_adapter),
+      queue_(setup.file, setup.key, logger_),
+      is_sdk_online_(KAConfig::kClientOnline) {
+  logger_.Info("Buffer created");
+  queue_.Load();
+  SendFirstInQueue();
+}
+
+void BufferSync::Send(Event event) {
+  EventUtils::AddEventCreateClientTimestampToPayload(event);
+  EventUtils::AddOnlineStatusToPayload(event, is_sdk_online_);
+  queue_.Append(event);
+  queue_.Save();
+  SendFirstInQueue();
+}
+
+void BufferSync::Persist() {
+  queue_.RequireRewrite();
+  queue_.Save();
+}
+
+void BufferSync::SendFirstInQueue() {
+  const Event* head = is_in_progress_ ? nullptr : queue_.Head();
+  if (!head) return;
+  is_in_progress_ = true;
+  http_adapter_.SendEvent(config_, *head, lifetime_.Guard([this] { OnSuccess(); }),
+                          lifetime_.Guard([this] { OnFailure(); }));
+}
+
+void BufferSync::OnSuccess() {
+  is_sdk_online_ = KAConfig::kClientOnline;
+  queue_.RemoveHead();
+  is_in_progress_ = false;
+  queue_.Save();
+  SendFirstInQueue();
+}
+
+// No retry is scheduled: the next event, or the next start, posts the head again.
+void BufferSync::OnFailure() {
+  is_sdk_online_ = KAConfig::kClientOffline;
+  queue_.MarkHeadOffline();
+  is_in_progress_ = false;
+}
+
+}  // namespace duovex::analytics
