@@ -1,0 +1,91 @@
+#include "platform/play_games/desktop_play_games.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/console.h"
+#include "engine/core/runtime.h"
+#include "platform/play_games/leaderboard_card.h"
+#include "support/files.h"
+#include "support/json.h"
+
+namespace duovex::platform {
+namespace {
+
+std::filesystem::path File() { return engine::Runtime::DataFolder() / DesktopPlayGames::kFileName; }
+
+template <class Callback, class Value>
+void AnswerLater(Callback callback, Value value) {
+  engine::Runtime::Post(std::bind_front(std::move(callback), value));
+}
+
+}  // namespace
+
+void DesktopPlayGames::Activate(const Configuration& /*configuration*/) { Load(); }
+
+void DesktopPlayGames::Load() {
+  const std::optional<std::string> text = support::ReadFile(File());
+  if (!text) return;
+  try {
+    const support::JsonValue json = support::ParseJson(*text).value();
+    json.at("scores").get_to(scores_);
+    json.at("achievements").get_to(unlocked_);
+  } catch (const std::exception&) {
+    // Nothing is lost: signing in posts the high score, which earns everything again.
+    engine::Console::LogWarning("Ignoring the unreadable " + File().string());
+  }
+}
+
+bool DesktopPlayGames::SaveIfChanged() {
+  if (!changed_) return true;
+  const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
+  // A record game reports after every move, which must not wait for the disk.
+  const std::error_code error =
+      support::WriteFileAtomically(File(), support::DumpJson(json, 2), support::Durability::Cached);
+  if (error) engine::Console::LogError("Cannot write " + File().string() + ": " + error.message());
+  changed_ = static_cast<bool>(error);
+  return !error;
+}
+
+void DesktopPlayGames::Authenticate(OnResult done) {
+  engine::Runtime::Post(lifetime_.Guard([this, done = std::move(done)] {
+    authenticated_ = accepts_sign_in;
+    done(authenticated_);
+  }));
+}
+
+std::int64_t DesktopPlayGames::BestScore(const std::string& leaderboard_id) const {
+  const auto found = scores_.find(leaderboard_id);
+  return found == scores_.end() ? 0 : found->second;
+}
+
+void DesktopPlayGames::LoadPlayerScore(const std::string& leaderboard_id,
+                                       std::function<void(std::int64_t)> done) {
+  AnswerLater(std::move(done), authenticated_ ? BestScore(leaderboard_id) : 0);
+}
+
+void DesktopPlayGames::ReportScore(std::int64_t score, const std::string& leaderboard_id,
+                                   OnResult done) {
+  if (authenticated_ && score > BestScore(leaderboard_id)) {
+    scores_[leaderboard_id] = score;
+    changed_ = true;
+  }
+  AnswerLater(std::move(done), authenticated_ && SaveIfChanged());
+}
+
+void DesktopPlayGames::ReportProgress(const std::string& achievement_id, double progress,
+                                      OnResult done) {
+  if (authenticated_ && progress >= 100) changed_ |= unlocked_.insert(achievement_id).second;
+  AnswerLater(std::move(done), authenticated_ && SaveIfChanged());
+}
+
+void DesktopPlayGames::ShowLeaderboardUI() {
+  if (card_ || !authenticated_) return;
+  std::vector<AchievementRow> rows;
+  for (const Achievement& achievement : achievements_) {
+    rows.push_back({achievement.title, unlocked_.contains(achievement.id)});
+  }
+  card_ = ShowLeaderboardCard(BestScore(default_leaderboard_), rows);
+}
+
+}  // namespace duovex::platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "platform/play_games/iplay_games.h"
+#include "support/lifetime.h"
+
+namespace duovex::platform {
+
+// Stands in for Google Play Games. It signs in one local player, keeps their best scores and their
+// achievements in the data folder, and shows them on a card. Signed out, it refuses reports.
+class DesktopPlayGames : public IPlayGames {
+ public:
+  static constexpr char kFileName[] = "game_service.json";
+
+  // What the real service would know from the product's listing.
+  struct Achievement {
+    std::string id;
+    std::string title;
+  };
+
+  explicit DesktopPlayGames(std::vector<Achievement> achievements)
+      : achievements_(std::move(achievements)) {}
+
+  void Activate(const Configuration& configuration) override;
+  void SetDefaultLeaderboardForUI(const std::string& leaderboard_id) override {
+    default_leaderboard_ = leaderboard_id;
+  }
+
+  bool IsAuthenticated() const override { return authenticated_; }
+  void Authenticate(OnResult done) override;
+  void SignOut() override { authenticated_ = false; }
+
+  void LoadPlayerScore(const std::string& leaderboard_id,
+                       std::function<void(std::int64_t)> done) override;
+  void ReportScore(std::int64_t score, const std::string& leaderboard_id, OnResult done) override;
+  void ReportProgress(const std::string& achievement_id, double progress, OnResult done) override;
+  void ShowLeaderboardUI() override;
+
+  std::int64_t BestScore(const std::string& leaderboard_id) const;
+  const std::set<std::string>& Unlocked() const { return unlocked_; }
+
+  bool accepts_sign_in = true;
+
+ private:
+  void Load();
+  // A failure is logged, and the next report tries again.
+  bool SaveIfChanged();
+
+  std::vector<Achievement> achievements_;
+  std::string default_leaderboard_;
+  bool authenticated_ = false;
+  std::map<std::string, std::int64_t> scores_;
+  std::set<std::string> unlocked_;
+  bool changed_ = false;
+  engine::Handle<engine::Object> card_;
+  support::Lifetime lifetime_;
+};
+
+}  // namespace duovex::platform
