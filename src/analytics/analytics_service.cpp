@@ -66,8 +66,8 @@ void AnalyticsService::ReadSettingsAndLockProvider() {
   } else {
     logger_.Fatal(kContextNotDefined);
   }
-  const auto requested = SettingOr(keys::kAttributionImplementationId, active_attribution_id_)
-                             .ValueOr(std::string());
+  const auto requested =
+      SettingOr(keys::kAttributionImplementationId, active_attribution_id_).ValueOr(std::string());
   run_mode_ = SettingOr(keys::kATTAttributionRunMode, run_mode_).As<ATTAttributionAdapterRunMode>();
   const bool force_older = SettingOr(keys::kForceToUseOlderVersion, false).ValueOr(false);
   active_attribution_id_ = LockAttributionProvider(requested, force_older, *db_, logger_);
@@ -228,8 +228,8 @@ void AnalyticsService::RemoveConfigFromContext(const std::string& key) {
 
 void AnalyticsService::OnTrackingStatusChanged(AppTrackingAuthorizationStatus status) {
   using enum AppTrackingAuthorizationStatus;
-  logger_.Debug("AppleAppTransparencyTrackingStatusChangeListener received status change signal {0}",
-                status);
+  logger_.Debug(
+      "AppleAppTransparencyTrackingStatusChangeListener received status change signal {0}", status);
   const Adapter adapter = CreateAttributionAdapter();
   IAnalyticsAdapter* in_use = GetImplementationById(active_attribution_id_);
 

@@ -77,9 +77,9 @@ bool AppsFlyerSceneComponent::CheckPreconditions(std::string_view label, const T
 
   const auto state = [](bool exists) { return exists ? "Exists" : "Null"; };
   engine::Console::Write(
-      severity, fmt::format("[AppsFlyerSceneComponent] Logger=Exists TD={} {}={} AP=Exists SV={}",
-                            state(has_dispatcher), label, state(text.has_value()),
-                            state(has_service)));
+      severity,
+      fmt::format("[AppsFlyerSceneComponent] Logger=Exists TD={} {}={} AP=Exists SV={}",
+                  state(has_dispatcher), label, state(text.has_value()), state(has_service)));
   return false;
 }
 

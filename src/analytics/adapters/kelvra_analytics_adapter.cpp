@@ -135,7 +135,8 @@ void KelvraAnalyticsAdapter::OnImplementationEvent(
   if (ThreadDispatcher* dispatcher = KA::Dispatcher();
       dispatcher && !dispatcher->IsOnOwnerThread()) {
     return dispatcher->RunOnOwnerThread([&] {
-      logger_.Debug("Tracking attribution called outside of Main thread. Executing on Main thread.");
+      logger_.Debug(
+          "Tracking attribution called outside of Main thread. Executing on Main thread.");
       OnImplementationEvent(event);
     });
   }

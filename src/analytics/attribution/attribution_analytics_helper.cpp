@@ -57,8 +57,10 @@ void Helper::TrackAttributionSKANMethodUpdateConversionValueSuccessEvent(
                     estimated_time);
 }
 
-void Helper::TrackAttributionSKANMethodUpdateConversionValueFailEvent(
-    const std::string& reason, int cv, std::int64_t window_time_left, std::int64_t estimated_time) {
+void Helper::TrackAttributionSKANMethodUpdateConversionValueFailEvent(const std::string& reason,
+                                                                      int cv,
+                                                                      std::int64_t window_time_left,
+                                                                      std::int64_t estimated_time) {
   TrackUpdateResult({{"method", "method_updatecv"}, {"status", "fail"}, {"reason", reason}}, cv,
                     window_time_left, estimated_time);
 }

@@ -50,9 +50,10 @@ void AddPayloadAdditions(EventData& payload, contracts::PayloadAdditions additio
       continue;
     }
     framework::Logger::Factory::Create("KelvraGames.Analytics.EventFactory")
-        .Warn("Key collusion on key: {0}. Ignoring payload addition, continue with parameter "
-              "provided.",
-              key);
+        .Warn(
+            "Key collusion on key: {0}. Ignoring payload addition, continue with parameter "
+            "provided.",
+            key);
   }
 }
 

@@ -14,25 +14,24 @@ HttpAdapter::~HttpAdapter() {
 
 void HttpAdapter::SendEvent(const KAConfig& config, const Event& event, Callback on_success,
                             Callback on_failure) {
-  engine::HttpRequest request{
-      .method = "POST",
-      .url = config.GetEventEndPoint(event),
-      // The body is JSON, but this is the type the server expects.
-      .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-      .body = event.ToJson()};
+  engine::HttpRequest request{.method = "POST",
+                              .url = config.GetEventEndPoint(event),
+                              // The body is JSON, but this is the type the server expects.
+                              .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                              .body = event.ToJson()};
 
-  in_flight_ = engine::Http::Send(
-      std::move(request),
-      [this, on_success = std::move(on_success),
-       on_failure = std::move(on_failure)](const engine::HttpResponse& response) {
-        in_flight_ = 0;
-        if (response.Ok() && response.body == "ok") return on_success();
-        framework::Logger::Factory::Create("KelvraGames.Analytics.HttpAdapter")
-            .Warn("There was an error sending event, event will be buffered in local storage. "
-                  "Details: {0} Code: {1}",
-                  response.error, response.status);
-        on_failure();
-      });
+  in_flight_ = engine::Http::Send(std::move(request), [this, on_success = std::move(on_success),
+                                                       on_failure = std::move(on_failure)](
+                                                          const engine::HttpResponse& response) {
+    in_flight_ = 0;
+    if (response.Ok() && response.body == "ok") return on_success();
+    framework::Logger::Factory::Create("KelvraGames.Analytics.HttpAdapter")
+        .Warn(
+            "There was an error sending event, event will be buffered in local storage. "
+            "Details: {0} Code: {1}",
+            response.error, response.status);
+    on_failure();
+  });
 }
 
 }  // namespace duovex::analytics

@@ -57,7 +57,8 @@ void KA::Init(std::shared_ptr<KAConfig> config) {
 
   KAnalytics::Surroundings surroundings{.folder = PathProvider::PersistentDataPath(),
                                         .unix_seconds = &engine::Time::UnixSeconds,
-                                        .key = {framework::DictionaryFile::EncryptionKey(), framework::DictionaryFile::EncryptionIV()},
+                                        .key = {framework::DictionaryFile::EncryptionKey(),
+                                                framework::DictionaryFile::EncryptionIV()},
                                         .http_adapter = std::make_unique<HttpAdapter>()};
   Sdk& sdk = engine::Singleton<Sdk>();
   sdk.owner = std::make_unique<KAnalytics>(std::move(config), std::move(surroundings));
@@ -102,7 +103,8 @@ void KA::TrackAttribution(const std::string& attribution_id, const KAConfig::Tex
 void KA::ProcessNewIDFA(const KAConfig::Text& idfa) {
   KAnalytics* core = CoreOrComplain();
   if (core &&
-      Require(idfa, "You need to provide a valid value via parameter for setting new IDFA value.")) {
+      Require(idfa,
+              "You need to provide a valid value via parameter for setting new IDFA value.")) {
     core->ProcessNewIDFA(*idfa);
   }
 }

@@ -14,10 +14,12 @@ namespace fs = std::filesystem;
 fs::path Locate(std::string_view path) {
   const fs::path relative = fs::path(path).lexically_normal();
   if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return {};
-  return State().options.assets_folder / relative;
+  return Resources::Folder() / relative;
 }
 
 }  // namespace
+
+const fs::path& Resources::Folder() { return State().options.assets_folder; }
 
 bool Resources::Exists(std::string_view path) {
   std::error_code ignored;

@@ -11,6 +11,7 @@ namespace duovex::engine {
 // The files of the assets folder, by relative path with extension: "Localization/EN.json".
 class Resources {
  public:
+  static const std::filesystem::path& Folder();
   static bool Exists(std::string_view path);
   // Nothing when there is no such resource.
   static std::optional<std::string> Read(std::string_view path);

@@ -35,10 +35,8 @@ void DesktopAppleAuthManager::Reply(const Request& request, Answer answer, OnCre
 void DesktopAppleAuthManager::GetCredentialState(const std::string& /*user_id*/,
                                                  std::function<void(AppleCredentialState)> success,
                                                  OnError failure) {
-  replies_.push_back(
-      [state = credential_state, success = std::move(success), failure = std::move(failure)] {
-        state ? success(*state) : failure({});
-      });
+  replies_.push_back([state = credential_state, success = std::move(success),
+                      failure = std::move(failure)] { state ? success(*state) : failure({}); });
 }
 
 void DesktopAppleAuthManager::RevokeCredentials() {

@@ -36,9 +36,9 @@ AppleSignInErrors ToInternalError(int adapter_error_code) {
 }
 
 std::string GetDescription(AppleSignInErrors error) {
-  error = KnownOrUnknown(
-      static_cast<int>(error),
-      "Unhandled enum property of AppleSignInErrors to describe for AppleSignIn.");
+  error =
+      KnownOrUnknown(static_cast<int>(error),
+                     "Unhandled enum property of AppleSignInErrors to describe for AppleSignIn.");
   return kDescriptions[static_cast<int>(error)];
 }
 

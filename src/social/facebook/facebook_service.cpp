@@ -234,8 +234,9 @@ void FacebookService::LoadFriends() {
 void FacebookService::RefreshFriends() {
   if (!IsLoggedIn()) return logger_.Warn("RefreshFriends() cannot be call before Login().");
   if (HasPermissions(kPublicProfilePermission)) return LoadSelf();
-  logger_.Error("To get self information, Login() method must be initialized with '{0}' permission.",
-                kPublicProfilePermission);
+  logger_.Error(
+      "To get self information, Login() method must be initialized with '{0}' permission.",
+      kPublicProfilePermission);
 }
 
 std::optional<FBUser> FacebookService::GetFriend(const std::string& facebook_user_id) const {

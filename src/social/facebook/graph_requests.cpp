@@ -62,7 +62,9 @@ JsonValue::array_t Entries(const std::string& reply) {
   return framework::Json::Parse(reply).at("data").get_ref<const JsonValue::array_t&>();
 }
 
-FBUser ToUser(const JsonValue& json) { return {.name = Text(json, "name"), .id = Text(json, "id")}; }
+FBUser ToUser(const JsonValue& json) {
+  return {.name = Text(json, "name"), .id = Text(json, "id")};
+}
 
 FBUser ReadMe(const std::string& reply) {
   FBUser me = ToUser(framework::Json::Parse(reply));
@@ -97,8 +99,8 @@ void GetMeFromProfile(IFacebookSdk& sdk, const Success<FBUser>& success, Failure
       .Debug("Getting user profile with limited login.");
   const std::optional<platform::FacebookProfile> profile = sdk.CurrentProfile();
   if (!profile) {
-    return Logged("user info in limited login", std::move(failure))(
-        sdk.IsLoggedIn() ? "request error" : "user is not logged in");
+    return Logged("user info in limited login",
+                  std::move(failure))(sdk.IsLoggedIn() ? "request error" : "user is not logged in");
   }
 
   const support::OrderedMap<std::string, std::optional<std::string>> fields = {

@@ -14,8 +14,7 @@ constexpr char kLoadFailed[] = "Failed to load from buffer";
 
 }  // namespace
 
-EventQueue::EventQueue(std::filesystem::path file, const CipherKey& key,
-                       framework::Logger& logger)
+EventQueue::EventQueue(std::filesystem::path file, const CipherKey& key, framework::Logger& logger)
     : file_(std::move(file)), cipher_(key.hex_key, key.iv), logger_(logger) {}
 
 void EventQueue::Load() {

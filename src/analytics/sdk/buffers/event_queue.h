@@ -30,8 +30,7 @@ class EventQueue {
     std::string text;
   };
 
-  EventQueue(std::filesystem::path file, const CipherKey& key,
-             framework::Logger& logger);
+  EventQueue(std::filesystem::path file, const CipherKey& key, framework::Logger& logger);
 
   // A damaged line is logged and left out.
   void Load();
