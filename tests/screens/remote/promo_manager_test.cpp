@@ -1,0 +1,99 @@
+#include "screens/remote/promo_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/io/preferences.h"
+#include "screens/remote/promo_store.h"
+#include "tests/screens/remote/remote_fixture.h"
+
+namespace duovex::screens {
+namespace {
+
+using engine::Bitmap;
+using engine::Preferences;
+using engine::Vec2;
+
+class PromoManagerTest : public test::RemoteFixture {
+ protected:
+  PromoManagerTest() {
+    server_.On("/icon", test::Reply{.body = Bitmap(120, 80, 0xFFFF0000).EncodePng()});
+    server_.On("/picture", test::Reply{.body = Bitmap(600, 400, 0xFF0000FF).EncodePng()});
+  }
+
+  Values Promotion(int version, const std::string& icon_url) const {
+    return {{"promoVersion", std::to_string(version)},
+            {"promoAndroidURL", "market://details?id=other"},
+            {"promoIconURL", icon_url},
+            {"promoPictureURL", server_.Url() + "/picture"}};
+  }
+  Values Promotion() const { return Promotion(3, server_.Url() + "/icon"); }
+
+  void Open() {
+    app_.Tap("PromoButton");
+    app_.Wait(0.6);
+  }
+};
+
+TEST_F(PromoManagerTest, ShowsANewPromotionAndKeepsItForAnOfflineStart) {
+  StartWith(Promotion());
+  EXPECT_EQ(app_.Get("PromoButton").Size(), (Vec2{120, 80}));
+  Open();
+  app_.SaveScreenshot("promo");
+  EXPECT_EQ(PromoStore::CurrentVersion.Get(), 3);
+  app_.Tap("Promo/URLButton");
+  EXPECT_THAT(app_.OpenedUrls(), testing::ElementsAre("market://details?id=other"));
+  app_.PressBack();
+  app_.Wait(0.6);
+  EXPECT_FALSE(app_.Find("BigPicture"));
+
+  server_.ClearRequests();
+  RestartOffline();
+  Open();
+  EXPECT_EQ(app_.PixelAt(app_.Get("BigPicture").Position()).ToRgb(), 0x0000FFu);
+  EXPECT_THAT(server_.Requests(), testing::IsEmpty());
+
+  PromoManager::Instance().ShowMainMenuPromoButton(true);
+  app_.Wait(0.6);
+  EXPECT_FALSE(app_.Find("PromoButton")) << "it has been seen";
+}
+
+TEST_F(PromoManagerTest, ABadDownloadLeavesTheOldCopyAndShowsNothing) {
+  server_.On("/missing", test::Reply{.status = 404, .body = Bitmap(4, 4).EncodePng()});
+  server_.On("/broken", test::Reply{.body = "<html>"});
+  server_.On("/huge", test::Reply{.body = Bitmap(3000, 1).EncodePng()});
+  StartWith(Promotion());
+  Open();
+  const std::string good_copy = Preferences::GetString("promoIcon");
+
+  int version = 3;
+  for (const std::string& url : {server_.Url() + "/missing", server_.Url() + "/broken",
+                                 server_.Url() + "/huge", std::string("file:///etc/passwd")}) {
+    SCOPED_TRACE(url);
+    RestartWith(Promotion(++version, url));
+    EXPECT_TRUE(app_.Log().Contains(url));
+    EXPECT_EQ(Preferences::GetString("promoIcon"), good_copy);
+  }
+  EXPECT_FALSE(app_.Find("PromoButton"));
+  PromoManager::Instance().ShowMainMenuPromoButton(true);
+  EXPECT_FALSE(app_.Find("PromoButton"));
+}
+
+TEST_F(PromoManagerTest, IgnoresDamagedCopiesAndStrangeLinks) {
+  StartWith(Promotion());
+  Open();
+  for (const char* url : {"file:///etc/passwd", "mailto:someone@example.com", "--help"}) {
+    PromoStore::AndroidURL.Set(url);
+    app_.Tap("Promo/URLButton");
+  }
+  EXPECT_THAT(app_.OpenedUrls(), testing::IsEmpty());
+
+  for (const char* copy : {"not Base64!", "bm8gcGljdHVyZQ=="}) {
+    Preferences::SetString("promoPicture", copy);
+    RestartOffline();
+    EXPECT_FALSE(app_.Find("PromoButton")) << copy;
+  }
+  EXPECT_EQ(app_.Log().Count("The stored pictures are damaged"), 2);
+}
+
+}  // namespace
+}  // namespace duovex::screens
