@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "framework/app/kg_app.h"
 #include "game/lifecycle/game.h"
+#include "screens/debug/debug_panel.h"
 #include "screens/screens.h"
 #include "screens/themes/theme_templates.h"
 
@@ -30,7 +31,10 @@ Application& Application::Instance() { return engine::Singleton<Application>(); 
 void Application::Start() {
   auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
-  StartServices(game.Guard([&game] { game.OnServicesReady(); }));
+  StartServices(game.Guard([&game] {
+    game.OnServicesReady();
+    screens::DebugPanel::Install();
+  }));
 }
 
 void Application::StartServices(std::function<void()> on_complete) {

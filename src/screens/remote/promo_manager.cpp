@@ -44,6 +44,9 @@ void PromoManager::Start() {
 
 void PromoManager::loadImage() {
   if (loaded_ && !PromoStore::IsNew()) return;
+  // An older promotion's pictures must not lead to this one's address.
+  icon_.ready = picture_.ready = false;
+  ButtonParent().SetActive(false);
   Download(icon_, PromoStore::IconURL.Get());
   Download(picture_, PromoStore::PictureURL.Get());
 }
@@ -85,7 +88,6 @@ void PromoManager::Download(Slot& slot, const std::string& url) {
   if (url.empty()) return;
   if (!support::IsHttpUrl(url)) return Warn("Not a web address: " + url);
   loaded_ = true;
-  // An older promotion's picture must not arrive after this one.
   engine::Http::Abort(slot.request);
   slot.request = engine::Http::DownloadPicture(
       url, Guard([this, &slot, url](std::optional<Bitmap> picture, const std::string& error) {

@@ -8,8 +8,9 @@ namespace {
 
 TEST(KGPDRepositoryTest, KnowsThePackagesOfThisBuild) {
   const KGPDRepository& registry = KGPDRepository::Instance();
-  EXPECT_EQ(registry.GetVersion("System/FMT"), fmt::format("{}.{}.{}", FMT_VERSION / 10000,
-                                                           FMT_VERSION / 100 % 100, FMT_VERSION % 100));
+  EXPECT_EQ(
+      registry.GetVersion("System/FMT"),
+      fmt::format("{}.{}.{}", FMT_VERSION / 10000, FMT_VERSION / 100 % 100, FMT_VERSION % 100));
   EXPECT_EQ(registry.GetAllPackages().at(registry.GetPackageIndexByName("system/SDL2_image")),
             "system/sdl2_image");
   EXPECT_EQ(std::ssize(registry.GetPackageVersionMap()), registry.Count());

@@ -18,7 +18,9 @@ class NetConfigManagerTest : public test::RemoteFixture {
 };
 
 TEST_F(NetConfigManagerTest, ReadsTheDelayAndTheDecoration) {
-  StartWith({{"interstitialDelay", "soon"}, {"decoration", "1"}, {"activeAndroidVersion", "42"},
+  StartWith({{"interstitialDelay", "soon"},
+             {"decoration", "1"},
+             {"activeAndroidVersion", "42"},
              {"welcomeMessage", ""}});
   EXPECT_FLOAT_EQ(NetConfigManager::InterstitialDelay(), 0.1f);
   EXPECT_EQ(Store().GetInt("PromoCurrentDecoration", -1), 1);

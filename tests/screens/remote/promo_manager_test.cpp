@@ -72,8 +72,8 @@ TEST_F(PromoManagerTest, ABadDownloadLeavesTheOldCopyAndShowsNothing) {
     RestartWith(Promotion(++version, url));
     EXPECT_TRUE(app_.Log().Contains(url));
     EXPECT_EQ(Preferences::GetString("promoIcon"), good_copy);
+    EXPECT_FALSE(app_.Find("PromoButton"));
   }
-  EXPECT_FALSE(app_.Find("PromoButton"));
   PromoManager::Instance().ShowMainMenuPromoButton(true);
   EXPECT_FALSE(app_.Find("PromoButton"));
 }

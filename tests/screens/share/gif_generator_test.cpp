@@ -95,7 +95,8 @@ TEST_F(GifGeneratorTest, AScreenShotPutsItsRectangleAtTheBottomLeft) {
   engine::Camera::Main().background = engine::kWhite;
   engine::Object& canvas = engine::Object::Create("Canvas");
   canvas.Add<engine::Canvas>();
-  AddShape(canvas, "Mark", engine::At(engine::kTopRight, {}, {100, 100}), engine::Color::Rgb(0xFF0000));
+  AddShape(canvas, "Mark", engine::At(engine::kTopRight, {}, {100, 100}),
+           engine::Color::Rgb(0xFF0000));
 
   GIFGenerator gif(path_, 200, GIFRepeat::REPEAT);
   Run(gif.AddScreenShot(200, {880, 1720, 400, 400}));

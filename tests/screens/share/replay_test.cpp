@@ -34,7 +34,9 @@ class ReplayTest : public testing::Test {
     ASSERT_TRUE(app_.StepUntil([id] { return !engine::IsRoutineRunning(id); }, 60));
   }
 
-  static std::string Record() { return support::ReadFile(VexloReplay::SessionPath()).value_or("none"); }
+  static std::string Record() {
+    return support::ReadFile(VexloReplay::SessionPath()).value_or("none");
+  }
 
   static void Write(const std::string& record) {
     ASSERT_FALSE(support::WriteFileAtomically(VexloReplay::SessionPath(), record));
@@ -57,7 +59,9 @@ class ReplayTest : public testing::Test {
   std::optional<DecodedGif> Gif() { return DecodedGif::Read(app_.DataFolder() / "replay.gif"); }
 
   static bool HoldsBlock(const engine::Bitmap& frame, int x, int y) {
-    const auto at = [&](int column, int row) { return frame.At(38 + column * 25.65, 62 + row * 25.65); };
+    const auto at = [&](int column, int row) {
+      return frame.At(38 + column * 25.65, 62 + row * 25.65);
+    };
     return at(x, y) != at(9, 9);
   }
 
@@ -85,7 +89,9 @@ TEST_F(ReplayTest, WritesOnlyTheLastOfARunOfScoresAndSkipsWhatIsMalformed) {
 }
 
 TEST_F(ReplayTest, ARecordBecomesALoopingGifWithAFrameForEachChange) {
-  Write("[4,[[8,[[0,0]]],null,null]],[5,0],[2,[4,[[3,5],[4,5],[3,6],[4,6]]]],[0,0],[9,1],[1,4],[3,[5,1]],");
+  Write(
+      "[4,[[8,[[0,0]]],null,null]],[5,0],[2,[4,[[3,5],[4,5],[3,6],[4,6]]]],[0,0],[9,1],[1,4],[3,[5,"
+      "1]],");
   RecordGif();
   EXPECT_EQ(cancelled_, false);
   EXPECT_THAT(last_flags_, ElementsAre(false, false, true));

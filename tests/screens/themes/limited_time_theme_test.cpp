@@ -23,7 +23,8 @@ class LimitedTimeThemeTest : public testing::Test {
   static contracts::IPersistencyService& Store() { return contracts::GameServices::GetDB(); }
 
   static std::string InDays(int days) {
-    return (LimitedTimeThemeManager::GetCurrentTime() + std::chrono::days(days)).ToShortDateString();
+    return (LimitedTimeThemeManager::GetCurrentTime() + std::chrono::days(days))
+        .ToShortDateString();
   }
 
   void Load(const std::string& next_unlock_date, int period) {
@@ -33,8 +34,8 @@ class LimitedTimeThemeTest : public testing::Test {
   }
 
   test::AppHarness app_;
-  test::FakeAnalyticsService& analytics_ =
-      app_.Replace<contracts::IAnalyticsService, test::FakeAnalyticsService>();
+  tests::FakeAnalyticsService& analytics_ =
+      app_.Replace<contracts::IAnalyticsService, tests::FakeAnalyticsService>();
   LimitedTimeThemeManager manager_;
 };
 
@@ -50,7 +51,8 @@ TEST_F(LimitedTimeThemeTest, AFreshInstallTakesTheScheduleOnceAndOffersNothing) 
 TEST_F(LimitedTimeThemeTest, TheUnlockDateMovesByWholePeriods) {
   const struct {
     int due_in, period, remaining;
-  } kCases[] = {{2, 7, 2}, {0, 7, 7}, {-3, 7, 4}, {-7, 7, 7}, {-20, 7, 1}, {-3, 0, -3}, {-3, -5, -3}};
+  } kCases[] = {{2, 7, 2},   {0, 7, 7},   {-3, 7, 4},  {-7, 7, 7},
+                {-20, 7, 1}, {-3, 0, -3}, {-3, -5, -3}};
   for (const auto& [due_in, period, remaining] : kCases) {
     Load(InDays(due_in), period);
     manager_.GetLimitedThemes();
@@ -63,7 +65,8 @@ TEST_F(LimitedTimeThemeTest, TheUnlockDateMovesByWholePeriods) {
 }
 
 TEST_F(LimitedTimeThemeTest, StoredListsArePickedFromUntilARotationEmptiesThem) {
-  Store().SetString("limitedTimeTheme_cheapList", R"([{"themeID":4},{"themeID":39},{"themeID":39}])");
+  Store().SetString("limitedTimeTheme_cheapList",
+                    R"([{"themeID":4},{"themeID":39},{"themeID":39}])");
   Store().SetString("limitedTimeTheme_expList", R"([{"themeID":27}])");
   Load(InDays(1), 7);
   EXPECT_THAT(manager_.GetLimitedThemes(), ElementsAre(Theme::NEON, Theme::ICE));

@@ -45,7 +45,8 @@ TEST_F(SpecialDayThemeTest, NumbersThatNameNoThemeAreIgnored) {
   for (const int number : {39, 40}) {
     SpecialDayThemeManager::Instance().ActivateTheme(Theme{number});
     EXPECT_EQ(Themes().GetCurrentTheme(), Theme::WINTER);
-    EXPECT_TRUE(app_.Log().Contains(std::to_string(number) + " is not exist in current theme enum"));
+    EXPECT_TRUE(
+        app_.Log().Contains(std::to_string(number) + " is not exist in current theme enum"));
   }
   EXPECT_FALSE(Store().HasKey("activeSpecialTheme"));
 }

@@ -36,7 +36,7 @@ class ThemeBrowserTest : public testing::Test {
 };
 
 TEST_F(ThemeBrowserTest, ATapOnATileSwitchesClosesAndReportsOnce) {
-  auto& analytics = app_.Replace<contracts::IAnalyticsService, test::FakeAnalyticsService>();
+  auto& analytics = app_.Replace<contracts::IAnalyticsService, tests::FakeAnalyticsService>();
   app_.Start();
   TapThemeButton();
   app_.SaveScreenshot("browser_day");
@@ -95,7 +95,8 @@ TEST_F(ThemeBrowserTest, LimitedAndNewThemesFollowTheThreeFixedOnes) {
   }
   EXPECT_EQ(std::set(order.begin(), order.end()).size(), 39u);
   order.resize(8);
-  EXPECT_THAT(order, testing::ElementsAre("DAY", "NIGHT", "SOFT", "WOOD", "LOVE", "ICE", "SPACE", "SUMMER"));
+  EXPECT_THAT(order, testing::ElementsAre("DAY", "NIGHT", "SOFT", "WOOD", "LOVE", "ICE", "SPACE",
+                                          "SUMMER"));
   EXPECT_EQ(app_.Get("WOOD/DaysLeft").Get<engine::Text>()->text, "4 days left");
 }
 

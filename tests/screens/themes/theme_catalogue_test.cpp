@@ -46,7 +46,8 @@ class ThemeCatalogueTest : public testing::Test {
     for (int number = 0; number < contracts::kThemeCount; ++number) {
       const std::string name = contracts::TemplatePathOf(Theme{number}).value();
       SCOPED_TRACE(name);
-      check(Theme{number}, *engine::Templates::Instantiate("Themes/" + name)->Get<ThemeDictionary>());
+      check(Theme{number},
+            *engine::Templates::Instantiate("Themes/" + name)->Get<ThemeDictionary>());
     }
   }
 
