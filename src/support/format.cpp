@@ -8,6 +8,8 @@
 namespace duovex::support {
 namespace {
 
+constexpr int kWidestItem = 1000;
+
 std::string RenderInteger(std::int64_t value, std::string_view format) {
   if (format.empty()) return std::to_string(value);
   const int width = std::clamp(ParseInt(format.substr(1)).value_or(1), 1, 99);
@@ -26,9 +28,15 @@ std::string RenderInteger(std::int64_t value, std::string_view format) {
 std::optional<std::string> RenderItem(std::string_view item,
                                       std::span<const FormatArgument> arguments) {
   const auto colon = item.find(':');
-  const auto index = ParseInt(item.substr(0, colon));
+  const std::string_view head = item.substr(0, colon);
+  const auto comma = head.find(',');
+  const auto index = ParseInt(head.substr(0, comma));
+  const auto width = comma == head.npos ? 0 : ParseInt(head.substr(comma + 1));
+  if (!width || *width < -kWidestItem || *width > kWidestItem) return std::nullopt;
   if (!index || *index < 0 || std::cmp_greater_equal(*index, arguments.size())) return std::nullopt;
-  return arguments[*index].Render(colon == item.npos ? "" : item.substr(colon + 1));
+
+  const std::string text = arguments[*index].Render(colon == item.npos ? "" : item.substr(colon + 1));
+  return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
 }
 
 }  // namespace
