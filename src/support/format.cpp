@@ -35,7 +35,8 @@ std::optional<std::string> RenderItem(std::string_view item,
   if (!width || *width < -kWidestItem || *width > kWidestItem) return std::nullopt;
   if (!index || *index < 0 || std::cmp_greater_equal(*index, arguments.size())) return std::nullopt;
 
-  const std::string text = arguments[*index].Render(colon == item.npos ? "" : item.substr(colon + 1));
+  const std::string text =
+      arguments[*index].Render(colon == item.npos ? "" : item.substr(colon + 1));
   return *width < 0 ? fmt::format("{:<{}}", text, -*width) : fmt::format("{:>{}}", text, *width);
 }
 

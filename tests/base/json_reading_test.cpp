@@ -30,24 +30,24 @@ std::string Pull(const std::string& json) {
 }
 
 TEST(JsonReader, IsLenientAndStrictInItsOwnWays) {
-  for (const auto& [json, outcome] : Cases{
-           {R"({,"a":1 "b":2,"a":3})", R"({"a":3,"b":2})"},
-           {"[007,1.,-,1E5,2e-3,2147483648]", "[7,1,0,100000,0.002,2147483648]"},
-           {"12", "12"},
-           {"0e99999999999", "0"},
-           {"truex", "true"},
-           {R"({"a":1,})", "Unexpected token 'ObjectEnd' expected 'String'"},
-           {"[1 2]", "Unexpected token 'Number' expected 'Comma'"},
-           {"[1,]", "Unexpected token: ArrayEnd"},
-           {"[Ω]", "Unexpected token: Undefined"},
-           {"1e+5", "Unexpected character after number"},
-           {" nil ", "Unexpected string when null expected at '1'"},
-           {"fulse", "Unexpected string when bool expected at '0'"},
-           {R"("\x")", R"(Invalid escape sequence 'x' at pos 2.  String: "\x")"},
-           {R"("\u12g4")", R"(Invalid hex character at position 5.  String: "\u12g4")"},
-           {"tru", "ran off the end"},
-           {R"("a\)", "ran off the end"},
-           {std::string(100'000, '['), "The text is nested too deeply"}}) {
+  for (const auto& [json, outcome] :
+       Cases{{R"({,"a":1 "b":2,"a":3})", R"({"a":3,"b":2})"},
+             {"[007,1.,-,1E5,2e-3,2147483648]", "[7,1,0,100000,0.002,2147483648]"},
+             {"12", "12"},
+             {"0e99999999999", "0"},
+             {"truex", "true"},
+             {R"({"a":1,})", "Unexpected token 'ObjectEnd' expected 'String'"},
+             {"[1 2]", "Unexpected token 'Number' expected 'Comma'"},
+             {"[1,]", "Unexpected token: ArrayEnd"},
+             {"[Ω]", "Unexpected token: Undefined"},
+             {"1e+5", "Unexpected character after number"},
+             {" nil ", "Unexpected string when null expected at '1'"},
+             {"fulse", "Unexpected string when bool expected at '0'"},
+             {R"("\x")", R"(Invalid escape sequence 'x' at pos 2.  String: "\x")"},
+             {R"("\u12g4")", R"(Invalid hex character at position 5.  String: "\u12g4")"},
+             {"tru", "ran off the end"},
+             {R"("a\)", "ran off the end"},
+             {std::string(100'000, '['), "The text is nested too deeply"}}) {
     EXPECT_EQ(Pull(json), outcome) << json.substr(0, 40);
   }
 }
@@ -82,13 +82,14 @@ TEST(JsonString, SlicesEscapedDifferentlyEqualTheTextButNotEachOther) {
 }
 
 TEST(Json, GivesNullForMostMalformedInput) {
-  for (const auto& [json, outcome] : Cases{{" ", "null"},
-                                           {R"({,,"a":1 "b":[,1 2,],} tail)", R"({"a":1,"b":[1,2]})"},
-                                           {R"("a\xb")", R"("ab")"},
-                                           {R"({"a":NaN,"b":1})", R"({"a":null,"b":1})"},
-                                           {R"({"a":[1)", "null"},
-                                           {"[1:2]", "null"},
-                                           {std::string(600, '[') + std::string(600, ']'), "null"}}) {
+  for (const auto& [json, outcome] :
+       Cases{{" ", "null"},
+             {R"({,,"a":1 "b":[,1 2,],} tail)", R"({"a":1,"b":[1,2]})"},
+             {R"("a\xb")", R"("ab")"},
+             {R"({"a":NaN,"b":1})", R"({"a":null,"b":1})"},
+             {R"({"a":[1)", "null"},
+             {"[1:2]", "null"},
+             {std::string(600, '[') + std::string(600, ']'), "null"}}) {
     EXPECT_EQ(Json::Serialize(Json::Deserialize(json)), outcome) << json.substr(0, 40);
     EXPECT_EQ(Json::Serialize(JsonCoroutine::Deserialize(json)), outcome) << json.substr(0, 40);
   }
@@ -105,7 +106,8 @@ TEST(Json, KeepsIntegersApartAndThrowsForBadNumbers) {
 TEST(JsonParsers, AgreeWithTheRecordLibraryOnOrdinaryDocuments) {
   const auto expected = support::ParseJson(kDocument).value();
   EXPECT_EQ(support::ParseJson(Pull(kDocument)), expected);
-  EXPECT_EQ(support::ParseJson(Json::SerializeHumanReadable(Json::Deserialize(kDocument))), expected);
+  EXPECT_EQ(support::ParseJson(Json::SerializeHumanReadable(Json::Deserialize(kDocument))),
+            expected);
   EXPECT_EQ(support::ParseJson(JsonFragment(kDocument, true).ToString()), expected);
 }
 
@@ -114,11 +116,13 @@ TEST(JsonParsers, SurviveTruncatedAndMutatedInput) {
   std::mt19937 random(7);
   for (int round = 0; round < 1500; ++round) {
     std::string json = kDocument;
-    for (int i = round % 5; i > 0; --i) json[random() % json.size()] = noise[random() % noise.size()];
+    for (int i = round % 5; i > 0; --i)
+      json[random() % json.size()] = noise[random() % noise.size()];
     if (round % 5 < 2) json.resize(random() % json.size());
 
-    const std::function<void()> parsers[] = {[&] { Pull(json); }, [&] { JsonReader(json).IgnoreObject(); },
-                                             [&] { Json::Deserialize(json); }, [&] { JsonFragment{json}; }};
+    const std::function<void()> parsers[] = {
+        [&] { Pull(json); }, [&] { JsonReader(json).IgnoreObject(); },
+        [&] { Json::Deserialize(json); }, [&] { JsonFragment{json}; }};
     for (const auto& parse : parsers) {
       try {
         parse();

@@ -35,7 +35,9 @@ TEST(JsonWriter, WritesCompactAndPrettyForms) {
     return json.ToString();
   };
   EXPECT_EQ(write(false), R"({"a":"\t\u0001/é\u007F","b":[],"c":[1,2]})");
-  EXPECT_EQ(write(true), "{\n\t\"a\":\"\\t\\u0001/é\\u007F\",\n\t\"b\":[\n\t\t\n\t],\n\t\"c\":[\n\t\t1,\n\t\t2\n\t]\n}");
+  EXPECT_EQ(write(true),
+            "{\n\t\"a\":\"\\t\\u0001/"
+            "é\\u007F\",\n\t\"b\":[\n\t\t\n\t],\n\t\"c\":[\n\t\t1,\n\t\t2\n\t]\n}");
 
   JsonFragment numbers;
   numbers.Write(0.1f);
@@ -48,13 +50,16 @@ TEST(JsonWriter, RefusesMisuse) {
   EXPECT_THROW(json.ArrayEnd(), InvalidOperation);
   json.ObjectBegin();
   EXPECT_THROW(json.Write(1), InvalidOperation);
-  EXPECT_THAT([&] { json.ArrayEnd(); }, testing::ThrowsMessage<InvalidOperation>("Attempted to end an array while inside an object."));
-  EXPECT_THAT([&] { json.ObjectEnd(); }, testing::ThrowsMessage<InvalidOperation>("Attempted to end an object while not in an object."));
+  EXPECT_THAT([&] { json.ArrayEnd(); }, testing::ThrowsMessage<InvalidOperation>(
+                                            "Attempted to end an array while inside an object."));
+  EXPECT_THAT([&] { json.ObjectEnd(); }, testing::ThrowsMessage<InvalidOperation>(
+                                             "Attempted to end an object while not in an object."));
 }
 
 TEST(JsonWriter, AMissingArgumentIsReportedAndChangesNothing) {
   int failures = 0;
-  preconditions::Preconditions::EnablePreconditionFailCallback([&](const std::string&) { ++failures; });
+  preconditions::Preconditions::EnablePreconditionFailCallback(
+      [&](const std::string&) { ++failures; });
   JsonWriter(nullptr).Write(1);
   JsonFragment json;
   json.Put(std::nullopt, 1);
@@ -66,19 +71,27 @@ TEST(JsonWriter, AMissingArgumentIsReportedAndChangesNothing) {
 }
 
 TEST(JsonSplicing, ChecksAsBestItCan) {
-  for (const auto& [json, outcome] : Cases{
-           {"true false", "truefalse"},
-           {R"( "a" : [1e-2, "😀\\")", R"("a":[1e-2,"😀\\")"},
-           {"[1,]", "Serialized JSON string will unexpectedly terminate an array at index 3.  String: [1,]"},
-           {"[1,", "Ending comma in serialized JSON string.  String: [1,"},
-           {"1e5e2", "Serialized JSON string has a number with multiple exponents at index 3.  String: 1e5e2"},
-           {"1.5.2", "Serialized json string has an unexpected decimal at index 3.  String: 1.5.2"},
-           {"1-2", "Serialized json string has - not at beginning or immediately after exponent at index 1.  String: 1-2"},
-           {"tru", "Unexpected token in serialized JSON string at index 0.  String: tru"},
-           {"\"😀\t\"", "Unescaped control character 9 found in JSON string at index 3.  String: \"😀\t\""},
-           {R"("\q")", R"(Unexpected escape sequence \q in JSON string at index 1.  String: "\q")"},
-           {R"(["a":1])", R"(Unexpected colon not after a string terminator for an object key at index 4.  String: ["a":1])"},
-           {"+", "Unexpected character '+' in serialized JSON string at index 0.  String: +"}}) {
+  for (
+      const auto& [json, outcome] : Cases{
+          {"true false", "truefalse"},
+          {R"( "a" : [1e-2, "😀\\")", R"("a":[1e-2,"😀\\")"},
+          {"[1,]",
+           "Serialized JSON string will unexpectedly terminate an array at index 3.  String: [1,]"},
+          {"[1,", "Ending comma in serialized JSON string.  String: [1,"},
+          {"1e5e2",
+           "Serialized JSON string has a number with multiple exponents at index 3.  String: "
+           "1e5e2"},
+          {"1.5.2", "Serialized json string has an unexpected decimal at index 3.  String: 1.5.2"},
+          {"1-2",
+           "Serialized json string has - not at beginning or immediately after exponent at index "
+           "1.  String: 1-2"},
+          {"tru", "Unexpected token in serialized JSON string at index 0.  String: tru"},
+          {"\"😀\t\"",
+           "Unescaped control character 9 found in JSON string at index 3.  String: \"😀\t\""},
+          {R"("\q")", R"(Unexpected escape sequence \q in JSON string at index 1.  String: "\q")"},
+          {R"(["a":1])",
+           R"(Unexpected colon not after a string terminator for an object key at index 4.  String: ["a":1])"},
+          {"+", "Unexpected character '+' in serialized JSON string at index 0.  String: +"}}) {
     EXPECT_EQ(Outcome([&json = json] { return JsonFragment(json).ToString(); }), outcome);
   }
 }
@@ -87,13 +100,15 @@ TEST(Json, WritesTreesInAscii) {
   const Value tree = Map{{"a", 1}, {"b", List{true, {}, "é/\x01"}}, {"c", Map{{"d", Map{}}}}};
   EXPECT_EQ(Json::Serialize(tree), R"({"a":1,"b":[true,null,"\u00e9/\u0001"],"c":{"d":{}}})");
   EXPECT_EQ(Json::SerializeHumanReadable(tree),
-            "{\n\t\"a\" : 1,\n\t\"b\" : [true,null,\"\\u00e9/\\u0001\"],\n\t\"c\" : {\n\t\t\"d\" : {\n\n\t\t}\n\t}\n}");
+            "{\n\t\"a\" : 1,\n\t\"b\" : [true,null,\"\\u00e9/\\u0001\"],\n\t\"c\" : {\n\t\t\"d\" : "
+            "{\n\n\t\t}\n\t}\n}");
 }
 
 TEST(JsonCoroutine, WritesTheSameTextInSlicesOrAtOnce) {
   const Value tree = List(30'000, Value(1.5));
   std::chrono::steady_clock::time_point now;
-  JsonCoroutine::Serializer serializer(tree, nullptr, [&] { return now += std::chrono::microseconds(1); });
+  JsonCoroutine::Serializer serializer(tree, nullptr,
+                                       [&] { return now += std::chrono::microseconds(1); });
   int pauses = 0;
   while (serializer.Serialize()) ++pauses;
   EXPECT_EQ(pauses, 5);
@@ -105,13 +120,20 @@ TEST(JsonCoroutine, WritesTheSameTextInSlicesOrAtOnce) {
 }
 
 TEST(JsonPatch, DocumentsComeBackNormalised) {
-  for (const auto& [json, outcome] : Cases{
-           {R"([{"op":"move","path":"/b","from":"/a","x":{"y":[1]}}])", R"([{"op":"move","from":"/a","path":"/b"}])"},
-           {R"([{"op":"add","path":"/a","value":["é",1.50,10000000000000001]}])", R"([{"op":"add","path":"/a","value":["\u00e9",1.5,1E+16]}])"},
-           {R"([null,{"op":"test","value":null}])", R"([null,{"op":"test","path":null,"value":null}])"},
-           {"null", "null"},
-           {R"([{"op":"Add"}])", "Unexpected operation type: Add"}}) {
-    EXPECT_EQ(Outcome([&json = json] { return JsonPatchOperationUtil::ToJson(JsonPatchOperationUtil::Parse(json)).ToString(); }), outcome);
+  for (const auto& [json, outcome] :
+       Cases{{R"([{"op":"move","path":"/b","from":"/a","x":{"y":[1]}}])",
+              R"([{"op":"move","from":"/a","path":"/b"}])"},
+             {R"([{"op":"add","path":"/a","value":["é",1.50,10000000000000001]}])",
+              R"([{"op":"add","path":"/a","value":["\u00e9",1.5,1E+16]}])"},
+             {R"([null,{"op":"test","value":null}])",
+              R"([null,{"op":"test","path":null,"value":null}])"},
+             {"null", "null"},
+             {R"([{"op":"Add"}])", "Unexpected operation type: Add"}}) {
+    EXPECT_EQ(
+        Outcome([&json = json] {
+          return JsonPatchOperationUtil::ToJson(JsonPatchOperationUtil::Parse(json)).ToString();
+        }),
+        outcome);
   }
 }
 

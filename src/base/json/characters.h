@@ -11,7 +11,9 @@ namespace duovex::base::json {
 
 constexpr bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 
-constexpr bool IsOneOf(char16_t unit, std::u16string_view units) { return units.find(unit) != units.npos; }
+constexpr bool IsOneOf(char16_t unit, std::u16string_view units) {
+  return units.find(unit) != units.npos;
+}
 
 constexpr bool IsBlank(char16_t unit) { return IsOneOf(unit, u" \t\n\r"); }
 
@@ -36,7 +38,8 @@ constexpr std::optional<char16_t> Unescape(char16_t letter) {
 // The letter with which the unit is written after a backslash. A slash is written as it is.
 constexpr std::optional<char16_t> EscapeLetter(char16_t unit) {
   const auto index = kEscapedUnits.find(unit);
-  return index == kEscapedUnits.npos || unit == u'/' ? std::nullopt : std::optional(kEscapeLetters[index]);
+  return index == kEscapedUnits.npos || unit == u'/' ? std::nullopt
+                                                     : std::optional(kEscapeLetters[index]);
 }
 
 inline std::string UnitText(char16_t unit) { return support::ToUtf8({&unit, 1}); }

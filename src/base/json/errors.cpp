@@ -7,7 +7,8 @@
 
 namespace duovex::base::json {
 
-TextLocation TextLocation::Create(std::u16string_view text, int offset, int position, int context_size) {
+TextLocation TextLocation::Create(std::u16string_view text, int offset, int position,
+                                  int context_size) {
   TextLocation location{support::ToUtf8(text), position};
   const int length = static_cast<int>(text.size());
   for (int i = offset; i < std::min(position, length); ++i) {
@@ -16,7 +17,8 @@ TextLocation TextLocation::Create(std::u16string_view text, int offset, int posi
   }
 
   std::u16string context;
-  for (int i = std::max(position - context_size, offset); i < std::min(position + context_size, length); ++i) {
+  for (int i = std::max(position - context_size, offset);
+       i < std::min(position + context_size, length); ++i) {
     if (i == position) context += u'^';
     context += text[i] == u'\n' || text[i] == u'\t' ? u' ' : text[i];
   }
@@ -24,6 +26,8 @@ TextLocation TextLocation::Create(std::u16string_view text, int offset, int posi
   return location;
 }
 
-std::string TextLocation::ToString() const { return support::Format("({0},{1}) {2}", column, line, context); }
+std::string TextLocation::ToString() const {
+  return support::Format("({0},{1}) {2}", column, line, context);
+}
 
 }  // namespace duovex::base::json

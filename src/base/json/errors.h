@@ -27,7 +27,9 @@ struct TextLocation {
 class ParseException : public std::runtime_error {
  public:
   ParseException(const std::string& message, TextLocation location, std::string last_token)
-      : std::runtime_error(message), location_(std::move(location)), last_token_(std::move(last_token)) {}
+      : std::runtime_error(message),
+        location_(std::move(location)),
+        last_token_(std::move(last_token)) {}
 
   const TextLocation& Location() const { return location_; }
   const std::string& LastToken() const { return last_token_; }

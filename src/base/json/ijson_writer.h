@@ -10,8 +10,8 @@ namespace duovex::base::json {
 // A text that may be missing.
 using NullableText = std::optional<std::string_view>;
 
-// Writes a JSON document value by value. Structural misuse throws InvalidOperation. A missing key or
-// serialized text fails a precondition, and the call then does nothing.
+// Writes a JSON document value by value. Structural misuse throws InvalidOperation. A missing key
+// or serialized text fails a precondition, and the call then does nothing.
 class IJsonWriter {
  public:
   virtual ~IJsonWriter() = default;

@@ -5,7 +5,9 @@
 namespace duovex::base::json {
 
 JsonCoroutine::Serializer::Serializer(Value value, std::string* builder, Clock clock)
-    : value_(std::move(value)), builder_(builder ? *builder : own_builder_), clock_(std::move(clock)) {}
+    : value_(std::move(value)),
+      builder_(builder ? *builder : own_builder_),
+      clock_(std::move(clock)) {}
 
 bool JsonCoroutine::Serializer::Serialize() {
   if (!steps_) steps_.emplace(value_, builder_, make_human_readable);

@@ -13,13 +13,15 @@ namespace duovex::base::json {
 // Json's counterpart for trees too large to write within one frame.
 class JsonCoroutine {
  public:
-  // Writes a tree in slices of about 5 ms. It keeps the tree itself, so nothing can change it midway.
+  // Writes a tree in slices of about 5 ms. It keeps the tree itself, so nothing can change it
+  // midway.
   class Serializer {
    public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     // Without a builder it writes into one of its own.
-    explicit Serializer(Value value, std::string* builder = nullptr, Clock clock = std::chrono::steady_clock::now);
+    explicit Serializer(Value value, std::string* builder = nullptr,
+                        Clock clock = std::chrono::steady_clock::now);
     Serializer(const Serializer&) = delete;
 
     // Writes one slice, and says whether another is needed.

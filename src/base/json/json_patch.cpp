@@ -17,8 +17,9 @@ struct Form {
 };
 
 // In the order of JsonPatchOperation::Kind.
-constexpr Form kForms[] = {{"add", false, true},  {"remove", false, false}, {"replace", false, true},
-                           {"copy", true, false}, {"move", true, false},    {"test", false, true}};
+constexpr Form kForms[] = {{"add", false, true},     {"remove", false, false},
+                           {"replace", false, true}, {"copy", true, false},
+                           {"move", true, false},    {"test", false, true}};
 
 std::string ReadRequiredText(JsonReader& reader) {
   const auto text = reader.ReadString();
@@ -41,14 +42,16 @@ std::optional<JsonPatchOperation> JsonPatchOperation::Parse(JsonReader& reader) 
       const auto from = reader.ReadString();
       operation.from = from ? std::optional(from->ToString()) : std::nullopt;
     } else if (*key == "value") {
-      if (const Value tree = reader.ReadObject(); !tree.IsNull()) operation.value.emplace(Json::Serialize(tree));
+      if (const Value tree = reader.ReadObject(); !tree.IsNull())
+        operation.value.emplace(Json::Serialize(tree));
     } else {
       reader.IgnoreObject();
     }
   }
 
   const Form* form = std::ranges::find(kForms, name, &Form::name);
-  if (form == std::end(kForms)) throw std::runtime_error(support::Format("Unexpected operation type: {0}", name));
+  if (form == std::end(kForms))
+    throw std::runtime_error(support::Format("Unexpected operation type: {0}", name));
   operation.kind = static_cast<Kind>(form - kForms);
   if (!form->has_from) operation.from.reset();
   if (!form->has_value) operation.value.reset();

@@ -16,12 +16,16 @@ constexpr int kErrorContext = 32;
 // Far beyond what a double holds.
 constexpr int kLargestExponent = 100'000;
 
-bool IsWordBreak(char16_t unit) { return IsPunctuation(unit) || TokenStartedBy(unit) == JsonToken::Whitespace; }
+bool IsWordBreak(char16_t unit) {
+  return IsPunctuation(unit) || TokenStartedBy(unit) == JsonToken::Whitespace;
+}
 
 }  // namespace
 
 JsonReader::JsonReader(std::string_view json, int offset)
-    : text_(std::make_shared<std::u16string>(support::ToUtf16(json))), position_(offset), token_position_(offset) {}
+    : text_(std::make_shared<std::u16string>(support::ToUtf16(json))),
+      position_(offset),
+      token_position_(offset) {}
 
 JsonToken JsonReader::Next() {
   JsonToken token = JsonToken::Whitespace;
@@ -33,13 +37,15 @@ JsonToken JsonReader::Next() {
 JsonToken JsonReader::Peek() const { return JsonReader(*this).Next(); }
 
 void JsonReader::ThrowError(const std::string& message) const {
-  throw ParseException(message, TextLocation::Create(*text_, 0, position_, kErrorContext),
-                       support::ToUtf8(text_->substr(token_position_, position_ - token_position_)));
+  throw ParseException(
+      message, TextLocation::Create(*text_, 0, position_, kErrorContext),
+      support::ToUtf8(text_->substr(token_position_, position_ - token_position_)));
 }
 
 void JsonReader::Expect(JsonToken actual, JsonToken expected) const {
   if (Overlaps(actual, expected)) return;
-  ThrowError(support::Format("Unexpected token '{0}' expected '{1}'", TokenNames(actual), TokenNames(expected)));
+  ThrowError(support::Format("Unexpected token '{0}' expected '{1}'", TokenNames(actual),
+                             TokenNames(expected)));
 }
 
 // Takes a token of the expected kind, or a whole null, which gives false.
@@ -138,7 +144,8 @@ double JsonReader::ParseNumber() {
   if (skip(u"eE")) {
     const int sign = skip(u"-") ? -1 : 1;
     int exponent = 0;
-    for (; IsDigit(unit()); ++at) exponent = std::min(exponent * 10 + (unit() - u'0'), kLargestExponent);
+    for (; IsDigit(unit()); ++at)
+      exponent = std::min(exponent * 10 + (unit() - u'0'), kLargestExponent);
     scale += sign * exponent;
   }
   if (!IsWordBreak(unit())) ThrowError("Unexpected character after number");
@@ -150,7 +157,9 @@ double JsonReader::ParseNumber() {
 
 Value JsonReader::ReadObject() { return ReadValue(true); }
 
-std::optional<Map> JsonReader::ReadDictionary() { return ParseDictionary(*this, &JsonReader::ReadObject); }
+std::optional<Map> JsonReader::ReadDictionary() {
+  return ParseDictionary(*this, &JsonReader::ReadObject);
+}
 
 std::optional<List> JsonReader::ReadList() { return ParseList(*this, &JsonReader::ReadObject); }
 

@@ -23,7 +23,8 @@ std::optional<std::vector<Element>> ParseList(JsonReader& reader, Parser parser)
 }
 
 template <class Parser, class Element = std::invoke_result_t<Parser, JsonReader&>>
-std::optional<support::OrderedMap<std::string, Element>> ParseDictionary(JsonReader& reader, Parser parser) {
+std::optional<support::OrderedMap<std::string, Element>> ParseDictionary(JsonReader& reader,
+                                                                         Parser parser) {
   if (!reader.ReadObjectStart()) return std::nullopt;
   support::OrderedMap<std::string, Element> map;
   while (const auto key = reader.ReadKey()) {

@@ -8,7 +8,8 @@
 namespace duovex::base::json {
 
 JsonString::JsonString(std::string_view whole)
-    : base_(std::make_shared<std::u16string>(support::ToUtf16(whole))), escaped_length_(static_cast<int>(base_->size())) {}
+    : base_(std::make_shared<std::u16string>(support::ToUtf16(whole))),
+      escaped_length_(static_cast<int>(base_->size())) {}
 
 JsonString::JsonString(Text base, int offset, int escaped_length)
     : base_(std::move(base)), offset_(offset), escaped_length_(escaped_length) {}
@@ -33,9 +34,13 @@ bool JsonString::operator==(const JsonString& other) const {
   return GetHashCode() == other.GetHashCode() && Escaped() == other.Escaped();
 }
 
-bool JsonString::operator==(std::string_view text) const { return Unescaped() == support::ToUtf16(text); }
+bool JsonString::operator==(std::string_view text) const {
+  return Unescaped() == support::ToUtf16(text);
+}
 
-std::u16string_view JsonString::Escaped() const { return std::u16string_view(*base_).substr(offset_, escaped_length_); }
+std::u16string_view JsonString::Escaped() const {
+  return std::u16string_view(*base_).substr(offset_, escaped_length_);
+}
 
 std::u16string JsonString::Unescaped() const {
   std::u16string text;
@@ -50,14 +55,17 @@ char16_t JsonString::TakeUnit(int& position) const {
   const char16_t letter = base_->at(position++);
   if (const auto plain = Unescape(letter)) return *plain;
   if (letter != u'u') {
-    throw std::invalid_argument(support::Format("Invalid escape sequence '{0}' at pos {1}.  String: {2}",
-                                                UnitText(letter), position - 1, support::ToUtf8(*base_)));
+    throw std::invalid_argument(
+        support::Format("Invalid escape sequence '{0}' at pos {1}.  String: {2}", UnitText(letter),
+                        position - 1, support::ToUtf8(*base_)));
   }
   int code = 0;
   for (const int end = position + 4; position < end; ++position) {
     const auto digit = HexValue(base_->at(position));
     if (!digit) {
-      throw std::invalid_argument(support::Format("Invalid hex character at position {0}.  String: {1}", position, support::ToUtf8(*base_)));
+      throw std::invalid_argument(
+          support::Format("Invalid hex character at position {0}.  String: {1}", position,
+                          support::ToUtf8(*base_)));
     }
     code = code * 16 + *digit;
   }

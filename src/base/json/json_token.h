@@ -26,7 +26,9 @@ constexpr JsonToken operator|(JsonToken a, JsonToken b) {
   return static_cast<JsonToken>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-constexpr bool Overlaps(JsonToken a, JsonToken b) { return (static_cast<int>(a) & static_cast<int>(b)) != 0; }
+constexpr bool Overlaps(JsonToken a, JsonToken b) {
+  return (static_cast<int>(a) & static_cast<int>(b)) != 0;
+}
 
 // The kind of token that starts with this unit.
 JsonToken TokenStartedBy(char16_t unit);

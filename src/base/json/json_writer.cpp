@@ -59,7 +59,8 @@ void JsonWriter::ObjectKey(NullableText key) {
 }
 
 void JsonWriter::BeforeValue() {
-  if (!output_.groups.empty() && output_.groups.back() == GroupType::Object && !object_key_written_) {
+  if (!output_.groups.empty() && output_.groups.back() == GroupType::Object &&
+      !object_key_written_) {
     throw InvalidOperation("Attempted to write a value when an object key was expected.");
   }
   if (!std::exchange(comma_, false)) return;

@@ -10,7 +10,8 @@ namespace {
 
 class Splicer {
  public:
-  Splicer(std::string_view json, JsonOutput& output) : json_(json), text_(support::ToUtf16(json)), output_(output) {}
+  Splicer(std::string_view json, JsonOutput& output)
+      : json_(json), text_(support::ToUtf16(json)), output_(output) {}
 
   void Run() {
     while (!AtEnd()) CopyToken();
@@ -32,7 +33,9 @@ class Splicer {
     if (!condition) Fail(message, index_);
   }
 
-  [[noreturn]] void FailAtUnit(std::string_view message) const { Fail(message, UnitText(Unit()), index_); }
+  [[noreturn]] void FailAtUnit(std::string_view message) const {
+    Fail(message, UnitText(Unit()), index_);
+  }
 
   // Surrogates go in pairs, so that they convert.
   void Copy(std::size_t count = 1) {
@@ -55,24 +58,36 @@ class Splicer {
     } else if (unit == u'-' || IsDigit(unit)) {
       CopyNumber();
     } else if (unit == u',') {
-      Require(AfterValue(), "Unexpected comma in serialized JSON string at index {0}.  String: {1}");
+      Require(AfterValue(),
+              "Unexpected comma in serialized JSON string at index {0}.  String: {1}");
       Copy();
       output_.BreakLine();
     } else if (unit == u':') {
-      Require(last_ == u'"' && (output_.groups.empty() || output_.groups.back() == GroupType::Object),
-              "Unexpected colon not after a string terminator for an object key at index {0}.  String: {1}");
+      Require(
+          last_ == u'"' && (output_.groups.empty() || output_.groups.back() == GroupType::Object),
+          "Unexpected colon not after a string terminator for an object key at index {0}.  String: "
+          "{1}");
       Copy();
     } else if (unit == u'[') {
-      Open(GroupType::Array, "Unexpected array start in serialized JSON string at index {0}.  String: {1}");
+      Open(GroupType::Array,
+           "Unexpected array start in serialized JSON string at index {0}.  String: {1}");
     } else if (unit == u'{') {
-      Open(GroupType::Object, "Unexpected object start in serialized JSON string at index {0}.  String: {1}");
+      Open(GroupType::Object,
+           "Unexpected object start in serialized JSON string at index {0}.  String: {1}");
     } else if (unit == u']') {
-      Close(GroupType::Array, "Serialized JSON string will unexpectedly terminate an array at index {0}.  String: {1}");
+      Close(
+          GroupType::Array,
+          "Serialized JSON string will unexpectedly terminate an array at index {0}.  String: {1}");
     } else if (unit == u'}') {
-      Close(GroupType::Object, "Serialized JSON string will unexpectedly terminate an object at index {0}.  String: {1}");
+      Close(GroupType::Object,
+            "Serialized JSON string will unexpectedly terminate an object at index {0}.  String: "
+            "{1}");
     } else if (IsOneOf(unit, u"tfn")) {
-      const std::u16string_view keyword = unit == u't' ? u"true" : unit == u'f' ? u"false" : u"null";
-      Require(text_.compare(index_, keyword.size(), keyword) == 0, "Unexpected token in serialized JSON string at index {0}.  String: {1}");
+      const std::u16string_view keyword = unit == u't'   ? u"true"
+                                          : unit == u'f' ? u"false"
+                                                         : u"null";
+      Require(text_.compare(index_, keyword.size(), keyword) == 0,
+              "Unexpected token in serialized JSON string at index {0}.  String: {1}");
       Copy(keyword.size());
     } else {
       FailAtUnit("Unexpected character '{0}' in serialized JSON string at index {1}.  String: {2}");
@@ -92,17 +107,24 @@ class Splicer {
   }
 
   void CopyNumber() {
-    if (AfterValue()) FailAtUnit("Unexpected number start {0} in serialized json string at index {1}.  String: {2}");
+    if (AfterValue())
+      FailAtUnit(
+          "Unexpected number start {0} in serialized json string at index {1}.  String: {2}");
     bool has_exponent = false;
     bool has_decimal = false;
     for (Copy(); !AtEnd() && !IsBlank(Unit()) && !IsOneOf(Unit(), u",]}"); Copy()) {
       if (IsOneOf(Unit(), u"eE")) {
-        Require(!std::exchange(has_exponent, true), "Serialized JSON string has a number with multiple exponents at index {0}.  String: {1}");
+        Require(!std::exchange(has_exponent, true),
+                "Serialized JSON string has a number with multiple exponents at index {0}.  "
+                "String: {1}");
       } else if (IsOneOf(Unit(), u"+-")) {
         if (IsOneOf(last_, u"eE")) continue;
-        FailAtUnit("Serialized json string has {0} not at beginning or immediately after exponent at index {1}.  String: {2}");
+        FailAtUnit(
+            "Serialized json string has {0} not at beginning or immediately after exponent at "
+            "index {1}.  String: {2}");
       } else if (Unit() == u'.') {
-        Require(!has_exponent && !std::exchange(has_decimal, true), "Serialized json string has an unexpected decimal at index {0}.  String: {1}");
+        Require(!has_exponent && !std::exchange(has_decimal, true),
+                "Serialized json string has an unexpected decimal at index {0}.  String: {1}");
       } else if (!IsDigit(Unit())) {
         FailAtUnit("Unexpected character {0} in serialized JSON string at index {1}.  String: {2}");
       }
@@ -110,11 +132,13 @@ class Splicer {
   }
 
   void CopyString() {
-    Require(!AfterValue(), "Unexpected string start in serialized json string at index {0}.  String: {1}");
+    Require(!AfterValue(),
+            "Unexpected string start in serialized json string at index {0}.  String: {1}");
     for (Copy(); !AtEnd(); Copy()) {
       if (Unit() == u'"') return Copy();
       if (Unit() < 32) {
-        Fail("Unescaped control character {0} found in JSON string at index {1}.  String: {2}", int{Unit()}, index_);
+        Fail("Unescaped control character {0} found in JSON string at index {1}.  String: {2}",
+             int{Unit()}, index_);
       }
       if (Unit() != u'\\') continue;
       Copy();
@@ -127,12 +151,18 @@ class Splicer {
   void CheckEscapeLetter() const {
     if (Unescape(Unit())) return;
     if (Unit() != u'u') {
-      Fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}", UnitText(Unit()), index_ - 1);
+      Fail("Unexpected escape sequence \\{0} in JSON string at index {1}.  String: {2}",
+           UnitText(Unit()), index_ - 1);
     }
-    Require(index_ + 5 < text_.size(), "Unexpected end of string where hex digit is expected in serialized JSON string at index {0}.  String: {1}");
+    Require(index_ + 5 < text_.size(),
+            "Unexpected end of string where hex digit is expected in serialized JSON string at "
+            "index {0}.  String: {1}");
     for (std::size_t at = index_ + 1; at <= index_ + 4; ++at) {
       if (HexValue(text_[at])) continue;
-      Fail("Unexpected character {0} where hex digit expected in serialized JSON string at index {1}.  String: {2}", UnitText(text_[at]), at);
+      Fail(
+          "Unexpected character {0} where hex digit expected in serialized JSON string at index "
+          "{1}.  String: {2}",
+          UnitText(text_[at]), at);
     }
   }
 
@@ -146,6 +176,8 @@ class Splicer {
 
 }  // namespace
 
-void ValidateAndWriteString(std::string_view json, JsonOutput& output) { Splicer(json, output).Run(); }
+void ValidateAndWriteString(std::string_view json, JsonOutput& output) {
+  Splicer(json, output).Run();
+}
 
 }  // namespace duovex::base::json

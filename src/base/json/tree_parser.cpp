@@ -9,13 +9,27 @@
 namespace duovex::base::json {
 namespace {
 
-enum class Token { None, CurlyOpen, CurlyClose, SquaredOpen, SquaredClose, Colon, Comma, String, Number, True, False, Null };
+enum class Token {
+  None,
+  CurlyOpen,
+  CurlyClose,
+  SquaredOpen,
+  SquaredClose,
+  Colon,
+  Comma,
+  String,
+  Number,
+  True,
+  False,
+  Null
+};
 
 struct TooDeep {};
 
 class Parser {
  public:
-  Parser(std::string_view json, std::string_view double_marks) : text_(support::ToUtf16(json)), double_marks_(double_marks) {}
+  Parser(std::string_view json, std::string_view double_marks)
+      : text_(support::ToUtf16(json)), double_marks_(double_marks) {}
 
   Value ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
 
@@ -41,7 +55,10 @@ class Parser {
         // clang-format on
     }
     const std::string word = NextWord();
-    return word == "true" ? Token::True : word == "false" ? Token::False : word == "null" ? Token::Null : Token::None;
+    return word == "true"    ? Token::True
+           : word == "false" ? Token::False
+           : word == "null"  ? Token::Null
+                             : Token::None;
   }
 
   std::string NextWord() {

@@ -23,7 +23,8 @@ using Map = support::OrderedMap<std::string, Value>;
 // or an unsigned number, but both can be written.
 class Value {
  public:
-  using Variant = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double, std::string, List, Map>;
+  using Variant = std::variant<std::monostate, bool, std::int64_t, std::uint64_t, float, double,
+                               std::string, List, Map>;
 
   Value() = default;
   Value(bool flag) : value_(flag) {}

@@ -61,8 +61,9 @@ std::shared_ptr<IAppender> PreferEngineConsole(std::shared_ptr<IAppender> append
   if (!engine) return appender;
   engine->WriteMessage({.level = LogLevel::Warn,
                         .name = "Varnox.Core.NoxLogger.Config",
-                        .message = "Registering ConsoleAppender inside the engine is no longer supported. "
-                                   "EngineConsoleAppender has been put in its place."});
+                        .message =
+                            "Registering ConsoleAppender inside the engine is no longer supported. "
+                            "EngineConsoleAppender has been put in its place."});
   return engine;
 }
 
@@ -108,7 +109,8 @@ std::uint32_t Config::GetAppenders(std::string_view name, LogLevel level) const 
 std::shared_ptr<Config> Config::Current() {
   const auto lock = Lock();
   if (!Process().current) {
-    const auto rule = std::make_shared<LogConfig>(LogConfig(true, LogLevel::Info, ".*", {"console"}, {}, true));
+    const auto rule =
+        std::make_shared<LogConfig>(LogConfig(true, LogLevel::Info, ".*", {"console"}, {}, true));
     Process().current = std::make_shared<Config>(std::vector{rule});
     RegisterDefaultAppender();
   }
@@ -127,7 +129,8 @@ LoadConfigResult Config::Load(const std::vector<std::string>& lines) {
   std::vector<Rule> rules;
   try {
     for (const std::string& line : lines) {
-      if (auto rule = LogConfig::Parse(line)) rules.push_back(std::make_shared<LogConfig>(std::move(*rule)));
+      if (auto rule = LogConfig::Parse(line))
+        rules.push_back(std::make_shared<LogConfig>(std::move(*rule)));
     }
   } catch (const std::invalid_argument&) {
     return {NoxLoggerLoadError::InvalidFormat};

@@ -25,8 +25,8 @@ struct LoadConfigResult {
   std::shared_ptr<Config> config;
 };
 
-// An ordered list of rules and, in its static half, the process's appenders, current rules and player
-// id. One re-entrant lock guards it all.
+// An ordered list of rules and, in its static half, the process's appenders, current rules and
+// player id. One re-entrant lock guards it all.
 class Config {
  public:
   using Rule = std::shared_ptr<LogConfig>;

@@ -24,7 +24,8 @@ LogLevel ParseLevel(std::string_view text) {
 std::string SanitizeKey(std::string_view key) { return support::ToLower(support::Trim(key)); }
 
 LogConfig::LogConfig(bool enables, LogLevel from_level, const std::string& pattern,
-                     const std::vector<std::string>& appenders, std::set<std::string> players, bool safe_mode)
+                     const std::vector<std::string>& appenders, std::set<std::string> players,
+                     bool safe_mode)
     : enable(enables), level(from_level), player_ids(std::move(players)) {
   try {
     SetPattern(pattern);
@@ -32,7 +33,8 @@ LogConfig::LogConfig(bool enables, LogLevel from_level, const std::string& patte
   } catch (const std::invalid_argument& error) {
     if (!safe_mode) throw;
     *this = LogConfig(false, LogLevel::Trace, R"([^\s\S])", {});
-    std::cerr << "Error while creating LogConfig instance: " << error.what() << " Default empty log config was created.\n";
+    std::cerr << "Error while creating LogConfig instance: " << error.what()
+              << " Default empty log config was created.\n";
   }
 }
 
@@ -45,7 +47,8 @@ std::optional<LogConfig> LogConfig::Parse(std::string_view line) {
   if (fields.size() > 4) {
     for (const std::string& id : support::Split(fields[4], ",")) players.emplace(support::Trim(id));
   }
-  return LogConfig(support::ToLower(fields[0]) == "enable", ParseLevel(fields[1]), fields[2], support::Split(fields[3], ","), std::move(players));
+  return LogConfig(support::ToLower(fields[0]) == "enable", ParseLevel(fields[1]), fields[2],
+                   support::Split(fields[3], ","), std::move(players));
 }
 
 void LogConfig::SetPattern(const std::string& pattern) {
@@ -54,9 +57,11 @@ void LogConfig::SetPattern(const std::string& pattern) {
   pattern_ = std::move(compiled);
 }
 
-bool LogConfig::Applies(std::string_view logger_name, LogLevel message_level, const std::optional<std::string>& player_id) const {
+bool LogConfig::Applies(std::string_view logger_name, LogLevel message_level,
+                        const std::optional<std::string>& player_id) const {
   if (!player_ids.empty() && !(player_id && player_ids.contains(*player_id))) return false;
-  return (enable ? message_level >= level : message_level <= level) && RE2::PartialMatch(logger_name, *pattern_);
+  return (enable ? message_level >= level : message_level <= level) &&
+         RE2::PartialMatch(logger_name, *pattern_);
 }
 
 }  // namespace duovex::base::logger

@@ -20,8 +20,9 @@ namespace duovex::base::logger {
 class LogConfig {
  public:
   // A bad pattern throws std::invalid_argument; in safe mode it is reported and the rule is inert.
-  LogConfig(bool enables, LogLevel from_level, const std::string& pattern, const std::vector<std::string>& appenders,
-            std::set<std::string> players = {}, bool safe_mode = false);
+  LogConfig(bool enables, LogLevel from_level, const std::string& pattern,
+            const std::vector<std::string>& appenders, std::set<std::string> players = {},
+            bool safe_mode = false);
 
   // Reads "|enable|Debug|pattern|appender,appender|player,player", whose first character is the
   // separator. Nothing for a line with too few fields; throws for a bad level or pattern.
@@ -30,7 +31,8 @@ class LogConfig {
   void SetPattern(const std::string& pattern);
   const std::set<std::string>& Appenders() const { return appenders_; }
 
-  bool Applies(std::string_view logger_name, LogLevel message_level, const std::optional<std::string>& player_id) const;
+  bool Applies(std::string_view logger_name, LogLevel message_level,
+               const std::optional<std::string>& player_id) const;
 
   bool enable;
   LogLevel level;

@@ -12,19 +12,22 @@ namespace duovex::base::logger {
 
 LoggedException::LoggedException(const std::exception& error) : message(error.what()) {
   const char* mangled = typeid(error).name();
-  const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
   type_name = readable ? readable.get() : mangled;
 }
 
 support::DateTime LogMessage::Now() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return support::DateTime::FromUnixMilliseconds(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+  return support::DateTime::FromUnixMilliseconds(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
 std::string CurrentStackTrace() {
   void* frames[64];
   const int count = backtrace(frames, std::size(frames));
-  const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames, count), std::free);
+  const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames, count),
+                                                             std::free);
   std::string trace;
   for (int i = 1; names && i < count; ++i) trace += std::string("  at ") + names[i] + "\n";
   return trace;

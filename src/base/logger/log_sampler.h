@@ -10,7 +10,8 @@ namespace duovex::base::logger {
 // Picks a share of calls, or a fixed share of users, for logging.
 class LogSampler {
  public:
-  LogSampler(double sample_rate, bool sample_by_user) : sample_rate_(sample_rate), sample_by_user_(sample_by_user) {}
+  LogSampler(double sample_rate, bool sample_by_user)
+      : sample_rate_(sample_rate), sample_by_user_(sample_by_user) {}
 
   // By user, a missing id gets the last user's answer: false before there has been one.
   bool IsSampled(const std::optional<std::string>& user_id = std::nullopt) {

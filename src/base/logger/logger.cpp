@@ -10,7 +10,9 @@ namespace {
 
 class NoxLoggerDispatcher : public NoxLoggerDispatcherBase {
  public:
-  void AddLogMessage(const LogMessage& message) override { message.logger->WriteMessageToAppenders(message); }
+  void AddLogMessage(const LogMessage& message) override {
+    message.logger->WriteMessageToAppenders(message);
+  }
   void ProcessLoggedMessages() override {}
 };
 
@@ -26,7 +28,8 @@ class ReentrancyGuard {
 std::vector<std::shared_ptr<IAppender>> AppendersOf(std::uint32_t mask) {
   std::vector<std::shared_ptr<IAppender>> appenders;
   for (int bit = 0; bit < Config::kMaxAppenders; ++bit) {
-    if (auto appender = mask >> bit & 1 ? Config::GetAppender(bit) : nullptr) appenders.push_back(std::move(appender));
+    if (auto appender = mask >> bit & 1 ? Config::GetAppender(bit) : nullptr)
+      appenders.push_back(std::move(appender));
   }
   return appenders;
 }
@@ -51,7 +54,8 @@ void Logger::ConfigureAppenders() {
   }
 }
 
-void Logger::DoLog(LogLevel level, const std::exception* error, std::string_view text, std::initializer_list<Argument> arguments) const {
+void Logger::DoLog(LogLevel level, const std::exception* error, std::string_view text,
+                   std::initializer_list<Argument> arguments) const {
   if (ReentrancyGuard::held || text.empty()) return;
   const ReentrancyGuard guard;
 
@@ -68,7 +72,8 @@ void Logger::Substitute(LogMessage& message, std::initializer_list<Argument> arg
   std::vector<support::FormatArgument> printed;
   std::string notes;
   for (const Argument& argument : arguments) {
-    if (argument.exception && !support::Contains(message.message, "{" + std::to_string(printed.size()) + "}")) {
+    if (argument.exception &&
+        !support::Contains(message.message, "{" + std::to_string(printed.size()) + "}")) {
       if (message.exception) {
         notes += "\nDetected exception in incorrectly formatted log:\n" + argument.print();
       } else {

@@ -23,8 +23,8 @@ class NoxLoggerDispatcherBase {
   virtual void ProcessLoggedMessages() = 0;
 };
 
-// A named source of messages. Each level takes a composite-format message and its arguments, with an
-// optional exception before or right after the message:
+// A named source of messages. Each level takes a composite-format message and its arguments, with
+// an optional exception before or right after the message:
 //   logger.Warn(error, "Gave up on {0} after {1} tries", name, tries);
 // A level that is off costs one test: nothing is converted, and a function argument is not called.
 class Logger {
@@ -44,10 +44,12 @@ class Logger {
   void Log(LogLevel level, std::string_view message, const auto&... args) const {
     if (IsEnabled(level)) DoLog(level, nullptr, message, {Argument(args)...});
   }
-  void Log(LogLevel level, const std::exception& error, std::string_view message, const auto&... args) const {
+  void Log(LogLevel level, const std::exception& error, std::string_view message,
+           const auto&... args) const {
     if (IsEnabled(level)) DoLog(level, &error, message, {Argument(args)...});
   }
-  void Log(LogLevel level, std::string_view message, const std::derived_from<std::exception> auto& error, const auto&... args) const {
+  void Log(LogLevel level, std::string_view message,
+           const std::derived_from<std::exception> auto& error, const auto&... args) const {
     Log(level, error, message, args...);
   }
 
@@ -83,7 +85,8 @@ class Logger {
     return index < routes_.size() ? routes_[index].mask.load(std::memory_order_relaxed) : 0;
   }
   void ConfigureAppenders();
-  void DoLog(LogLevel level, const std::exception* error, std::string_view message, std::initializer_list<Argument> arguments) const;
+  void DoLog(LogLevel level, const std::exception* error, std::string_view message,
+             std::initializer_list<Argument> arguments) const;
   static void Substitute(LogMessage& message, std::initializer_list<Argument> arguments);
 
   std::string name_;

@@ -51,7 +51,8 @@ class PrintUtil {
       }
       return items.empty() ? kEmptyDictionary : "[ " + support::Join(items, ", ") + " ]";
     } else {
-      for (const auto& element : collection) items.push_back("{ " + ConvertToString(element) + " } ");
+      for (const auto& element : collection)
+        items.push_back("{ " + ConvertToString(element) + " } ");
       return "[ " + support::Join(items, "") + "]";
     }
   }

@@ -25,7 +25,8 @@ PreconditionsResult MultiPreconditions::Collect(PreconditionsResult result) {
 
 std::string MultiPreconditions::ErrorMessage() const {
   if (fail_count_ <= kMaxNumberMessages) return messages_;
-  return messages_ + "\n" + std::to_string(fail_count_ - kMaxNumberMessages) + " additional error messages not included";
+  return messages_ + "\n" + std::to_string(fail_count_ - kMaxNumberMessages) +
+         " additional error messages not included";
 }
 
 PreconditionsResult MultiPreconditions::AsPreconditionsResult() const {

@@ -17,7 +17,9 @@ class MultiPreconditions {
   auto NullStruct(const auto&... args) { return Collect(Preconditions::NullStruct(args...)); }
   auto NotNullStruct(const auto&... args) { return Collect(Preconditions::NotNullStruct(args...)); }
   auto NullOrEmpty(const auto&... args) { return Collect(Preconditions::NullOrEmpty(args...)); }
-  auto NotNullOrEmpty(const auto&... args) { return Collect(Preconditions::NotNullOrEmpty(args...)); }
+  auto NotNullOrEmpty(const auto&... args) {
+    return Collect(Preconditions::NotNullOrEmpty(args...));
+  }
 
   bool IsSuccessful() const { return fail_count_ == 0; }
   std::string ErrorMessage() const;

@@ -23,10 +23,13 @@ void Preconditions::EnablePreconditionFailCallback(Callback callback) {
 
 PreconditionsResult Preconditions::Fail(std::string_view default_message, std::string_view message,
                                         std::initializer_list<support::FormatArgument> arguments) {
-  const auto custom = arguments.size() == 0 ? std::string(message) : support::TryFormat(message, arguments);
-  if (!custom) throw std::invalid_argument("The message does not fit its arguments: " + std::string(message));
+  const auto custom =
+      arguments.size() == 0 ? std::string(message) : support::TryFormat(message, arguments);
+  if (!custom)
+    throw std::invalid_argument("The message does not fit its arguments: " + std::string(message));
 
-  const std::string failure = support::Format("Precondition Failed! {0} {1}", default_message, *custom);
+  const std::string failure =
+      support::Format("Precondition Failed! {0} {1}", default_message, *custom);
   logger::Log<PreconditionsFail>::Error(failure);
   if (const auto callback = fail_callback.load()) (*callback)(failure);
   return {failure};

@@ -37,16 +37,20 @@ class Preconditions {
     return Check(!!object, "Object is null when it's supposed to be not null.", message...);
   }
   static PreconditionsResult NullStruct(const auto& optional, const auto&... message) {
-    return Check(!optional.has_value(), "Nullable struct is not null when it's supposed to be null.", message...);
+    return Check(!optional.has_value(),
+                 "Nullable struct is not null when it's supposed to be null.", message...);
   }
   static PreconditionsResult NotNullStruct(const auto& optional, const auto&... message) {
-    return Check(optional.has_value(), "Nullable struct is null when it's supposed to be not null.", message...);
+    return Check(optional.has_value(), "Nullable struct is null when it's supposed to be not null.",
+                 message...);
   }
   static PreconditionsResult NullOrEmpty(Text text, const auto&... message) {
-    return Check(!text || text->empty(), "String is not null or empty when it's supposed to be null or empty.", message...);
+    return Check(!text || text->empty(),
+                 "String is not null or empty when it's supposed to be null or empty.", message...);
   }
   static PreconditionsResult NotNullOrEmpty(Text text, const auto&... message) {
-    return Check(text && !text->empty(), "String is null or empty when it's supposed to be not null or empty.", message...);
+    return Check(text && !text->empty(),
+                 "String is null or empty when it's supposed to be not null or empty.", message...);
   }
 
   // One for the process, called on the thread of the failed check.
@@ -56,8 +60,10 @@ class Preconditions {
   static void SetEnableModalDialog(bool /*enable*/) {}
 
  private:
-  static PreconditionsResult Check(bool holds, std::string_view default_message, std::string_view message = "", const auto&... args) {
-    return holds ? PreconditionsResult() : Fail(default_message, message, {support::FormatArgument(args)...});
+  static PreconditionsResult Check(bool holds, std::string_view default_message,
+                                   std::string_view message = "", const auto&... args) {
+    return holds ? PreconditionsResult()
+                 : Fail(default_message, message, {support::FormatArgument(args)...});
   }
 
   // Throws std::invalid_argument for a message that does not fit its arguments.
