@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/core/device.h"
@@ -21,6 +22,20 @@ using enum ThemeColor;
 
 constexpr float kMenuHeight = 820;
 constexpr float kTitleY = -105;
+
+// Veils the main menu, the more the further the bottom menu has come up.
+class Veil : public engine::Layout {
+ public:
+  explicit Veil(const Object& menu) : menu_(menu) {}
+
+  void Arrange() override {
+    const float risen = std::clamp(1 + menu_.AnchoredPosition().y / kMenuHeight, 0.f, 1.f);
+    Owner().Get<engine::Image>()->color = CurrentColor(popupPanelBgColor).WithAlpha(0.7f * risen);
+  }
+
+ private:
+  const Object& menu_;
+};
 
 // It reaches on below the menu, so that the slide's overshoot opens no gap.
 engine::Image& AddSheet(Object& page, std::string title, ThemeColor surface) {
@@ -89,6 +104,12 @@ void BuildBottomMenu(Object& parent, UIManager& ui, MainMenuPanel& menu) {
 
   auto& settings = root.Add<SettingsPanel>();
   settings.button_menu = &AddContainer(root, "ButtonMenu");
+  engine::Image& veil =
+      engine::AddShape(*settings.button_menu, "Veil", At(engine::kBottom, {}, Screen::kSize * 2),
+                       engine::kTransparent);
+  veil.raycast_target = false;
+  veil.Owner().Add<Veil>(root);
+
   ui.settings_container = &AddContainer(*settings.button_menu, "Settings");
   settings.settings_button_container = &AddContainer(*ui.settings_container, "SettingsButtons");
   BuildSettings(*settings.settings_button_container, settings);

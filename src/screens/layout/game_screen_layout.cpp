@@ -14,7 +14,7 @@ void BuildGameScreen(engine::Object& parent, UIManager& ui, MainMenuPanel& menu,
   ui.in_game_container = &screen;
 
   ui.lbl_score = menu.ingame_current_score =
-      &AddLabel(screen, "Score", CenteredAt(kTop, {0, -270}, {480, 180}), "0", 140,
+      &AddLabel(screen, "Score", CenteredAt(kTop, {0, -270}, {420, 180}), "0", 140,
                 Slot(InGameCurrentScoreTextColor));
   ui.lbl_score->style.wrap = false;
 

@@ -17,25 +17,29 @@ void BuildMessagePopup(Object& parent) {
   panel.back_ground =
       &engine::AddButton(*panel.container, "BackGround", engine::Stretched(), engine::kWhite, 0);
 
-  Object& part = engine::AddNode(*panel.container, "ButtonsContainer");
+  // The card lets the pointer through: a tap on it counts as one on the background.
+  constexpr float kButtonsY = -237;
+  engine::Image& card =
+      AddCard(*panel.container, "ButtonsContainer", Centered({kColumnWidth + 96, 720}));
+  Object& part = card.Owner();
   panel.buttons_container = &part;
   panel.label_back_ground = &engine::AddShape(
-      part, "LabelBackGround", Centered({kColumnWidth, 520}, {0, 90}), engine::kWhite, kCardRadius);
-  // A tap on the message counts as one on the background.
-  panel.label_back_ground->raycast_target = false;
+      part, "LabelBackGround", Centered({kColumnWidth, 450}, {0, 87}), engine::kWhite, kTileRadius);
+  card.raycast_target = panel.label_back_ground->raycast_target = false;
   panel.message_label =
       &engine::AddText(panel.label_back_ground->Owner(), "MessageLabel",
-                       engine::Stretched({60, 50}), "", {.size = 60, .bold = true});
-  panel.dismiss_hint = &AddLabel(part, "Hint", Centered({kColumnWidth, 70}, {0, -235}),
-                                 "Tap anywhere to close", 44, Slot(MainMenuScoreTextColor));
+                       engine::Stretched({60, 40}), "", {.size = 60, .bold = true});
+  panel.dismiss_hint = &AddLabel(part, "Hint", Centered({kColumnWidth, 70}, {0, kButtonsY - 10}),
+                                 "Tap anywhere to close", 48, Slot(MainMenuScoreTextColor));
 
   constexpr engine::Vec2 kButtonSize{(kColumnWidth - kGap) / 2, 150};
   constexpr float kButtonX = (kButtonSize.x + kGap) / 2;
-  panel.close_button = AddWideButton(part, "CloseButton", Centered(kButtonSize, {-kButtonX, -269}),
-                                     "close", "Close", InkOn(GenericPopupCloseButtonUpColor))
-                           .button;
-  panel.button = AddWideButton(part, "LinkButton", Centered(kButtonSize, {kButtonX, -269}), "link",
-                               "Open", InkOn(GenericPopupLinkButtonUpColor))
+  panel.close_button =
+      AddWideButton(part, "CloseButton", Centered(kButtonSize, {-kButtonX, kButtonsY}), "close",
+                    "Close", InkOn(GenericPopupCloseButtonUpColor))
+          .button;
+  panel.button = AddWideButton(part, "LinkButton", Centered(kButtonSize, {kButtonX, kButtonsY}),
+                               "link", "Open", InkOn(GenericPopupLinkButtonUpColor))
                      .button;
 }
 

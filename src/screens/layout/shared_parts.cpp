@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/device.h"
 #include "screens/widgets/controls.h"
 
 namespace duovex::screens {
@@ -50,10 +51,15 @@ engine::Image& AddMuteMark(engine::Image& sound_icon) {
 }
 
 engine::Button& AddPeekStrip(Object& parent, std::string name) {
+  Object& strip = AddContainer(parent, std::move(name));
+  // It covers the power-ups, which have no use while a panel is up.
+  Paint(engine::AddShape(strip, "Band",
+                         engine::At(engine::kBottom, {}, {engine::Screen::kWidth, 176}),
+                         engine::kWhite),
+        Slot(mainBgColor));
   const IconButton peek =
-      AddWideButton(AddContainer(parent, std::move(name)), "PeekButton",
-                    engine::CenteredAt(engine::kBottom, {0, 100}, {680, 120}), "eye",
-                    "Hold to see the board", InkOn(PauseMenuHideGameOverButtonUp));
+      AddWideButton(strip, "PeekButton", engine::CenteredAt(engine::kBottom, {0, 92}, {680, 120}),
+                    "eye", "Hold to see the board", InkOn(PauseMenuHideGameOverButtonUp));
   peek.button->Background().corner_radius = 60;
   Paint(*peek.button, PauseMenuHideGameOverButtonUp, PauseMenuHideGameOverButtonDown);
   return *peek.button;

@@ -73,8 +73,9 @@ void BuildTrash(Object& parent, UIManager& ui) {
   // The canvas lets the pointer through during a drag, which is just when the can needs it.
   container.Add<engine::CanvasGroup>().ignore_parent_groups = true;
 
-  Object& button = engine::AddNode(container, "TrashButton",
-                                   engine::CenteredAt(engine::kBottomLeft, {122, 48}, {140, 90}));
+  Object& button =
+      engine::AddNode(container, "TrashButton",
+                      engine::CenteredAt(engine::kBottomLeft, {122, 48}, {kDiscSize, kDiscSize}));
   trash.trash_button = &button.Add<engine::Button>();
   trash.trash_button->tint_children = false;
   button.Add<TrashButton>();

@@ -1,0 +1,92 @@
+#include "contracts/services/itheme_service.h"
+#include "engine/core/runtime.h"
+#include "framework/util/game_consts.h"
+#include "screens/share/share_picture_panel.h"
+#include "screens/share/vexlo_screenshot.h"
+#include "screens/widgets/theme_paint.h"
+#include "support/files.h"
+#include "tests/screens/screens_fixture.h"
+
+namespace duovex::screens {
+namespace {
+
+using contracts::Type;
+
+class PictureShareTest : public ScreensTest {
+ protected:
+  engine::Bitmap Shared(const std::string& name) const {
+    const auto bytes = support::ReadFile(DataFolder() / "shared" / name);
+    return engine::Bitmap::Decode(bytes.value_or("")).value_or(engine::Bitmap());
+  }
+};
+
+TEST_F(PictureShareTest, SharesThePictureInTheCurrentThemeWithoutReplacingEarlierOnes) {
+  Open();
+  Lose(1234);
+  EXPECT_FALSE(Find("Screenshot Root"));
+  Click("SharePictureButton");
+  EXPECT_EQ(engine::Runtime::Clipboard(), framework::GameConsts::ShareString());
+  EXPECT_THAT(Types("share"), ElementsAre("score_share"));
+
+  GameServices::GetThemeService().SwitchTheme(contracts::Theme::NIGHT);
+  Click("SharePictureButton");
+  const engine::Bitmap night = Shared("Image-2.png");
+  ASSERT_EQ(night.Width(), 575);
+  ASSERT_EQ(night.Height(), 300);
+  EXPECT_EQ(night.At(3, 3).ToRgb(), CurrentColor(ThemeColor::PauseMenuScoreBackground).ToRgb());
+  EXPECT_NE(Shared("Image.png"), night);
+}
+
+TEST_F(PictureShareTest, ASaveThatFailsIsReportedAsSuch) {
+  Open();
+  Lose(10);
+  ASSERT_FALSE(support::WriteFileAtomically(DataFolder() / "shared", "in the way"));
+  Click("SharePictureButton");
+  EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
+}
+
+TEST_F(PictureShareTest, EveryCornerOfTheBoardShowsInWideAndInSquarePictures) {
+  Open();
+  for (const auto& [width, height] : {std::pair{575, 300}, {600, 600}}) {
+    VexloScreenshot picture(width, height);
+    for (const auto& [x, y] : {std::pair{0, 0}, {9, 0}, {0, 9}, {9, 9}}) {
+      const engine::Bitmap before = picture.GetScreenshot({});
+      picture.AddBlock(Type::Piece_1x1, x, y);
+      picture.AddBlock(Type::Piece_3x3, x, y);
+      EXPECT_NE(picture.GetScreenshot({}), before) << width << ": " << x << "," << y;
+    }
+    EXPECT_EQ(Get("Screenshot_Grid").Children().size(), 4u);
+  }
+}
+
+TEST_F(PictureShareTest, WithoutAFinishedBoardThereIsNothingToShare) {
+  Open();
+  Panel().Show(GameOverPanelType::OVER, 0);
+  Settle();
+  Click("SharePictureButton");
+  EXPECT_TRUE(Log().Contains("[GameOverPanel] Could not generate screenshot!"));
+  EXPECT_THAT(Types("share"), IsEmpty());
+
+  SharePicturePanel::Instance().Show();
+  EXPECT_FALSE(SharePicturePanel::Instance().native_share_button->interactable);
+}
+
+TEST_F(PictureShareTest, ThePanelMakesItsOwnPictureWhenNoneIsCachedAndLeadsBack) {
+  Open();
+  Lose(1234);
+  SharePicturePanel::Instance().ClearCache();
+  Panel().old_share_picture_button->on_click.emit();
+  Wait(1);
+  Click("SharePicturePanel/FacebookButton");
+  EXPECT_TRUE(Shared("Image.png").Empty());
+  Click("SharePicturePanel/NativeShareButton");
+  EXPECT_EQ(Shared("Image.png").Height(), 600);
+
+  Click("SharePicturePanel/CloseButton");
+  EXPECT_EQ(TextOf("GameOverPanel/ScoreLabel"), "1234");
+  EXPECT_TRUE(Find("GameOverBottomPanel"));
+}
+
+}  // namespace
+
+}  // namespace duovex::screens
