@@ -14,8 +14,8 @@ using contracts::GameServices;
 using contracts::ThemeColor;
 
 constexpr engine::Color kGrey = engine::Color::Rgb(0x404145);
-// In blocks: the arrows go right round a piece of one.
-constexpr float kIconSize = 2.4f;
+// In blocks: small enough to leave every shape readable.
+constexpr float kIconSize = 0.9f;
 
 engine::Color IconColor(contracts::Theme theme, const contracts::ThemeDictionary& dictionary) {
   using enum contracts::Theme;

@@ -33,6 +33,8 @@ constexpr float kHaloSize = 140;
 constexpr float kDiscSize = 120;
 constexpr float kBadgeSize = 56;
 constexpr Vec2 kBadgeOffset{52, 36};
+// A grey that reads as switched off on light and dark themes alike.
+constexpr engine::Color kLockedVeil = engine::Color::Rgb(0xA4A8B0, 0.74f);
 
 // A circle that lets the pointer through to the button behind it.
 Image& AddDisc(Object& parent, std::string name, float size, engine::Color color,
@@ -75,7 +77,7 @@ BasePowerUp::View AddPowerUp(Object& parent, const std::string& name, Vec2 posit
   look.background = &AddDisc(face, "Background", kDiscSize, palette::kAccent);
   look.icon = &AddIcon(face, "Icon", Centered({72, 72}), Sprite::Load(icon));
 
-  Image& timer = AddDisc(face, "TimerFill", kDiscSize, palette::kBackdrop.WithAlpha(0.55f));
+  Image& timer = AddDisc(face, "TimerFill", kDiscSize, kLockedVeil);
   timer.fill = Image::Fill::Radial;
   timer.fill_amount = 0;
 

@@ -61,8 +61,7 @@ RotateFTUEScreen& BuildRotateTutorial(Object& parent, Vec2 button) {
   AddText(card, "Title", At(kTop, {0, -36}, {kTextWidth, 90}), "Rotate",
           {.size = 68, .bold = true});
   AddText(card, "Body", At(kBottom, {0, 40}, {kTextWidth, 170}),
-          "Tap the button to turn your pieces, as often as you like, until you place one.",
-          {.size = 44});
+          "Tap the button to turn your pieces.\nTurn freely until you place one.", {.size = 44});
   return page.Add<RotateFTUEScreen>(AddHand(page, button));
 }
 
@@ -79,10 +78,10 @@ TutorialWidgets BuildTutorials(Object& parent, Vec2 rotate_button, Vec2 undo_but
   AddIcon(header.Owner(), "Icon", engine::Centered({110, 110}), Sprite::Load("icons/undo.svg"));
   AddText(card, "Title", At(kTop, {0, -260}, {kTextWidth, 90}), "Undo", {.size = 68, .bold = true});
   AddText(card, "Body", At(kTop, {0, -360}, {kTextWidth, 170}),
-          "Changed your mind? Take back the last piece you placed. This one is free.",
-          {.size = 44});
+          "Take back the last piece you placed.\nYour first undo is free.", {.size = 44});
   engine::Button& accept =
       AddButton(card, "FTUEUndoAcceptButton", At(kBottom, {0, 56}, {400, 136}), palette::kPositive);
+  accept.tint_children = false;
   AddIcon(accept.Owner(), "Icon", engine::Centered({84, 84}), Sprite::Load("icons/check.svg"));
   auto& undo =
       page.Add<UndoFTUEScreen>(AddHand(page, undo_button), card, *page.Get<engine::Canvas>());

@@ -1,0 +1,168 @@
+#include "contracts/services/istar.h"
+#include "game/powerups/undo_power_up.h"
+#include "game/undo/undo_command_manager.h"
+#include "support/json.h"
+#include "tests/game/powerups/power_up_fixture.h"
+
+namespace duovex::test {
+namespace {
+
+using support::JsonValue;
+
+class UndoTest : public PowerUpFixture<game::UndoPowerUp> {
+ protected:
+  static game::UndoCommandManager& Commands() { return game::UndoCommandManager::Instance(); }
+
+  void Undo() {
+    Commands().UndoCommand();
+    Wait(0.9);
+  }
+};
+
+TEST_F(UndoTest, TheFreeUseHasATutorialOfTwoSteps) {
+  const game::GameData before = SavedGame({"#"}, {kDot, kSquare, kNone}, 5);
+  OpenSaved(before);
+  EXPECT_EQ(State(), UIState::NonInteractive);
+  DropAt(1, 4, 4);
+  EXPECT_TRUE(Find("UndoPowerUp/FreeBadge"));
+
+  Click("UndoButton");
+  SaveScreenshot("undo_tutorial_1");
+  Click("UndoButton");
+  EXPECT_EQ(Board().Score(), 9) << "the first step covers the button";
+  Click("FTUEUndoAcceptButton");
+  SaveScreenshot("undo_tutorial_2");
+  Click("UndoButton");
+
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_EQ(Board().GameMoveCount(), 0);
+  EXPECT_EQ(State(), UIState::NonInteractive);
+  EXPECT_THAT(Tracked("undo_powerup", "state"), ElementsAre("ftue", "ftue_consumed"));
+  DropAt(0, 5, 5);
+  EXPECT_EQ(State(), UIState::WaitForW2E);
+}
+
+TEST_F(UndoTest, AClearedLineIsShownWholeBeforeThePieceLeaves) {
+  const game::GameData before = SavedGame({"########"}, {kSquare, kDot, kNone}, 95);
+  OpenSaved(before);
+  DropAt(0, 8, 0);
+  ASSERT_EQ(GameServices::GetStarService().GetStarCount(), 1);
+
+  Commands().UndoCommand();
+  Wait(0.4);
+  EXPECT_THAT(BoardRows(), ElementsAre("##########", "........##"));
+  EXPECT_FALSE(Board().ControlsEnabled());
+  Wait(0.5);
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_EQ(GameServices::GetStarService().GetStarCount(), 0);
+  EXPECT_TRUE(CanPickUp(0));
+}
+
+TEST_F(UndoTest, ABatchThatWasTakenBackIsDealtAgainEvenAfterARestart) {
+  game::GameData data = SavedGame({}, {kNone, kDot, kNone});
+  for (const char* row : {"#", "###", "####", "#####"}) data.pieces.push_back({ShapeOf({row}), 1});
+  OpenSaved(data);
+  DropAt(1, 0, 0);
+  const game::Batch dealt = Tray();
+  Undo();
+  EXPECT_EQ(Tray(), data.current_pieces);
+
+  Close();
+  Options().seed = 99;
+  Launch();
+  Open();
+  DropAt(1, 5, 5);
+  EXPECT_EQ(Tray(), dealt);
+}
+
+TEST_F(UndoTest, AfterAKillItIsTheLastMoveThatIsUndone) {
+  OpenSaved(SavedGame({}, {kDot, kSquare, kDomino}));
+  DropAt(0, 0, 0);
+  Minimize();
+  Restore();
+  const game::GameData before_last = Board().GetGameData();
+  DropAt(1, 4, 4);
+  KillAndOpen();
+  Undo();
+  EXPECT_EQ(Board().GetGameData(), before_last);
+}
+
+TEST_F(UndoTest, AnInvertedBoardIsUndoneToTheOneBeforeTheMove) {
+  const game::GameData before = SavedGame({"#########", "", ".#.#"}, {kDot, kSquare, kNone});
+  OpenSaved(before);
+  DropAt(0, 9, 0);
+  // Filled cells in every row and column, so that the inversion completes no line.
+  Rows diagonal;
+  for (int y = 0; y < 10; ++y) diagonal.push_back(std::string((y + 4) % 10, '.') + "#");
+  Board().Grid().SetInitialBlocks(CellsOf(diagonal), /*can_animate=*/false);
+  Board().ContinueAfterRv();
+  Wait(3.2);
+  ASSERT_EQ(BoardRows().at(0), "####.#####");
+
+  Undo();
+  EXPECT_EQ(BoardRows(), RowsOf(before.initial_blocks));
+  EXPECT_FALSE(Board().GetGameData().used_rv_continue);
+}
+
+TEST_F(UndoTest, AnEarnedUndoComesASecondLaterUnlessTheGameIsOver) {
+  OpenSaved(SavedGame(Checkerboard(), {kDot, kDot, kSquare}));
+  DropAt(0, 1, 0);
+  OfferVideo();
+  Tap("UndoButton");
+  WatchVideo();
+  Wait(0.9);
+  EXPECT_EQ(Board().Score(), 1);
+  Wait(0.5);
+  EXPECT_EQ(Board().Score(), 0);
+  EXPECT_THAT(Tracked("undo_powerup", "state"), ElementsAre("w2e", "consumed"));
+
+  DropAt(0, 1, 0);
+  OfferVideo();
+  Tap("UndoButton");
+  WatchVideo();
+  DropAt(1, 3, 0);
+  Wait(1.5);
+  EXPECT_FALSE(Board().InProgress());
+  EXPECT_EQ(Board().Score(), 2);
+}
+
+TEST_F(UndoTest, DamagedBuffersAreDropped) {
+  OpenSaved(SavedGame({"#"}, {kDot, kDot, kNone}));
+  DropAt(0, 1, 0);
+  const std::string good = Db().GetString("CommandBufferData");
+  const auto damaged = [&](const std::string& path, JsonValue value) {
+    JsonValue json = JsonValue::parse(good);
+    json[JsonValue::json_pointer("/Items/0" + path)] = value;
+    return json.dump();
+  };
+  const auto loads = [&](const std::string& commands, const std::string& batches) {
+    Db().SetString("CommandBufferData", commands);
+    Db().SetString("TrayBufferData", batches);
+    Commands().LoadBuffers();
+    return Commands().CanUndo();
+  };
+
+  EXPECT_TRUE(loads(good, "[]"));
+  for (const std::string& commands :
+       {std::string("{oops"), damaged("", nullptr), damaged("/GameSnapshot/InitialBlocks/0/X", 12),
+        damaged("/PlacedPiece/PlacedBlocks/0/Y", -1), damaged("/PlacedPiece/PlacedBlocks/0/X", 0),
+        damaged("/PlacedPiece/Index", 3), damaged("/PlacedPiece/PieceData/0/0", 0)}) {
+    EXPECT_FALSE(loads(commands, "[]")) << commands;
+  }
+  for (const char* batches : {"oops", "7", "[[null,null,null]]", "[[[[1]],null,null]]"}) {
+    EXPECT_FALSE(loads(good, batches)) << batches;
+  }
+}
+
+TEST_F(UndoTest, ANewGameHasNothingToUndo) {
+  OpenSaved(SavedGame({}, {kDot, kDot, kNone}));
+  DropAt(0, 0, 0);
+  Click("PauseButton");
+  Click("GameOverPanel/RestartButton");
+  EXPECT_EQ(State(), UIState::NonInteractive);
+  Subject().UsePowerUp([] { FAIL(); });
+  EXPECT_TRUE(Log().Contains("=> Undo called when CommandBuffer is empty."));
+}
+
+}  // namespace
+}  // namespace duovex::test
