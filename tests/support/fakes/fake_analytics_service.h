@@ -11,7 +11,7 @@
 #include "contracts/analytics/implementation_events.h"
 #include "framework/services/abstract_service.h"
 
-namespace duovex::tests {
+namespace duovex::test {
 
 // An analytics service that only remembers what it was told.
 class FakeAnalyticsService : public framework::AbstractService,
@@ -95,4 +95,8 @@ class FakeAnalyticsService : public framework::AbstractService,
   support::Signal<const contracts::AnalyticsImplementationEvent&> published_;
 };
 
-}  // namespace duovex::tests
+}  // namespace duovex::test
+
+namespace duovex::tests {
+using test::FakeAnalyticsService;
+}

@@ -1,0 +1,94 @@
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "services/config/net_config_provider.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/service_fixture.h"
+
+namespace duovex::services {
+namespace {
+
+using contracts::INetConfig;
+using enum contracts::NetConfigEvent;
+
+class NetConfigTest : public test::ServiceFixture {
+ protected:
+  NetConfigProvider& BootConfig() {
+    return Boot<INetConfig, NetConfigProvider>(false, server.Url() + "/cfg.json");
+  }
+
+  std::optional<contracts::NetConfigEvent> Fetch(INetConfig& config, test::Reply reply,
+                                                 const std::string& url = "") {
+    server.On("/cfg.json", std::move(reply));
+    std::optional<contracts::NetConfigEvent> outcome;
+    support::Connections listeners;
+    for (const auto event : {NETWORK_FETCH_COMPLETED, NETWORK_FETCH_FAILED}) {
+      listeners += config.Broadcaster().AddListener(
+          event, [&](auto fired, const auto&) { outcome = fired; });
+    }
+    config.RefreshDatabase(url);
+    EXPECT_FALSE(outcome);
+    harness.SettleNetwork();
+    return outcome;
+  }
+
+  test::LoopbackServer server;
+};
+
+TEST_F(NetConfigTest, ReadsTypedValuesAndFallsBackToTheDefault) {
+  auto& config = BootConfig();
+  EXPECT_EQ(Fetch(config, {.body = R"({"n":43,"f":"0.5","b":true,"t":"hi"})"}),
+            NETWORK_FETCH_COMPLETED);
+  EXPECT_TRUE(config.LastSync());
+  EXPECT_EQ(config.GetInt("n", 42), 43);
+  EXPECT_EQ(config.GetFloat("f"), 0.5f);
+  EXPECT_TRUE(config.GetBool("b"));
+  EXPECT_EQ(config.GetString("absent", "def"), "def");
+  EXPECT_EQ(config.GetLong("t", 42), 42);
+  EXPECT_EQ(harness.Log().Lines(engine::LogType::Warning).size(), 1u);
+}
+
+TEST_F(NetConfigTest, AFailedFetchChangesNothing) {
+  auto& config = BootConfig();
+  const test::Reply kReplies[] = {{200, ""},
+                                  {200, "<html>"},
+                                  {200, "null"},
+                                  {200, "[1]"},
+                                  {200, R"({"a":"1","b":{}})"},
+                                  {500, R"({"error":"down"})"},
+                                  {404, R"({"a":"1"})"}};
+  for (const auto& reply : kReplies)
+    EXPECT_EQ(Fetch(config, reply), NETWORK_FETCH_FAILED) << reply.body;
+  EXPECT_EQ(Fetch(config, {.body = "{}"}, test::LoopbackServer::RefusingUrl()),
+            NETWORK_FETCH_FAILED);
+  EXPECT_THAT(config.GetKeys(), testing::IsEmpty());
+  EXPECT_FALSE(config.LastSync());
+}
+
+TEST_F(NetConfigTest, ValuesAreCachedAtQuitAndNeverExpire) {
+  Fetch(BootConfig(), {.body = R"({"old":"1","kept":"1"})"});
+  Restart();
+  Fetch(BootConfig(), {.body = R"({"kept":"2"})"});
+  Restart();
+  Fetch(BootConfig(), {.body = R"({"kept":"lost in the kill"})"});
+  KillAndRestart();
+
+  auto& config = BootConfig();
+  EXPECT_EQ(config.GetString("old"), "1");
+  EXPECT_EQ(config.GetString("kept"), "2");
+  EXPECT_EQ(store.GetString("NetCfg_KeyData"), "old||kept");
+}
+
+TEST_F(NetConfigTest, KeysThatWouldGarbleTheIndexesAreServedButNotCached) {
+  auto& config = BootConfig();
+  Fetch(config, {.body = R"({"a||b":"1","c#T#d":"2","KeyData":"3","e|":"4","f|g":"5"})"});
+  EXPECT_EQ(config.GetInt("KeyData"), 3);
+  Restart();
+  EXPECT_EQ(harness.Log().Count("cannot be cached"), 4);
+  EXPECT_THAT(BootConfig().GetKeys(), testing::ElementsAre("f|g"));
+}
+
+}  // namespace
+}  // namespace duovex::services

@@ -1,0 +1,68 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "platform/notifications/desktop_notifications.h"
+#include "services/notifications/notification_provider.h"
+#include "support/files.h"
+#include "tests/support/fakes/fake_high_score.h"
+#include "tests/support/service_fixture.h"
+
+namespace duovex::services {
+namespace {
+
+using namespace contracts;
+
+class NotificationsTest : public test::ServiceFixture {
+ protected:
+  INotification& BootReminders() {
+    Boot<IHighScore, test::FakeHighScore>().high_score = 1520;
+    return Boot<INotification, NotificationProvider>(
+        std::make_shared<platform::DesktopNotifications>(harness.DataFolder()));
+  }
+
+  support::JsonValue Pending() {
+    return *support::ParseJson(
+        support::ReadFile(harness.DataFolder() / "reminders.json").value_or("{}"));
+  }
+};
+
+TEST_F(NotificationsTest, LeavingSchedulesBothAndReturningCancelsThoseStillToCome) {
+  BootReminders();
+  harness.Minimize();
+  auto pending = Pending();
+  EXPECT_EQ(pending["1"]["body"], "Duovex is waiting for you!");
+  EXPECT_EQ(pending["1"]["fireAt"], engine::Time::UnixSeconds() + 86400);
+  EXPECT_EQ(pending["7"]["body"], "Try to beat your score! 1520");
+  EXPECT_EQ(pending["7"]["fireAt"], engine::Time::UnixSeconds() + 7 * 86400);
+
+  harness.Clock().Advance(2 * 86400);
+  harness.Restore();
+  EXPECT_TRUE(Pending().contains("1"));
+  EXPECT_FALSE(Pending().contains("7"));
+}
+
+TEST_F(NotificationsTest, TheNextStartCancelsWhatQuitScheduled) {
+  BootReminders();
+  Restart();
+  EXPECT_EQ(Pending().size(), 2u);
+  BootReminders();
+  EXPECT_EQ(Pending().size(), 0u);
+}
+
+TEST_F(NotificationsTest, NothingIsScheduledWhileDisabled) {
+  auto& reminders = BootReminders();
+  harness.Minimize();
+  reminders.SetEnabled(false);
+  Restart();
+  EXPECT_EQ(Pending().size(), 0u);
+  EXPECT_EQ(store.GetLong("n_day7timestamp", -1), 0);
+
+  EXPECT_FALSE(BootReminders().IsEnabled());
+  harness.Minimize();
+  EXPECT_EQ(Pending().size(), 0u);
+}
+
+}  // namespace
+}  // namespace duovex::services
