@@ -18,6 +18,13 @@ float Luminance(Color color) {
   return 0.2126f * Linear(color.r) + 0.7152f * Linear(color.g) + 0.0722f * Linear(color.b);
 }
 
+// The first half of the way turns the colour up to full strength. Only then is white added, since
+// that washes it out.
+Color Lightened(Color color, float amount) {
+  const Color full = color * (1 / std::max({color.r, color.g, color.b, 0.001f}));
+  return amount < 0.5f ? Mix(color, full, amount * 2) : Mix(full, kWhite, amount * 2 - 1);
+}
+
 }  // namespace
 
 float ContrastRatio(Color a, Color b) {
@@ -26,14 +33,14 @@ float ContrastRatio(Color a, Color b) {
 }
 
 Color Legible(Color color, Color ground, float ratio) {
-  constexpr int kSteps = 100;
-  const Color limit =
-      ContrastRatio(kWhite, ground) > ContrastRatio(kBlack, ground) ? kWhite : kBlack;
+  constexpr int kSteps = 200;
+  const bool lighten = ContrastRatio(kWhite, ground) > ContrastRatio(kBlack, ground);
   for (int step = 0; step < kSteps; ++step) {
-    const Color candidate = Mix(color, limit, static_cast<float>(step) / kSteps);
+    const float amount = static_cast<float>(step) / kSteps;
+    const Color candidate = lighten ? Lightened(color, amount) : Mix(color, kBlack, amount);
     if (ContrastRatio(candidate, ground) >= ratio) return candidate;
   }
-  return limit;
+  return lighten ? kWhite : kBlack;
 }
 
 }  // namespace duovex::screens

@@ -36,14 +36,14 @@ void DeriveButtons(const ThemePalette& palette, ThemeColors& colors) {
   FillButtons(colors, UnderWhite(palette.play),
               {{MainMenuPlayButtonUp, MainMenuPlayButtonDown},
                {PauseMenuPlayButtonUp, PauseMenuPlayButtonDown},
+               {PauseMenuRestartButtonUp, PauseMenuRestartButtonDown},
                {ShareGIFNativeShareButtonUpColor, ShareGIFNativeShareButtonDownColor},
                {SharePictureNativeShareButtonUpColor, SharePictureNativeShareButtonDownColor},
                {GenericPopupLinkButtonUpColor, GenericPopupLinkButtonDownColor}});
   FillButtons(colors, UnderWhite(palette.panel),
-              {{MainMenuFacebookButtonUp, MainMenuFacebookButtonDown},
-               {MainMenuThemeButtonUp, MainMenuThemeButtonDown},
+              {{MainMenuThemeButtonUp, MainMenuThemeButtonDown},
                {pauseMenuThemeButtonUpColor, pauseMenuThemeButtonDownColor},
-               {PauseMenuSFXButtonUp, PauseMenuSFXButtonDown},
+
                {PauseMenuHideGameOverButtonUp, PauseMenuHideGameOverButtonDown},
                {PauseMenuShareGifButtonBgUpColor, PauseMenuShareGifButtonBgDownColor},
                {ShareGIFFacebookButtonUpColor, ShareGIFFacebookButtonDownColor},
@@ -51,7 +51,8 @@ void DeriveButtons(const ThemePalette& palette, ThemeColors& colors) {
                {SharePictureFacebookButtonUpColor, SharePictureFacebookButtonDownColor},
                {SharePictureTwitterButtonUpColor, SharePictureTwitterButtonDownColor}});
   FillButtons(colors, UnderWhite(palette.warm),
-              {{PauseMenuRestartButtonUp, PauseMenuRestartButtonDown},
+              {{MainMenuFacebookButtonUp, MainMenuFacebookButtonDown},
+               {PauseMenuSFXButtonUp, PauseMenuSFXButtonDown},
                {PauseMenuSharePictureButtonBgUpColor, PauseMenuSharePictureButtonBgDownColor},
                {RewardedVideoButtonUpColor, RewardedVideoButtonDownColor}});
   FillButtons(colors, UnderWhite(palette.alert),
@@ -78,7 +79,8 @@ void DeriveButtons(const ThemePalette& palette, ThemeColors& colors) {
 
 void DeriveSurfaces(const ThemePalette& palette, ThemeColors& colors) {
   colors[mainBgColor] = palette.background;
-  colors[popupPanelBgColor] = palette.background.WithAlpha(0.8f);
+  // Nearly opaque: it is the game-over page after a theme switch, with the board behind it.
+  colors[popupPanelBgColor] = palette.background.WithAlpha(0.97f);
   Fill(colors, palette.cell,
        {gridCubeColor, ShareGIFContainerBackgroundColor, SharePictureContainerBackgroundColor,
         TrashButtonBGColor});

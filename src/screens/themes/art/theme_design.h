@@ -15,7 +15,7 @@ struct ThemePalette {
   engine::Color cell;
   // The cup, the best score and icons that lie on the background.
   engine::Color ink;
-  // These four carry white icons: play buttons, cards, restart and rate, home and close.
+  // These four carry white icons: play and restart, cards, sound and share, home and close.
   engine::Color play;
   engine::Color panel;
   engine::Color warm;
