@@ -9,10 +9,6 @@ namespace duovex::consent {
 // Goes into every request, funnel event and change event.
 inline constexpr char kSdkVersion[] = "4.4.0";
 
-// The log category of the consent service and its helpers.
-inline constexpr char kLogCategory[] =
-    "KelvraGames.Framework.Services.Compliance.ComplianceService";
-
 namespace age_gate {
 
 inline constexpr std::array<std::string_view, 4> kOptions = {"13-17", "18-34", "35-49", "50+"};

@@ -1,0 +1,190 @@
+#include "consent/personal_data_requests.h"
+
+#include "consent/consent_funnel.h"
+#include "consent/consent_state.h"
+#include "consent/consent_sync.h"
+#include "consent/delayed_call.h"
+#include "consent/dialogs/compliance_dialog_controller.h"
+#include "engine/core/console.h"
+#include "engine/core/runtime.h"
+
+namespace duovex::consent {
+namespace {
+
+using contracts::ConsentStatus;
+
+// How long the farewell stays up before the app quits by itself.
+constexpr double kWaitTimeBeforeClose = 10;
+
+DialogRequest CodeEntryFor(const std::string& email) {
+  return {DialogType::Confirmation, {.confirmation_email = email}};
+}
+
+// Where a player who says they have a code goes on, by what the server knows of them.
+DialogRequest NextStepFor(const UserDataResponse& record) {
+  const std::string email = record.Text("email");
+  if (email.empty()) return {DialogType::ShowMyData, {.show_enter_email_error = true}};
+  return record.IsTrue("emailIsVerified") ? DialogRequest{DialogType::Success} : CodeEntryFor(email);
+}
+
+}  // namespace
+
+void PersonalDataRequests::Subscribe(support::Connections& connections) {
+  using Self = PersonalDataRequests;
+  const auto handle = [&](auto& event, auto handler) {
+    connections += event.connect(sigc::mem_fun(*this, handler));
+  };
+  ComplianceDialogController& dialogs = *state_.dialogs;
+  handle(dialogs.on_show_my_data_request, &Self::OnShowMyDataRequest);
+  handle(dialogs.on_show_my_data, &Self::OnShowMyData);
+  handle(dialogs.on_request_code, &Self::OnRequestCode);
+  handle(dialogs.on_request_new_code, &Self::OnRequestNewCode);
+  handle(dialogs.on_confirmation, &Self::OnConfirmation);
+  handle(dialogs.on_delete_data_request, &Self::OnDeleteDataRequest);
+  handle(dialogs.on_delete_data_request_with_dialog_type,
+         &Self::OnDeleteDataRequestWithOwnerDialogType);
+  handle(dialogs.on_delete_data_confirmed_request, &Self::OnDeleteDataConfirmedRequest);
+  handle(dialogs.on_deleted_data_result, &Self::OnDeletedDataRequest);
+}
+
+void PersonalDataRequests::OnShowMyDataRequest() {
+  if (!ConnectionErrorOccured()) ShowNextFrame({DialogType::ShowMyData});
+}
+
+void PersonalDataRequests::OnShowMyData(const std::string& email) {
+  if (ConnectionErrorOccured()) return;
+  state_.dialogs->ShowLoading();
+  auto request = state_.NewRequest<ShowPersonalDataRequestRequest>();
+  request.email = email;
+  state_.server->ShowPersonalDataRequest(
+      request,
+      state_.Guard([this, email](auto&&...) { state_.ShowAfterLoading(CodeEntryFor(email)); }),
+      ShowingError());
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "submit_email");
+}
+
+void PersonalDataRequests::OnRequestCode(const std::string& email) {
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "enter_code");
+  if (!email.empty()) return ShowNextFrame(CodeEntryFor(email));
+
+  state_.dialogs->ShowLoading();
+  state_.server->GetUserData(state_.NewRequest<GetUserDataRequest>(),
+                             state_.Guard([this](const UserDataResponse& record, auto&&) {
+                               state_.ShowAfterLoading(NextStepFor(record));
+                             }),
+                             ShowingError());
+}
+
+void PersonalDataRequests::OnRequestNewCode(const std::string&) {
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "request_new_code");
+  ShowNextFrame({DialogType::ShowMyData});
+}
+
+void PersonalDataRequests::OnConfirmation(const std::string& email, const std::string& code) {
+  if (ConnectionErrorOccured()) return;
+  state_.dialogs->ShowLoading();
+  auto request = state_.NewRequest<VerifyEmailForShowPersonalDataRequest>();
+  request.email = email;
+  request.email_verification_code = code;
+  state_.server->VerifyEmailForShowPersonalData(
+      request, state_.Guard([this](auto&&...) { state_.ShowAfterLoading({DialogType::Success}); }),
+      ShowingError());
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "submit_code");
+}
+
+void PersonalDataRequests::OnDeleteDataRequest(bool confirmed) {
+  if (!confirmed || ConnectionErrorOccured()) return;
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_first");
+  ShowNextFrame({DialogType::DeleteMyDataConfirmation});
+}
+
+void PersonalDataRequests::OnDeleteDataRequestWithOwnerDialogType(DialogType owner) {
+  if (state_.dialogs->CurrentDialogType() == DialogType::AgeGateHardAge) {
+    funnel_.SendHardAgeEvent("click_delete_this_account");
+  }
+  if (!state_.IsOnline()) return QueueError(true, owner);
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_first");
+  state_.dialogs->BuildQueue().Promote({.type = DialogType::DeleteMyDataConfirmation, .owner = owner});
+}
+
+void PersonalDataRequests::OnDeleteDataConfirmedRequest(bool confirmed, Owner owner) {
+  if (!confirmed) return HandleOwnerDialogFallback(owner);
+  if (!state_.IsOnline()) return QueueError(true, owner);
+
+  // The server deletes only players it knows, and it knows them by their acceptance.
+  state_.dialogs->ShowLoading();
+  sync_.EnsureTermsOfServiceSynced([this, owner](bool synced) {
+    if (synced) return SendDeletion(owner);
+    state_.logger.Error("Term Of Service Synchronization is not completed.");
+    QueueError(true, owner);
+    state_.dialogs->HideLoading();
+  });
+}
+
+void PersonalDataRequests::SendDeletion(Owner owner) {
+  auto request = state_.NewRequest<DeletePersonalDataRequestRequest>();
+  request.locale = state_.store.Get(key::kLastLocale);
+  request.tos_status = state_.store.Get(key::kTermsStatus);
+  request.nxid = state_.store.Get(key::kNxid);
+  if (const ConsentStatus gdpr = state_.store.Get(key::kGdprStatus);
+      gdpr != ConsentStatus::NoResponse) {
+    request.gdpr_status = gdpr == ConsentStatus::Accept;
+  }
+  state_.server->DeletePersonalDataRequest(
+      request, state_.Guard([this, owner](auto&&...) { OnDeleted(owner); }),
+      state_.Guard([this, owner](auto&&...) {
+        QueueError(false, owner);
+        state_.dialogs->HideLoading();
+      }));
+}
+
+void PersonalDataRequests::OnDeleted(Owner owner) {
+  state_.store.Set(key::kTermsStatus, false);
+  state_.store.Set(key::kGdprStatus, ConsentStatus::NoResponse);
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_second");
+  // A wipe that fails half-way must not leave the player behind the spinner.
+  if (delete_data_from_device_) engine::RunGuarded(delete_data_from_device_);
+
+  state_.dialogs->BuildQueue().Clear().Add({.type = DialogType::DeletedData, .owner = owner});
+  state_.dialogs->HideLoading();
+  DelayedCall(kWaitTimeBeforeClose, engine::Runtime::Quit);
+}
+
+void PersonalDataRequests::OnDeletedDataRequest() {
+  funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "ok");
+  engine::Runtime::Quit();
+}
+
+bool PersonalDataRequests::ConnectionErrorOccured() {
+  if (state_.IsOnline()) return false;
+  state_.NextFrame([this] {
+    using enum DialogType;
+    const DialogType current = state_.dialogs->CurrentDialogType();
+    if (current == Notice || current == CCPAConsent || current == GDPRConsent) {
+      state_.dialogs->PromoteCurrentIntoQueue();
+    }
+    state_.dialogs->ShowDialog({Error, {.connection_error = true}});
+  });
+  return true;
+}
+
+void PersonalDataRequests::QueueError(bool connection_error, Owner owner) {
+  state_.dialogs->BuildQueue().Promote(
+      {.type = DialogType::Error,
+       .options = {.connection_error = connection_error},
+       .on_dismiss = state_.Guard([this, owner] { HandleOwnerDialogFallback(owner); })});
+}
+
+void PersonalDataRequests::HandleOwnerDialogFallback(Owner owner) {
+  if (owner) state_.dialogs->BuildQueue().Promote(state_.RequestFor(*owner));
+}
+
+void PersonalDataRequests::ShowNextFrame(DialogRequest request) {
+  state_.NextFrame([this, request] { state_.dialogs->ShowDialog(request); });
+}
+
+ErrorHandler PersonalDataRequests::ShowingError() {
+  return state_.Guard([this](auto&&...) { state_.ShowAfterLoading({DialogType::Error}); });
+}
+
+}  // namespace duovex::consent

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "consent/dialogs/dialog_queue.h"
+#include "consent/rest/icompliance_rest_adapter.h"
+#include "contracts/consent/icompliance_service.h"
+#include "support/signal.h"
+
+namespace duovex::consent {
+
+class ConsentFunnel;
+class ConsentState;
+class ConsentSync;
+
+// Show my data and delete my data. The handlers run while the dialog that asked is still up, so
+// what they show next is queued, or waits a frame.
+class PersonalDataRequests {
+ public:
+  PersonalDataRequests(ConsentState& state, ConsentSync& sync, ConsentFunnel& funnel,
+                       contracts::DeleteDataFromDevice delete_data_from_device)
+      : state_(state),
+        sync_(sync),
+        funnel_(funnel),
+        delete_data_from_device_(std::move(delete_data_from_device)) {}
+
+  void Subscribe(support::Connections& connections);
+
+ private:
+  // The dialog to come back to when a deletion is cancelled or fails.
+  using Owner = std::optional<DialogType>;
+
+  void OnShowMyDataRequest();
+  void OnShowMyData(const std::string& email);
+  void OnRequestCode(const std::string& email);
+  void OnRequestNewCode(const std::string& email);
+  void OnConfirmation(const std::string& email, const std::string& code);
+
+  void OnDeleteDataRequest(bool confirmed);
+  void OnDeleteDataRequestWithOwnerDialogType(DialogType owner);
+  void OnDeleteDataConfirmedRequest(bool confirmed, Owner owner);
+  void SendDeletion(Owner owner);
+  void OnDeleted(Owner owner);
+  void OnDeletedDataRequest();
+
+  // When offline, shows the connection error and returns true.
+  bool ConnectionErrorOccured();
+  void QueueError(bool connection_error, Owner owner);
+  void HandleOwnerDialogFallback(Owner owner);
+  void ShowNextFrame(DialogRequest request);
+  ErrorHandler ShowingError();
+
+  ConsentState& state_;
+  ConsentSync& sync_;
+  ConsentFunnel& funnel_;
+  contracts::DeleteDataFromDevice delete_data_from_device_;
+};
+
+}  // namespace duovex::consent
