@@ -54,7 +54,7 @@ void BootChecks::CheckLegalVersion(Findings findings) {
                        error.ToJson());
     CheckAgeGateAndShow(findings);
   };
-  state_.server->GetLastAmendedLegal(state_.NewRequest<GetLastAmendedLegalRequest>(),
+  state_.server->Post(endpoint::kGetLastAmendedLegal, state_.NewRequest<GetLastAmendedLegalRequest>(),
                                      state_.Guard(on_reply), state_.Guard(on_error));
 }
 

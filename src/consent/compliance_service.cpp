@@ -5,11 +5,10 @@
 #include <fmt/format.h>
 
 #include "consent/dialogs/compliance_dialog_controller.h"
-#include "consent/rest/kelvra_games_compliance_rest_adapter.h"
 #include "consent/texts/translator.h"
 #include "consent/ui/compliance_canvas.h"
 #include "contracts/consent/consent_contexts.h"
-#include "engine/core/system_language.h"
+#include "engine/core/device.h"
 #include "engine/scene/scene.h"
 #include "framework/context/context.h"
 
@@ -26,14 +25,14 @@ ComplianceService::ComplianceService(ComplianceSettings settings,
       data_requests_(state_, sync_, funnel_, std::move(delete_data_from_device)) {}
 
 void ComplianceService::Awake() {
-  state_.server = std::make_unique<KelvraGamesComplianceRestAdapter>(settings_.host);
+  state_.server.emplace(settings_.host);
 }
 
 void ComplianceService::Start() {
   if (!state_.store.IsAvailable() || !state_.user) {
     return logger_.Fatal("Service dependency did not work");
   }
-  Translator::SwitchTranslationViaSystemLanguage(engine::CurrentSystemLanguage());
+  Translator::SwitchTranslationViaSystemLanguage(engine::Device::SystemLanguage());
   ReadRollbackTimeScale();
   CreateDialog();
   boot_checks_.Run();

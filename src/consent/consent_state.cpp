@@ -12,10 +12,10 @@
 #include "contracts/online/iinstruments_service.h"
 #include "contracts/online/iuser_service.h"
 #include "engine/core/device.h"
-#include "engine/core/system_language.h"
 #include "engine/core/time.h"
 #include "framework/context/context.h"
 #include "framework/infra/application_info.h"
+#include "framework/infra/device_info.h"
 #include "framework/json/json.h"
 #include "support/text.h"
 
@@ -111,7 +111,7 @@ void ConsentState::FillCommonFields(ComplianceRequest& request) const {
   request.platform = support::ToLower(support::EnumName(framework::DeviceInfo::PlatformForRestRequests()));
   request.sdk_version = kSdkVersion;
   request.user_id = user->GetUserId();
-  request.language = support::EnumName(engine::CurrentSystemLanguage());
+  request.language = engine::Device::SystemLanguage();
 }
 
 }  // namespace duovex::consent

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@
 #include "consent/consent_store.h"
 #include "consent/dialogs/dialog_queue.h"
 #include "consent/local_age_gate_data.h"
-#include "consent/rest/icompliance_rest_adapter.h"
+#include "consent/rest/kelvra_games_compliance_rest_adapter.h"
 #include "contracts/consent/icompliance_service.h"
 #include "engine/scene/handle.h"
 #include "framework/services/abstract_service.h"
@@ -76,7 +75,7 @@ class ConsentState {
   framework::ServiceDependency<contracts::IAnalyticsService> analytics;
   framework::ServiceDependency<contracts::IInstrumentsService> instruments;
   framework::ServiceDependency<contracts::IZelvoCoreComplianceService> core;
-  std::unique_ptr<IComplianceRestAdapter> server;
+  std::optional<KelvraGamesComplianceRestAdapter> server;
   // Null until the canvas is made, and when it cannot be.
   engine::Handle<ComplianceDialogController> dialogs;
 

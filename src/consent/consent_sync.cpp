@@ -62,7 +62,7 @@ void ConsentSync::EnsureTermsOfServiceSynced(Completion on_complete) {
     return Complete(on_complete, false);
   }
   const auto send = [this](auto on_success, auto on_error) {
-    state_.server->AcceptToS(state_.NewRequest<AcceptToSRequest>(), on_success, on_error);
+    state_.server->Post(endpoint::kAcceptToS, state_.NewRequest<AcceptToSRequest>(), on_success, on_error);
   };
   Run(terms_, send, on_complete);
 }
@@ -91,7 +91,7 @@ void ConsentSync::SyncAgeGateIfNecessary(Completion on_complete) {
     request.nxid = state_.store.Get(key::kNxid);
     state_.logger.Debug("[AgeGate] Syncing AgeGate Entry : {0} {1} {2}", entry.age,
                         request.age_collected_time, entry.country_code);
-    state_.server->AgeGateData(request, on_success, on_error);
+    state_.server->Post(endpoint::kAgeGateData, request, on_success, on_error);
   };
   Run(age_gate_, send, on_complete);
 }
@@ -138,8 +138,8 @@ void ConsentSync::SyncGDPRStatusIfNecessary(Completion on_complete) {
     auto request = state_.NewRequest<ConsentRequest>();
     request.locale = state_.store.Get(key::kLastLocale);
     request.nxid = state_.store.Get(key::kNxid);
-    status == ConsentStatus::Accept ? state_.server->AcceptConsent(request, on_success, on_error)
-                                    : state_.server->DenyConsent(request, on_success, on_error);
+    const bool accept = status == ConsentStatus::Accept;
+    state_.server->Post(accept ? endpoint::kAcceptConsent : endpoint::kDenyConsent, request, on_success, on_error);
   };
   SendStatus(key::kGdprStatus, key::kGdprSynced,
              support::Format("[GDPR] {0} GDPRConsent Sync Succeed", status),
@@ -155,8 +155,8 @@ void ConsentSync::SyncCCPAStatusIfNecessary(Completion on_complete) {
   const auto send = [&](auto on_success, auto on_error) {
     auto request = state_.NewRequest<CCPAStatusRequest>();
     request.nxid = state_.store.Get(key::kNxid);
-    status == ConsentStatus::Accept ? state_.server->AcceptCCPA(request, on_success, on_error)
-                                    : state_.server->DenyCCPA(request, on_success, on_error);
+    const bool accept = status == ConsentStatus::Accept;
+    state_.server->Post(accept ? endpoint::kAcceptCCPA : endpoint::kDenyCCPA, request, on_success, on_error);
   };
   SendStatus(key::kCcpaStatus, key::kCcpaSynced,
              support::Format("[GDPR] {0} CCPA Sync Succeed", status),
@@ -193,7 +193,7 @@ void ConsentSync::SyncCCPAStatusWithAdjustIfNecessary() {
     request.idfa = ReadIfAllowed(*state_.core, DataAccessLinks::kPlatformAdvertisingIdKey);
   }
   request.idfv = ReadIfAllowed(*state_.core, DataAccessLinks::kPlatformVendorIdKey);
-  state_.server->DenyCCPAAdjust(
+  state_.server->Post(endpoint::kDenyCCPAAdjust, 
       request, state_.Guard([this](auto&&...) {
         state_.logger.Debug("[GDPR] Deny CCPA Adjust Sync Succeed");
         state_.store.Set(key::kCcpaAdjustSynced, true);
@@ -210,7 +210,7 @@ void ConsentSync::SetAdjustEnabled(ConsentStatus status) {
 }
 
 void ConsentSync::SyncLegalVersionOnce() {
-  state_.server->GetLastAmendedLegal(
+  state_.server->Post(endpoint::kGetLastAmendedLegal, 
       state_.NewRequest<GetLastAmendedLegalRequest>(),
       state_.Guard([this](const GetLastAmendedLegalResponse& reply, auto&&) {
         state_.store.Set(key::kLegalVersionSyncedOnce, true);
@@ -234,7 +234,7 @@ void ConsentSync::HandleLegalVersionSyncAction(const std::string& version) {
         "Accept Time for TOS is later than version, it will be updated. Accept Time: {0}",
         accepted_text);
   };
-  state_.server->GetUserData(
+  state_.server->Post(endpoint::kGetUserData, 
       state_.NewRequest<GetUserDataRequest>(), state_.Guard(compare),
       state_.Guard([this](auto&&...) { state_.logger.Warn("GetUserData couldn't fetch.'"); }));
 }

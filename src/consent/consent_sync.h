@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "consent/consent_store.h"
-#include "consent/rest/icompliance_rest_adapter.h"
+#include "consent/rest/kelvra_games_compliance_rest_adapter.h"
 
 namespace duovex::consent {
 

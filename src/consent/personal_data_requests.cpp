@@ -56,7 +56,7 @@ void PersonalDataRequests::OnShowMyData(const std::string& email) {
   state_.dialogs->ShowLoading();
   auto request = state_.NewRequest<ShowPersonalDataRequestRequest>();
   request.email = email;
-  state_.server->ShowPersonalDataRequest(
+  state_.server->Post(endpoint::kShowPersonalDataRequest, 
       request,
       state_.Guard([this, email](auto&&...) { state_.ShowAfterLoading(CodeEntryFor(email)); }),
       ShowingError());
@@ -68,7 +68,7 @@ void PersonalDataRequests::OnRequestCode(const std::string& email) {
   if (!email.empty()) return ShowNextFrame(CodeEntryFor(email));
 
   state_.dialogs->ShowLoading();
-  state_.server->GetUserData(state_.NewRequest<GetUserDataRequest>(),
+  state_.server->Post(endpoint::kGetUserData, state_.NewRequest<GetUserDataRequest>(),
                              state_.Guard([this](const UserDataResponse& record, auto&&) {
                                state_.ShowAfterLoading(NextStepFor(record));
                              }),
@@ -86,7 +86,7 @@ void PersonalDataRequests::OnConfirmation(const std::string& email, const std::s
   auto request = state_.NewRequest<VerifyEmailForShowPersonalDataRequest>();
   request.email = email;
   request.email_verification_code = code;
-  state_.server->VerifyEmailForShowPersonalData(
+  state_.server->Post(endpoint::kVerifyEmailForShowPersonalData, 
       request, state_.Guard([this](auto&&...) { state_.ShowAfterLoading({DialogType::Success}); }),
       ShowingError());
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "submit_code");
@@ -130,7 +130,7 @@ void PersonalDataRequests::SendDeletion(Owner owner) {
       gdpr != ConsentStatus::NoResponse) {
     request.gdpr_status = gdpr == ConsentStatus::Accept;
   }
-  state_.server->DeletePersonalDataRequest(
+  state_.server->Post(endpoint::kDeletePersonalDataRequest, 
       request, state_.Guard([this, owner](auto&&...) { OnDeleted(owner); }),
       state_.Guard([this, owner](auto&&...) {
         QueueError(false, owner);

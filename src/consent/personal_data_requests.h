@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "consent/dialogs/dialog_queue.h"
-#include "consent/rest/icompliance_rest_adapter.h"
+#include "consent/rest/kelvra_games_compliance_rest_adapter.h"
 #include "contracts/consent/icompliance_service.h"
 #include "support/signal.h"
 

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/device.h"
 #include "engine/core/singleton.h"
-#include "engine/core/system_language.h"
 #include "engine/io/resources.h"
 #include "framework/errors/exceptions.h"
 #include "framework/json/json.h"
@@ -18,6 +18,10 @@ namespace duovex::consent {
 namespace {
 
 using TextMap = std::map<std::string, std::string, std::less<>>;
+
+constexpr std::pair<std::string_view, SupportedLanguage> kSystemLanguages[] = {
+    {"English", SupportedLanguage::EN}, {"French", SupportedLanguage::FR}, {"German", SupportedLanguage::DE}, {"Italian", SupportedLanguage::IT}, {"Japanese", SupportedLanguage::JP}, {"Korean", SupportedLanguage::KR}, {"Russian", SupportedLanguage::RU}, {"Spanish", SupportedLanguage::ES}, {"ChineseSimplified", SupportedLanguage::CH}, {"ChineseTraditional", SupportedLanguage::CH_TW},
+};
 
 // A build may supply the first to override the second. Each names a font family for each language.
 constexpr std::string_view kFontResources[] = {
@@ -61,11 +65,11 @@ void Translator::SwitchTranslation(SupportedLanguage language) {
   OnLanguageChanged().emit();
 }
 
-void Translator::SwitchTranslationViaSystemLanguageString(std::string_view system_language) {
-  const auto known = support::ParseEnum<engine::SystemLanguage>(system_language);
-  if (!known) return;
-  SwitchTranslation(support::EnumFromNumber<SupportedLanguage>(static_cast<int>(*known))
-                        .value_or(SupportedLanguage::EN));
+void Translator::SwitchTranslationViaSystemLanguage(std::string_view system_language) {
+  for (const auto& [name, language] : kSystemLanguages) {
+    if (name == system_language) return SwitchTranslation(language);
+  }
+  if (engine::Device::IsSystemLanguage(system_language)) SwitchTranslation(SupportedLanguage::EN);
 }
 
 void Translator::SetTranslationsFromJson(std::string_view json_text) {
@@ -74,7 +78,7 @@ void Translator::SetTranslationsFromJson(std::string_view json_text) {
   TextMap texts;
   framework::FromJsonValue(reply["languageText"], texts);
 
-  SwitchTranslationViaSystemLanguageString(texts.at("language"));
+  SwitchTranslationViaSystemLanguage(texts.at("language"));
   texts.erase("language");
 
   TextMap& phrases = Instance().phrases_;

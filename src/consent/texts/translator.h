@@ -13,7 +13,7 @@
 
 namespace duovex::consent {
 
-// Each names a table in assets/consent/texts. The numbers are those of the system languages.
+// Each names a table in assets/consent/texts.
 DUOVEX_ENUM(SupportedLanguage, EN = 10, FR = 14, DE = 15, IT = 21, JP = 22, KR = 23, RU = 30,
             ES = 34, CH = 40, CH_TW = 41);
 
@@ -30,7 +30,7 @@ class Translator {
   static void SwitchTranslation(SupportedLanguage language);
   // Takes a system language's name, such as "German". One without a table gives English; a name
   // that is no language changes nothing.
-  static void SwitchTranslationViaSystemLanguageString(std::string_view system_language);
+  static void SwitchTranslationViaSystemLanguage(std::string_view system_language);
 
   // Replaces texts with those of a server reply, after switching to the reply's language.
   static void SetTranslationsFromJson(std::string_view json_text);

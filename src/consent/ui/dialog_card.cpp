@@ -43,7 +43,12 @@ DialogCard::DialogCard(engine::Object& card) : card_(card) {
 }
 
 void DialogCard::Retranslate() {
-  for (const auto& [label, caption] : labels_) label->text = caption();
+  Translator& translator = Translator::Instance();
+  const auto font = translator.NeedsCustomFont() ? translator.GetCustomFontAsset() : std::nullopt;
+  for (const auto& [label, caption] : labels_) {
+    label->text = caption();
+    label->font_family = font.value_or("");
+  }
   for (engine::Text* row : optional_rows_) row->Owner().SetActive(!row->text.empty());
 }
 

@@ -58,6 +58,13 @@ std::string Device::SystemLanguage() {
   return "Unknown";
 }
 
+bool Device::IsSystemLanguage(std::string_view name) {
+  for (const auto& language : kLanguages) {
+    if (language.second == name) return true;
+  }
+  return name == "Unknown";
+}
+
 bool Device::IsNetworkReachable() {
   const std::string mode = Setting("device.network");
   return mode == "online" || (mode != "offline" && AnyInterfaceIsUp());

@@ -30,6 +30,8 @@ class Device {
   static std::string Locale();
   // The locale's language in English, such as "German" or "ChineseSimplified"; else "Unknown".
   static std::string SystemLanguage();
+  // Whether SystemLanguage can give this name.
+  static bool IsSystemLanguage(std::string_view name);
 
   // Follows the setting "device.network".
   static bool IsNetworkReachable();

@@ -5,6 +5,10 @@
 #include "platform/app_tracking/app_tracking_authorization_status.h"
 #include "support/signal.h"
 
+namespace duovex::engine {
+class Object;
+}
+
 namespace duovex::platform {
 
 // The bridge to the operating system's tracking prompt. It is a scene component, ready from its
@@ -23,5 +27,8 @@ class IAppTrackingTransparencyScript {
   virtual void OpenTrackingPreferences() = 0;
   virtual bool IsSupported() const = 0;
 };
+
+// Adds a platform's script to the object.
+using AppTrackingScriptFactory = std::function<IAppTrackingTransparencyScript&(engine::Object&)>;
 
 }  // namespace duovex::platform

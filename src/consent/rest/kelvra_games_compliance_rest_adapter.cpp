@@ -1,0 +1,90 @@
+#include "consent/rest/kelvra_games_compliance_rest_adapter.h"
+
+#include <exception>
+
+#include "consent/delayed_call.h"
+#include "contracts/consent/consent_contexts.h"
+#include "framework/context/context.h"
+#include "framework/infra/application_info.h"
+#include "framework/net/http/engine_web_request_http_adapter.h"
+#include "framework/net/rest/rest_utils.h"
+#include "support/text.h"
+
+namespace duovex::consent {
+namespace {
+
+using framework::RestUtils;
+
+constexpr float kTimeoutSeconds = 20;
+constexpr float kShortTimeoutSeconds = 3;
+
+std::string ReadSharedSecret() {
+  using contracts::ComplianceContext;
+  return framework::Context::GetInstance()
+      .GetData(ComplianceContext::kName, ComplianceContext::kHashSecretCode)
+      .TryAs<std::string>()
+      .value_or("");
+}
+
+}  // namespace
+
+KelvraGamesComplianceRestAdapter::KelvraGamesComplianceRestAdapter(std::string host)
+    : host_(std::move(host)),
+      shared_secret_(ReadSharedSecret()),
+      http_(std::make_unique<framework::EngineWebRequestHttpAdapter>(kTimeoutSeconds)),
+      http_short_timeout_(
+          std::make_unique<framework::EngineWebRequestHttpAdapter>(kShortTimeoutSeconds)) {}
+
+void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Timeout timeout,
+                                            ComplianceRequest& request, Deliver deliver,
+                                            ErrorHandler on_error) {
+  if (!on_error) on_error = [](auto&&...) {};
+  const std::string base = GetApiEndpoint();
+  if (base.empty()) {
+    return DelayedCall(0, lifetime_.Guard([on_error] {
+      on_error(RestUtils::CreateGenericResponseParseError("No consent server is configured."), "");
+    }));
+  }
+
+  request.header = RestUtils::CreateHeaderHash(
+      shared_secret_, {request.app_id, request.app_version, request.language, request.platform,
+                       std::to_string(request.request_timestamp), request.sdk_version, request.user_id});
+  const auto on_answer = [deliver, on_error](const framework::ResponseData& answer) {
+    if (const auto error =
+            RestUtils::ParseErrorResponse(answer.error_message, answer.error_type, answer.body)) {
+      on_error(*error, answer.body);
+    } else if (!deliver(answer.body)) {
+      on_error(RestUtils::CreateGenericResponseParseError(answer.body), answer.body);
+    }
+  };
+  auto& http = timeout == endpoint::Timeout::Short ? http_short_timeout_ : http_;
+  http->Post(base + std::string(path), request.ToJson(), on_answer);
+}
+
+bool KelvraGamesComplianceRestAdapter::Read(const std::string& body, endpoint::Check check,
+                                            framework::RestBaseResponse& response) const {
+  const auto json = support::ParseJson(body);
+  if (!json || !json->is_object()) return false;
+  try {
+    framework::FromJsonValue(*json, response);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (check == endpoint::Check::Signature &&
+      !framework::RestAdapterHelper::ValidateApiResponse(&response, shared_secret_)) {
+    return false;
+  }
+  if (support::IsNullOrEmpty(response.status)) {
+    response.status = framework::RestConsts::kPayloadKeyResponseStatusSuccess;
+  }
+  return true;
+}
+
+std::string KelvraGamesComplianceRestAdapter::GetApiEndpoint() const {
+  const framework::Environment environment = framework::ApplicationInfo::Environment();
+  const bool served = environment == framework::Environment::Staging ||
+                      environment == framework::Environment::Production;
+  return served && !host_.empty() ? host_ + "/v2" : "";
+}
+
+}  // namespace duovex::consent

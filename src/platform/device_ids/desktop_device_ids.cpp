@@ -1,0 +1,48 @@
+#include "platform/device_ids/desktop_device_ids.h"
+
+#include <random>
+
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+#include "support/files.h"
+#include "support/text.h"
+
+namespace duovex::platform {
+namespace {
+
+// Not from the engine's generator, which deals the pieces and may be seeded.
+std::string NewUuid() {
+  std::random_device random;
+  return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:04x}{:08x}", random(), random() & 0xFFFF,
+                     random() & 0xFFF, (random() & 0x3FFF) | 0x8000, random() & 0xFFFF, random());
+}
+
+}  // namespace
+
+DesktopDeviceIds::DesktopDeviceIds(const std::filesystem::path& data_folder)
+    : file_(data_folder / "device_ids.json") {}
+
+std::optional<std::string> DesktopDeviceIds::GetSecureAndroidId() {
+  return support::ReplaceAll(Id("androidId"), "-", "").substr(0, 16);
+}
+
+std::optional<std::string> DesktopDeviceIds::GetId() {
+  return loaded_ ? std::optional(Id("appSetId")) : std::nullopt;
+}
+
+std::string DesktopDeviceIds::Id(const std::string& name) {
+  if (!ids_) ids_ = support::ParseJson(support::ReadFile(file_).value_or(""));
+  if (!ids_ || !ids_->is_object()) ids_ = support::JsonValue::object();
+
+  if (!(*ids_)[name].is_string()) {
+    (*ids_)[name] = NewUuid();
+    if (const auto error = support::WriteFileAtomically(file_, support::DumpJson(*ids_, 2),
+                                                        support::Durability::Cached)) {
+      engine::Console::LogError(fmt::format("Cannot write {}: {}", file_.string(), error.message()));
+    }
+  }
+  return (*ids_)[name].get<std::string>();
+}
+
+}  // namespace duovex::platform
