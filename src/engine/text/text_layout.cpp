@@ -56,6 +56,11 @@ PangoAttribute* ToAttribute(const RichText::Span& span) {
                                    channel(span.color.b));
 }
 
+const char* Families(const TextLayout::Request& request, bool bold) {
+  if (!request.font_family.empty()) return request.font_family.c_str();
+  return bold ? kBoldFamilies : kPlainFamilies;
+}
+
 RichText ReadContent(const TextLayout::Request& request) {
   std::string text = support::ToValidUtf8(std::string_view(request.text).substr(0, kLongestText));
   std::erase(text, '\0');
@@ -98,7 +103,7 @@ void TextLayout::SetAttributes() {
       pango_attr_list_insert(attributes, attribute);
     };
     apply(ToAttribute(span));
-    if (span.kind == Kind::Bold) apply(pango_attr_family_new(kBoldFamilies));
+    if (span.kind == Kind::Bold) apply(pango_attr_family_new(Families(request_, true)));
   }
   pango_layout_set_attributes(layout_.get(), attributes);
   pango_attr_list_unref(attributes);
@@ -106,8 +111,8 @@ void TextLayout::SetAttributes() {
 
 void TextLayout::SetFontSize(float size) {
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family_static(font,
-                                           request_.style.bold ? kBoldFamilies : kPlainFamilies);
+  pango_font_description_set_family(font,
+                                           Families(request_, request_.style.bold));
   pango_font_description_set_weight(font,
                                     request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   // Whole sizes only: each new one costs Pango a font look-up.

@@ -22,6 +22,7 @@ class TextLayout : public Picture {
     // A height of 0 sets no limit.
     Vec2 box;
     Color color;
+    std::string font_family{};
 
     bool operator==(const Request&) const = default;
   };

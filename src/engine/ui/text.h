@@ -33,6 +33,8 @@ class Text : public Visual {
 
   std::string text;
   TextStyle style;
+  // An installed family to use in place of the game's own, for a script that it lacks.
+  std::string font_family;
   // Makes the object as tall as the text, instead of fitting the text to the object.
   bool fit_height = false;
 

@@ -7,7 +7,7 @@
 #include "contracts/consent/icompliance_service.h"
 #include "framework/services/abstract_service.h"
 
-namespace duovex::tests {
+namespace duovex::test {
 
 // A consent service whose answers a test sets directly.
 class FakeComplianceService : public framework::AbstractService,
@@ -66,4 +66,4 @@ class FakeComplianceService : public framework::AbstractService,
   support::Signal<const contracts::ComplianceAgeGateEventArgs&> age_verified_;
 };
 
-}  // namespace duovex::tests
+}  // namespace duovex::test

@@ -10,7 +10,7 @@
 #include "contracts/consent/izelvo_personal_data_access_service.h"
 #include "framework/services/abstract_service.h"
 
-namespace duovex::tests {
+namespace duovex::test {
 
 // Answers from `ids`; a key that is `refused` throws as it would where access can be denied.
 class FakePersonalDataAccessService : public contracts::IZelvoPersonalDataAccessService {
@@ -92,4 +92,4 @@ class FakeCoreComplianceService : public framework::AbstractService,
   support::Signal<Tracking> changed_;
 };
 
-}  // namespace duovex::tests
+}  // namespace duovex::test
