@@ -6,6 +6,9 @@
 #include "app/context_initializer.h"
 #include "app/core_tiers.h"
 #include "app/game_batches.h"
+#include "consent/core/engine_compliance_listener_service.h"
+#include "consent/core/personal_data_providers.h"
+#include "consent/ui/compliance_canvas.h"
 #include "contracts/services/game_services.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/object.h"
@@ -39,6 +42,10 @@ void Application::Start() {
 
 void Application::StartServices(std::function<void()> on_complete) {
   engine::Object::Create("Services").Add<ServicesShutdown>();
+  consent::EngineComplianceListenerService::DisableAutoInitialization(
+      *wiring_.sdks.engine_analytics);
+  consent::PlatformVendorIdAccessProvider::PreloadAppSetId(*wiring_.sdks.app_set_id);
+  consent::RegisterComplianceTemplates();
   screens::RegisterThemes();
   ContextInitializer::Initialize();
 

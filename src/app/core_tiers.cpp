@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "consent/compliance_service.h"
+#include "consent/core/engine_compliance_listener_service.h"
+#include "consent/core/zelvo_core_compliance_analytics_helper.h"
+#include "consent/core/zelvo_core_compliance_service.h"
 #include "contracts/analytics/ianalytics_service.h"
 #include "contracts/analytics/izelvo_attribution_service.h"
 #include "contracts/consent/icompliance_service.h"
@@ -12,6 +16,7 @@
 #include "framework/services/service_locator.h"
 #include "online/ab_test/ab_test_service.h"
 #include "online/instruments/instruments_service.h"
+#include "online/parent/varnox_api_adapter.h"
 #include "online/user/user_service.h"
 #include "persistence/persistency_service.h"
 #include "persistence/player_prefs_adapter.h"
@@ -23,6 +28,7 @@ using namespace contracts;
 using framework::KGAppServices;
 using framework::ServiceBatch;
 using framework::ServiceLocator;
+using TrackingAnalytics = consent::ZelvoCoreComplianceAnalyticsHelper;
 
 template <class Key>
 Key* Find() {
@@ -30,20 +36,26 @@ Key* Find() {
 }
 
 ServiceBatch Tier1(const Wiring& wiring, KGAppServices::Gate on_initialized,
-                   KGAppServices::TrackingGate) {
+                   KGAppServices::TrackingGate on_tracking_changed) {
   ServiceBatch batch;
   wiring.Add<IPersistencyService, persistence::PersistencyService>(
       batch, persistence::PersistencyService::Adapters{
                  std::make_shared<persistence::PlayerPrefsAdapter>()});
   wiring.Add<IUserService, online::UserService>(batch);
-  wiring.AddIfReplaced<IZelvoCoreComplianceService>(batch);
-  on_initialized();
+  auto& core = wiring.Add<IZelvoCoreComplianceService, consent::ZelvoCoreComplianceService>(
+      batch, wiring.sdks.device_ids, wiring.sdks.app_set_id, wiring.sdks.app_tracking_script);
+  core.OnServiceInitialized().connect(on_initialized);
+  core.OnAppleAppTrackingTransparencyConsentChanged().connect(
+      [=](AppTrackingAuthorizationStatus status) {
+        on_tracking_changed(support::EnumName(status));
+      });
   return batch;
 }
 
 ServiceBatch Tier2(const Wiring& wiring) {
   ServiceBatch batch;
   wiring.AddIfReplaced<IAnalyticsService>(batch);
+  wiring.Add<consent::EngineComplianceListenerService>(batch, wiring.sdks.engine_analytics);
   return batch;
 }
 
@@ -51,8 +63,10 @@ ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_comp
   ServiceBatch batch;
   wiring.AddIfReplaced<IZelvoAttributionService>(batch);
   wiring.Add<IInstrumentsService, online::InstrumentsService>(batch);
-  wiring.AddIfReplaced<IComplianceService>(batch);
-  on_boot_checks_completed();
+  auto& compliance = wiring.Add<IComplianceService, consent::ComplianceService>(
+      batch, consent::ComplianceSettings::Load(), std::make_unique<online::VarnoxApiAdapter>(),
+      GameServices::DeleteDataFromDevice);
+  compliance.OnBootChecksCompleted().connect([=](const auto&) { on_boot_checks_completed(); });
   return batch;
 }
 
@@ -82,6 +96,12 @@ framework::AppTrackingState AppTrackingState() {
               core.IsAppleAppTrackingTransparencyOnBoardingDisplayedOnAppStartBefore()};
 }
 
+void TrackPopupNotShown(const std::string& reason, const std::string& source) {
+  const auto& core = ServiceLocator::Instance().GetService<IZelvoCoreComplianceService>();
+  TrackingAnalytics::TrackATTFunnelPopupShowStepNotShownEvent(
+      reason, core.AppleAppTrackingTransparencyUserConsentStatus(), source);
+}
+
 void TrackEvent(const std::string& name, const EventData& data) {
   if (auto* analytics = Find<IAnalyticsService>()) analytics->TrackEvent(name, data);
 }
@@ -108,6 +128,8 @@ KGAppServices CoreTiers(const Wiring& wiring) {
       .is_first_install_session = IsFirstInstallSession,
       .get_first_install_timestamp = GetFirstInstallTimestamp,
       .app_tracking_state = AppTrackingState,
+      .track_popup_query = TrackingAnalytics::TrackATTFunnelStepPopupQueryEvent,
+      .track_popup_not_shown = TrackPopupNotShown,
   };
 }
 

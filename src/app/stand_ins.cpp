@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "platform/ad_sdk/desktop_ad_sdk.h"
 #include "platform/crash_reporting/desktop_crash_sdk.h"
+#include "platform/device_ids/desktop_device_ids.h"
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/share/desktop_share_sheet.h"
 
@@ -13,6 +14,10 @@ StandIns StandIns::ForDesktop() {
   StandIns sdks;
   sdks.ad_sdk = std::make_shared<platform::DesktopAdSdk>();
   sdks.crash_sdk = std::make_shared<platform::DesktopCrashSdk>(data_folder);
+  const auto device_ids = std::make_shared<platform::DesktopDeviceIds>(data_folder);
+  sdks.device_ids = device_ids;
+  sdks.app_set_id = device_ids;
+  sdks.engine_analytics = std::make_shared<platform::DesktopEngineAnalytics>();
   sdks.notifications = std::make_shared<platform::DesktopNotifications>(data_folder);
   sdks.share_sheet = std::make_shared<platform::DesktopShareSheet>();
   return sdks;

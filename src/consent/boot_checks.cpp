@@ -39,8 +39,10 @@ void BootChecks::Run() {
 void BootChecks::Subscribe(support::Connections& connections) {
   ComplianceDialogController& dialogs = *state_.dialogs;
   connections += dialogs.on_queue_completed.connect([this] { CompleteProcess(); });
-  connections += dialogs.on_term_of_service_result.connect([this](bool) { OnTermOfServiceResult(); });
-  connections += dialogs.on_consent_result.connect([this](bool allowed) { OnConsentResult(allowed); });
+  connections +=
+      dialogs.on_term_of_service_result.connect([this](bool) { OnTermOfServiceResult(); });
+  connections +=
+      dialogs.on_consent_result.connect([this](bool allowed) { OnConsentResult(allowed); });
 }
 
 void BootChecks::CheckLegalVersion(Findings findings) {
@@ -54,8 +56,9 @@ void BootChecks::CheckLegalVersion(Findings findings) {
                        error.ToJson());
     CheckAgeGateAndShow(findings);
   };
-  state_.server->Post(endpoint::kGetLastAmendedLegal, state_.NewRequest<GetLastAmendedLegalRequest>(),
-                                     state_.Guard(on_reply), state_.Guard(on_error));
+  state_.server->Post(endpoint::kGetLastAmendedLegal,
+                      state_.NewRequest<GetLastAmendedLegalRequest>(), state_.Guard(on_reply),
+                      state_.Guard(on_error));
 }
 
 void BootChecks::CheckAgeGateAndShow(Findings findings) {

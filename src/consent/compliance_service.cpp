@@ -24,9 +24,7 @@ ComplianceService::ComplianceService(ComplianceSettings settings,
       age_gate_(state_, sync_, funnel_, std::move(location_api)),
       data_requests_(state_, sync_, funnel_, std::move(delete_data_from_device)) {}
 
-void ComplianceService::Awake() {
-  state_.server.emplace(settings_.host);
-}
+void ComplianceService::Awake() { state_.server.emplace(settings_.host); }
 
 void ComplianceService::Start() {
   if (!state_.store.IsAvailable() || !state_.user) {
@@ -45,11 +43,13 @@ void ComplianceService::Destroy() {
 
 void ComplianceService::ReadRollbackTimeScale() {
   using contracts::ComplianceContext;
-  const auto value = framework::Context::GetInstance()
-                         .GetData(ComplianceContext::kName, ComplianceContext::kRollbackTimeScaleValue)
-                         .TryAs<float>();
+  const auto value =
+      framework::Context::GetInstance()
+          .GetData(ComplianceContext::kName, ComplianceContext::kRollbackTimeScaleValue)
+          .TryAs<float>();
   if (!value) {
-    logger_.Warn("Context has not been initialised with rollback time scale value. It will be set to 1f.");
+    logger_.Warn(
+        "Context has not been initialised with rollback time scale value. It will be set to 1f.");
   }
   rollback_time_scale_ = value.value_or(1);
 }
@@ -66,8 +66,10 @@ void ComplianceService::CreateDialog() {
     canvas->Destroy();
     return logger_.Debug("Cannot instantiate {0} object.", kComplianceCanvasPath);
   }
-  dialog_events_ += state_.dialogs->on_show.connect(sigc::mem_fun(funnel_, &ConsentFunnel::OnDialogShow));
-  dialog_events_ += state_.dialogs->on_hide.connect(sigc::mem_fun(funnel_, &ConsentFunnel::OnDialogHide));
+  dialog_events_ +=
+      state_.dialogs->on_show.connect(sigc::mem_fun(funnel_, &ConsentFunnel::OnDialogShow));
+  dialog_events_ +=
+      state_.dialogs->on_hide.connect(sigc::mem_fun(funnel_, &ConsentFunnel::OnDialogHide));
   boot_checks_.Subscribe(dialog_events_);
   age_gate_.Subscribe(dialog_events_);
   privacy_settings_.Subscribe(dialog_events_);
@@ -87,7 +89,9 @@ ConsentStatus ComplianceService::GetGDPRConsentStatus() const {
   return state_.store.Get(key::kGdprStatus);
 }
 
-bool ComplianceService::IsCCPADenied() const { return GetCCPAConsentStatus() == ConsentStatus::Deny; }
+bool ComplianceService::IsCCPADenied() const {
+  return GetCCPAConsentStatus() == ConsentStatus::Deny;
+}
 
 bool ComplianceService::IsAgeGateApplies() const {
   return state_.age_gate_applies_in_current_session.value_or(state_.store.Get(key::kAgeIsSubject));

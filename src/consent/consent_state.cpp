@@ -36,7 +36,8 @@ bool ConsentState::IsHardAgeOption(const std::optional<std::string>& age) {
 }
 
 bool ConsentState::ContextFlag(std::string_view key) {
-  const auto value = framework::Context::GetInstance().GetData(contracts::ComplianceContext::kName, key);
+  const auto value =
+      framework::Context::GetInstance().GetData(contracts::ComplianceContext::kName, key);
   return value.TryAs<bool>().value_or(false);
 }
 
@@ -98,7 +99,8 @@ void ConsentState::SaveAcceptedLegalVersions() {
 }
 
 bool ConsentState::IsNewLegalVersion(const std::optional<std::string>& version) const {
-  return !support::IsNullOrEmpty(version) && std::ranges::count(amended_legal_versions, *version) == 0;
+  return !support::IsNullOrEmpty(version) &&
+         std::ranges::count(amended_legal_versions, *version) == 0;
 }
 
 void ConsentState::NextFrame(std::function<void()> action) const {
@@ -108,7 +110,8 @@ void ConsentState::NextFrame(std::function<void()> action) const {
 void ConsentState::FillCommonFields(ComplianceRequest& request) const {
   request.app_id = framework::ApplicationInfo::ApplicationId();
   request.app_version = framework::ApplicationInfo::Version();
-  request.platform = support::ToLower(support::EnumName(framework::DeviceInfo::PlatformForRestRequests()));
+  request.platform =
+      support::ToLower(support::EnumName(framework::DeviceInfo::PlatformForRestRequests()));
   request.sdk_version = kSdkVersion;
   request.user_id = user->GetUserId();
   request.language = engine::Device::SystemLanguage();

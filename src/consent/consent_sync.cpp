@@ -62,7 +62,8 @@ void ConsentSync::EnsureTermsOfServiceSynced(Completion on_complete) {
     return Complete(on_complete, false);
   }
   const auto send = [this](auto on_success, auto on_error) {
-    state_.server->Post(endpoint::kAcceptToS, state_.NewRequest<AcceptToSRequest>(), on_success, on_error);
+    state_.server->Post(endpoint::kAcceptToS, state_.NewRequest<AcceptToSRequest>(), on_success,
+                        on_error);
   };
   Run(terms_, send, on_complete);
 }
@@ -100,11 +101,11 @@ void ConsentSync::Run(SharedReport& report, const Send& send, const Completion& 
   report.waiting.emplace();
   try {
     send(state_.Guard([this, &report, on_complete](auto&&...) {
-           state_.logger.Debug(report.success_line);
-           state_.store.Set(report.synced, true);
-           Complete(on_complete, true);
-           Finish(report, true);
-         }),
+      state_.logger.Debug(report.success_line);
+      state_.store.Set(report.synced, true);
+      Complete(on_complete, true);
+      Finish(report, true);
+    }),
          state_.Guard([this, &report, on_complete](auto&&...) {
            state_.logger.Warn(report.failure_line);
            Complete(on_complete, false);
@@ -139,7 +140,8 @@ void ConsentSync::SyncGDPRStatusIfNecessary(Completion on_complete) {
     request.locale = state_.store.Get(key::kLastLocale);
     request.nxid = state_.store.Get(key::kNxid);
     const bool accept = status == ConsentStatus::Accept;
-    state_.server->Post(accept ? endpoint::kAcceptConsent : endpoint::kDenyConsent, request, on_success, on_error);
+    state_.server->Post(accept ? endpoint::kAcceptConsent : endpoint::kDenyConsent, request,
+                        on_success, on_error);
   };
   SendStatus(key::kGdprStatus, key::kGdprSynced,
              support::Format("[GDPR] {0} GDPRConsent Sync Succeed", status),
@@ -156,7 +158,8 @@ void ConsentSync::SyncCCPAStatusIfNecessary(Completion on_complete) {
     auto request = state_.NewRequest<CCPAStatusRequest>();
     request.nxid = state_.store.Get(key::kNxid);
     const bool accept = status == ConsentStatus::Accept;
-    state_.server->Post(accept ? endpoint::kAcceptCCPA : endpoint::kDenyCCPA, request, on_success, on_error);
+    state_.server->Post(accept ? endpoint::kAcceptCCPA : endpoint::kDenyCCPA, request, on_success,
+                        on_error);
   };
   SendStatus(key::kCcpaStatus, key::kCcpaSynced,
              support::Format("[GDPR] {0} CCPA Sync Succeed", status),
@@ -172,10 +175,10 @@ void ConsentSync::SendStatus(const key::Status& status_key, const key::Flag& syn
     return std::pair(state_.store.Get(status_key), state_.store.Get(key::kNxid));
   };
   send(state_.Guard([=, this, sent = stored()](auto&&...) {
-         state_.logger.Debug(success_line);
-         if (stored() == sent) state_.store.Set(synced_key, true);
-         Complete(on_complete, true);
-       }),
+    state_.logger.Debug(success_line);
+    if (stored() == sent) state_.store.Set(synced_key, true);
+    Complete(on_complete, true);
+  }),
        state_.Guard([=, this](auto&&...) {
          state_.logger.Warn(failure_line);
          Complete(on_complete, false);
@@ -193,8 +196,8 @@ void ConsentSync::SyncCCPAStatusWithAdjustIfNecessary() {
     request.idfa = ReadIfAllowed(*state_.core, DataAccessLinks::kPlatformAdvertisingIdKey);
   }
   request.idfv = ReadIfAllowed(*state_.core, DataAccessLinks::kPlatformVendorIdKey);
-  state_.server->Post(endpoint::kDenyCCPAAdjust, 
-      request, state_.Guard([this](auto&&...) {
+  state_.server->Post(
+      endpoint::kDenyCCPAAdjust, request, state_.Guard([this](auto&&...) {
         state_.logger.Debug("[GDPR] Deny CCPA Adjust Sync Succeed");
         state_.store.Set(key::kCcpaAdjustSynced, true);
       }),
@@ -210,15 +213,16 @@ void ConsentSync::SetAdjustEnabled(ConsentStatus status) {
 }
 
 void ConsentSync::SyncLegalVersionOnce() {
-  state_.server->Post(endpoint::kGetLastAmendedLegal, 
-      state_.NewRequest<GetLastAmendedLegalRequest>(),
-      state_.Guard([this](const GetLastAmendedLegalResponse& reply, auto&&) {
-        state_.store.Set(key::kLegalVersionSyncedOnce, true);
-        if (state_.IsNewLegalVersion(reply.version)) HandleLegalVersionSyncAction(*reply.version);
-      }),
-      state_.Guard([this](auto&&...) {
-        state_.logger.Warn("GetLastAmendedLegal sync wasn't successful.");
-      }));
+  state_.server->Post(endpoint::kGetLastAmendedLegal,
+                      state_.NewRequest<GetLastAmendedLegalRequest>(),
+                      state_.Guard([this](const GetLastAmendedLegalResponse& reply, auto&&) {
+                        state_.store.Set(key::kLegalVersionSyncedOnce, true);
+                        if (state_.IsNewLegalVersion(reply.version))
+                          HandleLegalVersionSyncAction(*reply.version);
+                      }),
+                      state_.Guard([this](auto&&...) {
+                        state_.logger.Warn("GetLastAmendedLegal sync wasn't successful.");
+                      }));
 }
 
 void ConsentSync::HandleLegalVersionSyncAction(const std::string& version) {
@@ -234,8 +238,8 @@ void ConsentSync::HandleLegalVersionSyncAction(const std::string& version) {
         "Accept Time for TOS is later than version, it will be updated. Accept Time: {0}",
         accepted_text);
   };
-  state_.server->Post(endpoint::kGetUserData, 
-      state_.NewRequest<GetUserDataRequest>(), state_.Guard(compare),
+  state_.server->Post(
+      endpoint::kGetUserData, state_.NewRequest<GetUserDataRequest>(), state_.Guard(compare),
       state_.Guard([this](auto&&...) { state_.logger.Warn("GetUserData couldn't fetch.'"); }));
 }
 
@@ -282,7 +286,8 @@ void ConsentSync::SyncWithNxidIfInCalifornia(Completion on_complete) {
   state_.CheckIfCcpaApplies(
       [this, on_complete](bool in_california) {
         if (!in_california) {
-          state_.logger.Debug("CCPA is not applies. No need for consent synchronization with Nxid.");
+          state_.logger.Debug(
+              "CCPA is not applies. No need for consent synchronization with Nxid.");
           return Complete(on_complete, true);
         }
         // Sharing is the default there, unless the player answered during the look-up.
@@ -292,7 +297,8 @@ void ConsentSync::SyncWithNxidIfInCalifornia(Completion on_complete) {
         SyncCcpaWithNxid(on_complete);
       },
       [this, on_complete] {
-        state_.logger.Debug("CCPA query has failed. Cannot make consent synchronization with Nxid.");
+        state_.logger.Debug(
+            "CCPA query has failed. Cannot make consent synchronization with Nxid.");
         Complete(on_complete, false);
       });
 }

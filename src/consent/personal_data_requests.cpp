@@ -24,7 +24,8 @@ DialogRequest CodeEntryFor(const std::string& email) {
 DialogRequest NextStepFor(const UserDataResponse& record) {
   const std::string email = record.Text("email");
   if (email.empty()) return {DialogType::ShowMyData, {.show_enter_email_error = true}};
-  return record.IsTrue("emailIsVerified") ? DialogRequest{DialogType::Success} : CodeEntryFor(email);
+  return record.IsTrue("emailIsVerified") ? DialogRequest{DialogType::Success}
+                                          : CodeEntryFor(email);
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ void PersonalDataRequests::OnShowMyData(const std::string& email) {
   state_.dialogs->ShowLoading();
   auto request = state_.NewRequest<ShowPersonalDataRequestRequest>();
   request.email = email;
-  state_.server->Post(endpoint::kShowPersonalDataRequest, 
-      request,
+  state_.server->Post(
+      endpoint::kShowPersonalDataRequest, request,
       state_.Guard([this, email](auto&&...) { state_.ShowAfterLoading(CodeEntryFor(email)); }),
       ShowingError());
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "submit_email");
@@ -69,10 +70,10 @@ void PersonalDataRequests::OnRequestCode(const std::string& email) {
 
   state_.dialogs->ShowLoading();
   state_.server->Post(endpoint::kGetUserData, state_.NewRequest<GetUserDataRequest>(),
-                             state_.Guard([this](const UserDataResponse& record, auto&&) {
-                               state_.ShowAfterLoading(NextStepFor(record));
-                             }),
-                             ShowingError());
+                      state_.Guard([this](const UserDataResponse& record, auto&&) {
+                        state_.ShowAfterLoading(NextStepFor(record));
+                      }),
+                      ShowingError());
 }
 
 void PersonalDataRequests::OnRequestNewCode(const std::string&) {
@@ -86,8 +87,9 @@ void PersonalDataRequests::OnConfirmation(const std::string& email, const std::s
   auto request = state_.NewRequest<VerifyEmailForShowPersonalDataRequest>();
   request.email = email;
   request.email_verification_code = code;
-  state_.server->Post(endpoint::kVerifyEmailForShowPersonalData, 
-      request, state_.Guard([this](auto&&...) { state_.ShowAfterLoading({DialogType::Success}); }),
+  state_.server->Post(
+      endpoint::kVerifyEmailForShowPersonalData, request,
+      state_.Guard([this](auto&&...) { state_.ShowAfterLoading({DialogType::Success}); }),
       ShowingError());
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "submit_code");
 }
@@ -104,7 +106,8 @@ void PersonalDataRequests::OnDeleteDataRequestWithOwnerDialogType(DialogType own
   }
   if (!state_.IsOnline()) return QueueError(true, owner);
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_first");
-  state_.dialogs->BuildQueue().Promote({.type = DialogType::DeleteMyDataConfirmation, .owner = owner});
+  state_.dialogs->BuildQueue().Promote(
+      {.type = DialogType::DeleteMyDataConfirmation, .owner = owner});
 }
 
 void PersonalDataRequests::OnDeleteDataConfirmedRequest(bool confirmed, Owner owner) {
@@ -130,12 +133,12 @@ void PersonalDataRequests::SendDeletion(Owner owner) {
       gdpr != ConsentStatus::NoResponse) {
     request.gdpr_status = gdpr == ConsentStatus::Accept;
   }
-  state_.server->Post(endpoint::kDeletePersonalDataRequest, 
-      request, state_.Guard([this, owner](auto&&...) { OnDeleted(owner); }),
-      state_.Guard([this, owner](auto&&...) {
-        QueueError(false, owner);
-        state_.dialogs->HideLoading();
-      }));
+  state_.server->Post(endpoint::kDeletePersonalDataRequest, request,
+                      state_.Guard([this, owner](auto&&...) { OnDeleted(owner); }),
+                      state_.Guard([this, owner](auto&&...) {
+                        QueueError(false, owner);
+                        state_.dialogs->HideLoading();
+                      }));
 }
 
 void PersonalDataRequests::OnDeleted(Owner owner) {

@@ -139,7 +139,8 @@ void AppTrackingFlow::SetUpBackgroundListener() {
 void AppTrackingFlow::OnPause(bool paused) {
   const Status status = tracking_.TrackingAuthorizationStatus();
   if (paused) {
-    logger_.Debug("Application goes to Paused state. Caching current Authorization value: {0}", status);
+    logger_.Debug("Application goes to Paused state. Caching current Authorization value: {0}",
+                  status);
     status_at_pause_ = status;
     return;
   }
@@ -148,15 +149,17 @@ void AppTrackingFlow::OnPause(bool paused) {
     if (!std::exchange(redirected_to_settings_, false)) {
       return logger_.Debug("Onboarding UI is active. We don't do anything...");
     }
-    logger_.Debug("Onboarding UI is active and redirected to Privacy Settings. Finalizing the result.");
+    logger_.Debug(
+        "Onboarding UI is active and redirected to Privacy Settings. Finalizing the result.");
     FinishOnboarding(false, status);
   }
   if (!before || before == status) {
     return logger_.Debug(
         "Application goes to Resume state. In and Out Authorization values are the same.");
   }
-  logger_.Debug("Application goes to Resume state. Current Authorization value: {0}, Cached value: {1}",
-                status, before);
+  logger_.Debug(
+      "Application goes to Resume state. Current Authorization value: {0}, Cached value: {1}",
+      status, before);
   core_.OnAppleAppTrackingTransparencyConsentChanged().emit(status);
 }
 

@@ -23,7 +23,8 @@ class AppTrackingFlow {
   using Status = contracts::AppTrackingAuthorizationStatus;
 
   // Spelled as it is stored on players' devices.
-  static constexpr char kOnboardingDisplayedKey[] = "zelvo-compiance-att-onboarding-displayed-app-boot";
+  static constexpr char kOnboardingDisplayedKey[] =
+      "zelvo-compiance-att-onboarding-displayed-app-boot";
 
   // The tracking service must be ready.
   AppTrackingFlow(contracts::IZelvoCoreComplianceService& core,

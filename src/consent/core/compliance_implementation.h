@@ -30,7 +30,8 @@ class ComplianceServiceException : public framework::Exception {
 class ComplianceServiceNotSupportedException : public ComplianceServiceException {
  public:
   explicit ComplianceServiceNotSupportedException(const std::string& name)
-      : ComplianceServiceException(name, name + " not supported (platform, OS version, geo-location, etc.)") {}
+      : ComplianceServiceException(
+            name, name + " not supported (platform, OS version, geo-location, etc.)") {}
 };
 
 class ComplianceServiceNotEnabledException : public ComplianceServiceException {

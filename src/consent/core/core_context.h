@@ -11,7 +11,8 @@ namespace duovex::consent {
 
 // Says whether it exists, and complains if not.
 inline bool CheckCoreContext(const framework::Logger& logger) {
-  if (framework::Context::GetInstance().HasContext(contracts::CoreComplianceContext::kName)) return true;
+  if (framework::Context::GetInstance().HasContext(contracts::CoreComplianceContext::kName))
+    return true;
   logger.Fatal(
       "The context 'ZelvoCoreComplianceService' is not defined. ZelvoCoreCompliance will not be "
       "initialized.");

@@ -8,17 +8,19 @@ namespace duovex::consent {
 
 EngineComplianceListenerService::EngineComplianceListenerService(
     std::shared_ptr<platform::IEngineAnalytics> analytics)
-    : AbstractService("KelvraGames.Framework.Core.App.Services.Compliance.EngineComplianceListenerService"),
+    : AbstractService(
+          "KelvraGames.Framework.Core.App.Services.Compliance.EngineComplianceListenerService"),
       analytics_(std::move(analytics)) {}
 
-void EngineComplianceListenerService::DisableAutoInitialization(platform::IEngineAnalytics& analytics) {
+void EngineComplianceListenerService::DisableAutoInitialization(
+    platform::IEngineAnalytics& analytics) {
   engine::Console::Log("Disabling the engine's analytics before the scene loads.");
   analytics.SetInitializeOnStartup(false);
 }
 
 void EngineComplianceListenerService::Awake() {
-  status_change_ =
-      core_->OnAppleAppTrackingTransparencyConsentChanged().connect([this](auto) { ApplyStatus(); });
+  status_change_ = core_->OnAppleAppTrackingTransparencyConsentChanged().connect(
+      [this](auto) { ApplyStatus(); });
 }
 
 void EngineComplianceListenerService::ApplyStatus() {
@@ -30,7 +32,8 @@ void EngineComplianceListenerService::ApplyStatus() {
       logger_.Debug("Tracking is denied. The engine's analytics is disabled.");
       return DisableAnalytics();
     default:
-      logger_.Debug("Tracking is neither denied nor restricted. The engine's analytics is enabled.");
+      logger_.Debug(
+          "Tracking is neither denied nor restricted. The engine's analytics is enabled.");
       return EnableAnalytics(false);
   }
 }

@@ -29,7 +29,8 @@ engine::Routine AfterMockDelay(std::function<void()> action) {
 
 }  // namespace
 
-Base::ZelvoAbstractAppleTrackingOnboardingViewController(std::unique_ptr<LaunchReason> launch_reason)
+Base::ZelvoAbstractAppleTrackingOnboardingViewController(
+    std::unique_ptr<LaunchReason> launch_reason)
     : launch_reason_(std::move(launch_reason)) {
   on_complete_.connect([this](const auto& answer) {
     if (answer.status == ZelvoAppleTrackingOnboardingStatus::Ok) SendAllowEvent();

@@ -20,7 +20,8 @@ constexpr double kPollSeconds = 0.05;
 
 framework::Logger& Log(std::string_view provider) {
   return framework::Logger::Factory::Create(fmt::format(
-      "KelvraGames.Framework.Core.Compliance.Services.PersonalDataAccess.{}AccessProvider", provider));
+      "KelvraGames.Framework.Core.Compliance.Services.PersonalDataAccess.{}AccessProvider",
+      provider));
 }
 
 template <class Read>
@@ -39,8 +40,9 @@ void ReportPreloadFailure(const std::exception& error) {
 }
 
 // A plugin that throws counts as failed, since start-up is waiting for one answer or the other.
-engine::Routine LoadAppSetId(std::shared_ptr<IAppSetIdPlugin> plugin,
-                             contracts::IPersonalDataAccessProvider::InitializeCallback on_complete) {
+engine::Routine LoadAppSetId(
+    std::shared_ptr<IAppSetIdPlugin> plugin,
+    contracts::IPersonalDataAccessProvider::InitializeCallback on_complete) {
   Value failure;
   try {
     plugin->PreLoad();
@@ -71,7 +73,8 @@ Value PlatformAdvertisingIdAccessProvider::Data() {
     if (!info.id) throw framework::NullReferenceException("The advertising id is missing.");
     return info.limit_ad_tracking ? "" : *info.id;
   };
-  return ReadOr("", Log("PlatformAdvertisingId"), "Error getting Android Platform Advertising Id.", read);
+  return ReadOr("", Log("PlatformAdvertisingId"), "Error getting Android Platform Advertising Id.",
+                read);
 }
 
 void PlatformVendorIdAccessProvider::PreloadAppSetId(IAppSetIdPlugin& app_set) {

@@ -31,8 +31,8 @@ class IZelvoAppleAppTrackingComplianceService : public virtual framework::IServi
 class ZelvoAppleAppTrackingComplianceService : public framework::AbstractService,
                                                public IZelvoAppleAppTrackingComplianceService {
  public:
-  explicit ZelvoAppleAppTrackingComplianceService(bool enabled = false,
-                                                  platform::AppTrackingScriptFactory add_script = {});
+  explicit ZelvoAppleAppTrackingComplianceService(
+      bool enabled = false, platform::AppTrackingScriptFactory add_script = {});
 
   void Start() override;
   void Destroy() override { controller_.Destroy(); }

@@ -44,8 +44,10 @@ void Helper::TrackATTFunnelStepPopupQueryEvent(bool is_authorized, bool is_suppo
 
 void Helper::TrackATTFunnelPopupShowStepNotShownEvent(std::string_view reason, Status att_status,
                                                       std::string_view source) {
-  TrackStep("att_popup_show", {{"status", "not_shown"}, {"reason", reason},
-                               {"att_status", Lower(att_status)}, {"source", source}});
+  TrackStep("att_popup_show", {{"status", "not_shown"},
+                               {"reason", reason},
+                               {"att_status", Lower(att_status)},
+                               {"source", source}});
 }
 
 void Helper::TrackATTFunnelPopupShowStepShownEvent(Status att_status, std::string_view source) {
@@ -60,15 +62,18 @@ void Helper::TrackATTFunnelStepPopupShowResultEvent(Status new_status, Status ap
 
 void Helper::TrackATTFunnelOpenSettingStepEvent() { TrackStep("att_settings_open"); }
 
-void Helper::TrackATTOnboardingPopupShowEvent(const LaunchReason& reason, EventPayload custom_data) {
+void Helper::TrackATTOnboardingPopupShowEvent(const LaunchReason& reason,
+                                              EventPayload custom_data) {
   TrackOnboarding("show", reason, std::move(custom_data));
 }
 
-void Helper::TrackATTOnboardingPopupAllowEvent(const LaunchReason& reason, EventPayload custom_data) {
+void Helper::TrackATTOnboardingPopupAllowEvent(const LaunchReason& reason,
+                                               EventPayload custom_data) {
   TrackOnboarding("allow", reason, std::move(custom_data));
 }
 
-void Helper::TrackATTOnboardingPopupCloseEvent(const LaunchReason& reason, EventPayload custom_data) {
+void Helper::TrackATTOnboardingPopupCloseEvent(const LaunchReason& reason,
+                                               EventPayload custom_data) {
   TrackOnboarding("close", reason, std::move(custom_data));
 }
 

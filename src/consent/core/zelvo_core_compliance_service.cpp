@@ -29,8 +29,9 @@ void ZelvoCoreComplianceService::Start() {
 void ZelvoCoreComplianceService::LoadSubServices() {
   const bool disabled = CoreContextFlag(contracts::CoreComplianceContext::kDisableAppleAtt, false);
   framework::ServiceBatch batch;
-  tracking_ = &batch.Emplace<IZelvoAppleAppTrackingComplianceService,
-                             ZelvoAppleAppTrackingComplianceService>(!disabled, add_tracking_script_);
+  tracking_ =
+      &batch.Emplace<IZelvoAppleAppTrackingComplianceService,
+                     ZelvoAppleAppTrackingComplianceService>(!disabled, add_tracking_script_);
   personal_data_ =
       &batch.Emplace<contracts::IZelvoPersonalDataAccessService, ZelvoPersonalDataAccessService>(
           ids_, app_set_);
@@ -50,8 +51,9 @@ void ZelvoCoreComplianceService::LoadSubServices() {
 
 void ZelvoCoreComplianceService::CheckReadiness() {
   if (!flow_ || !personal_data_ready_) {
-    return logger_.Debug("{0} Service is not initialized yet. Core Compliance Service is not ready.",
-                         flow_ ? "Personal Data Access" : "Apple Tracking");
+    return logger_.Debug(
+        "{0} Service is not initialized yet. Core Compliance Service is not ready.",
+        flow_ ? "Personal Data Access" : "Apple Tracking");
   }
   logger_.Debug("Core Compliance Service is now ready.");
   on_initialized_.emit();
@@ -69,7 +71,8 @@ bool ZelvoCoreComplianceService::IsAppleAppTrackingSupportedOnCurrentDevice() co
 }
 
 void ZelvoCoreComplianceService::ShowAppleAppTrackingTransparencyPopup(Onboarding onboarding) {
-  if (IsAppleAppTrackingSupportedOnCurrentDevice()) flow_.value().RunAtAppStart(std::move(onboarding));
+  if (IsAppleAppTrackingSupportedOnCurrentDevice())
+    flow_.value().RunAtAppStart(std::move(onboarding));
 }
 
 void ZelvoCoreComplianceService::RequestUserConsentForAppleAppTrackingTransparency(

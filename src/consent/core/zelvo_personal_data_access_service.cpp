@@ -28,7 +28,8 @@ void ZelvoPersonalDataAccessService::Start() {
 }
 
 void ZelvoPersonalDataAccessService::InitializeProviders() {
-  std::erase_if(initializing_, [this](const std::string& key) { return !HasDataAccessProvider(key); });
+  std::erase_if(initializing_,
+                [this](const std::string& key) { return !HasDataAccessProvider(key); });
   if (initializing_.empty()) {
     logger_.Debug("No DataAccessProvider needed to initialize. Service is ready.");
     return on_initialized_.emit();
@@ -42,8 +43,8 @@ void ZelvoPersonalDataAccessService::InitializeProviders() {
   }
 }
 
-void ZelvoPersonalDataAccessService::OnProviderInitialized(const std::string& key, bool success,
-                                                           const std::optional<std::string>& error) {
+void ZelvoPersonalDataAccessService::OnProviderInitialized(
+    const std::string& key, bool success, const std::optional<std::string>& error) {
   logger_.Debug("Initialization of DataAccessProvider completed {0}, with status: {1} {2}", key,
                 success ? "Success" : "Failure", error);
   std::erase(initializing_, key);

@@ -32,8 +32,12 @@ class ZelvoPersonalDataAccessService : public framework::AbstractService,
   Provider* GetDataAccessProvider(std::string_view key) override;
   // Only the start step initialises providers.
   void AddDataAccessProvider(std::shared_ptr<Provider> provider) override;
-  void RemoveDataAccessProvider(std::string_view key) override { providers_.erase(std::string(key)); }
-  bool HasDataAccessProvider(std::string_view key) const override { return providers_.contains(key); }
+  void RemoveDataAccessProvider(std::string_view key) override {
+    providers_.erase(std::string(key));
+  }
+  bool HasDataAccessProvider(std::string_view key) const override {
+    return providers_.contains(key);
+  }
 
  private:
   void InitializeProviders();

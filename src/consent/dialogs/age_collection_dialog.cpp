@@ -40,10 +40,10 @@ void AgeCollectionDialog::Compose(DialogCard& card) {
   button_container_ = &card.AddRow("AgeButtons", 0);
   button_container_->Add<engine::GridLayout>(2, AgeSelectButton::kSize, engine::Vec2{24, 24});
   card.AddText("Informal", phrase::AgeGate_AgeCollection_Informal, {.size = 36});
-  continue_button_ = card.AddButtons("Footer", {{"ContinueButton",
-                                                 phrase::AgeGate_AgeCollection_Continue,
-                                                 DialogCard::Tone::Primary, [this] { OnContinue(); }}})
-                         .GetInChildren<engine::Button>();
+  continue_button_ =
+      card.AddButtons("Footer", {{"ContinueButton", phrase::AgeGate_AgeCollection_Continue,
+                                  DialogCard::Tone::Primary, [this] { OnContinue(); }}})
+          .GetInChildren<engine::Button>();
   card.AddLink("PrivacyPolicy", phrase::AgeGate_AgeCollection_PrivacyPolicy);
 }
 
@@ -60,7 +60,8 @@ bool AgeCollectionDialog::RequestShow(const DialogOptions& options) {
     }
     options_ = *offered;
     RebuildButtons();
-    if (const auto& selected = options.age_gate_age_collection_option_selected) Preselect(*selected);
+    if (const auto& selected = options.age_gate_age_collection_option_selected)
+      Preselect(*selected);
   }
   return CanvasAwareComponent::RequestShow(options);
 }

@@ -69,7 +69,9 @@ void ComplianceDialogController::HideLoading(bool skip_dequeue) {
   if (!skip_dequeue) Dequeue();
 }
 
-DialogQueue& ComplianceDialogController::BuildQueue() { return queue_ ? *queue_ : queue_.emplace(); }
+DialogQueue& ComplianceDialogController::BuildQueue() {
+  return queue_ ? *queue_ : queue_.emplace();
+}
 
 DialogType ComplianceDialogController::Dequeue() {
   if (!queue_ || IsLoading()) return DialogType::None;

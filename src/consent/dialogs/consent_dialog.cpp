@@ -52,9 +52,10 @@ void ConsentDialog::ComposeFooterOk(DialogCard& card) {
     pending_status_ = checked ? ConsentStatus::Accept : ConsentStatus::Deny;
     Retranslate();
   });
-  card.Bind(engine::AddText(button, "Status", engine::At(engine::kLeft, {36, 0}, {296, 80}), "",
-                            {.size = 42, .bold = true, .align = engine::Align::Left, .wrap = false}),
-            [this] { return Phrase(switch_->IsChecked() ? phrase::Consent_On : phrase::Consent_Off); });
+  card.Bind(
+      engine::AddText(button, "Status", engine::At(engine::kLeft, {36, 0}, {296, 80}), "",
+                      {.size = 42, .bold = true, .align = engine::Align::Left, .wrap = false}),
+      [this] { return Phrase(switch_->IsChecked() ? phrase::Consent_On : phrase::Consent_Off); });
 }
 
 bool ConsentDialog::RequestShow(const DialogOptions& options) {

@@ -25,8 +25,9 @@ void DeleteMyDataDialog::Compose(DialogCard& card) {
   };
   AddWarning(card, phrase::DeleteMyData_Title, phrase::DeleteMyData_Body,
              phrase::DeleteMyData_ConfirmationBody);
-  card.AddButtons("Footer", {{"CancelButton", phrase::DeleteMyData_Cancel, Secondary, answer(false)},
-                             {"YesButton", phrase::DeleteMyData_Yes, Danger, answer(true)}});
+  card.AddButtons("Footer",
+                  {{"CancelButton", phrase::DeleteMyData_Cancel, Secondary, answer(false)},
+                   {"YesButton", phrase::DeleteMyData_Yes, Danger, answer(true)}});
   AddCloseButton(card);
 }
 
@@ -34,15 +35,13 @@ void DeleteMyDataConfirmationDialog::Compose(DialogCard& card) {
   AddWarning(card, phrase::DeleteMyDataConfirmation_Title, phrase::DeleteMyDataConfirmation_Body,
              phrase::DeleteMyDataConfirmation_ConfirmationBody);
   // Yes changes sides, so that a double tap on the first question does not answer both.
-  card.AddButtons(
-      "Footer",
-      {{"YesButton", phrase::DeleteMyDataConfirmation_Yes, Danger, [this] { Answer(true); }},
-       {"CancelButton", phrase::DeleteMyDataConfirmation_Cancel, Secondary,
-        [this] { Answer(false); }}});
+  card.AddButtons("Footer", {{"YesButton", phrase::DeleteMyDataConfirmation_Yes, Danger,
+                              [this] { Answer(true); }},
+                             {"CancelButton", phrase::DeleteMyDataConfirmation_Cancel, Secondary,
+                              [this] { Answer(false); }}});
   // Closing must bring the owner back too, or it would be a way past the age gate.
-  AddCloseButton(card, [this] {
-    GetOwnerDialogType() ? Answer(false) : Controller().HideDialog(true);
-  });
+  AddCloseButton(card,
+                 [this] { GetOwnerDialogType() ? Answer(false) : Controller().HideDialog(true); });
 }
 
 void DeleteMyDataConfirmationDialog::Answer(bool confirmed) {

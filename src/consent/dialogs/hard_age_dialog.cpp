@@ -17,26 +17,33 @@ void HardAgeDialog::Compose(DialogCard& card) {
   namespace palette = engine::palette;
   card.AddLogo();
   card.AddTitle(phrase::AgeGate_HardAge_Title);
-  card.AddText("Body", [] { return Phrase(phrase::AgeGate_HardAge_Body, kProductName); }, {.size = 44},
-               palette::kInk);
-  card.AddText("UpdateAgeInformal", [this] {
-    return Phrase(IsExpired() ? phrase::AgeGate_HardAge_UpdateAgeInformal
-                              : phrase::AgeGate_HardAge_UpdateCounterInformal);
-  }, {.size = 40});
+  card.AddText(
+      "Body", [] { return Phrase(phrase::AgeGate_HardAge_Body, kProductName); }, {.size = 44},
+      palette::kInk);
+  card.AddText("UpdateAgeInformal",
+               [this] {
+                 return Phrase(IsExpired() ? phrase::AgeGate_HardAge_UpdateAgeInformal
+                                           : phrase::AgeGate_HardAge_UpdateCounterInformal);
+               },
+               {.size = 40});
 
   counter_ = &card.AddRow("Counter", DialogCard::kControlHeight);
-  engine::AddShape(*counter_, "Plate", engine::Stretched(), palette::kField, palette::kControlRadius);
-  card.Bind(engine::AddText(*counter_, "Time", engine::Stretched({24, 8}), "", {.size = 60, .bold = true}),
+  engine::AddShape(*counter_, "Plate", engine::Stretched(), palette::kField,
+                   palette::kControlRadius);
+  card.Bind(engine::AddText(*counter_, "Time", engine::Stretched({24, 8}), "",
+                            {.size = 60, .bold = true}),
             [this] { return CounterText(); });
   const auto update_age = [this] {
     Controller().HideDialogWith(&ComplianceDialogController::on_update_age_request);
   };
-  update_age_row_ = &card.AddButtons("UpdateAge", {{"UpdateAgeButton", phrase::AgeGate_HardAge_UpdateAge,
-                                                    DialogCard::Tone::Primary, update_age}});
+  update_age_row_ =
+      &card.AddButtons("UpdateAge", {{"UpdateAgeButton", phrase::AgeGate_HardAge_UpdateAge,
+                                      DialogCard::Tone::Primary, update_age}});
 
   const engine::TextStyle small{.size = 34, .line_spacing = 1.2f};
-  card.AddText("DeleteAccount",
-               [this] { return Phrase(phrase::AgeGate_HardAge_DeleteAccountAndInformal, user_id_); }, small);
+  card.AddText(
+      "DeleteAccount",
+      [this] { return Phrase(phrase::AgeGate_HardAge_DeleteAccountAndInformal, user_id_); }, small);
   card.AddText("CustomerSupport", phrase::AgeGate_HardAge_CustomerSupportAndInformal, small);
   card.AddLink("PrivacyPolicy", phrase::AgeGate_HardAge_PrivacyPolicy);
   card.AddLink("TermsOfService", phrase::AgeGate_HardAge_TermOfService);

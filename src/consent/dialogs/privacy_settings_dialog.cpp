@@ -75,7 +75,8 @@ void PrivacySettingsDialog::ComposeChoices(DialogCard& card) {
     Controller().HideDialogWith(&ComplianceDialogController::on_show_my_data_request);
   };
 
-  auto& choices = engine::AddNode(Owner(), "Choices", CenteredAt(engine::kBottom, kChoicesOrigin, {}));
+  auto& choices =
+      engine::AddNode(Owner(), "Choices", CenteredAt(engine::kBottom, kChoicesOrigin, {}));
   ccpa_button_ = &AddEntry(card, choices, engine::Centered(kRowSize, kUpperConsentRow),
                            {"CCPAButton", ccpa_caption, Secondary, open(DialogType::CCPAConsent)});
   gdpr_button_ = &AddEntry(card, choices, engine::Centered(kRowSize, kLowerConsentRow),
@@ -91,7 +92,8 @@ void PrivacySettingsDialog::ComposeChoices(DialogCard& card) {
 bool PrivacySettingsDialog::RequestShow(const DialogOptions& options) {
   ccpa_button_->SetActive(!options.skip_ccpa_consent);
   gdpr_button_->SetActive(!options.skip_gdpr_consent);
-  ccpa_button_->SetAnchoredPosition(options.skip_gdpr_consent ? kLowerConsentRow : kUpperConsentRow);
+  ccpa_button_->SetAnchoredPosition(options.skip_gdpr_consent ? kLowerConsentRow
+                                                              : kUpperConsentRow);
   const int skipped_rows = options.skip_ccpa_consent + options.skip_gdpr_consent;
   Owner().SetSize({kWidth, kFullHeight - kHeightPerConsentRow * static_cast<float>(skipped_rows)});
 

@@ -29,8 +29,9 @@ void TextEntryDialog::AddField(DialogCard& card, const char* title, const char* 
             title);
   field_ = &engine::AddInputField(
       row, "Field", engine::At(engine::kTop, {0, -66}, {kWidth, DialogCard::kControlHeight}));
-  auto& error = engine::AddText(row, "ErrorMessage", engine::At(engine::kBottom, {}, {kWidth - 16, 54}),
-                                "", {.size = 36, .align = kLeft}, engine::palette::kDanger);
+  auto& error =
+      engine::AddText(row, "ErrorMessage", engine::At(engine::kBottom, {}, {kWidth - 16, 54}), "",
+                      {.size = 36, .align = kLeft}, engine::palette::kDanger);
   card.Bind(error, error_message);
   error_message_ = &error.Owner();
 }
@@ -67,8 +68,9 @@ void ShowMyDataDialog::Compose(DialogCard& card) {
   card.AddTitle(phrase::ShowMyData_Title);
   card.AddText("Body", phrase::ShowMyData_Body);
   AddField(card, phrase::ShowMyData_EmailTitle, phrase::ShowMyData_EmailMessage);
-  card.AddButtons("Footer", {{"EnterCodeButton", phrase::ShowMyData_EnterCode, Secondary, enter_code},
-                             {"SubmitButton", phrase::ShowMyData_Submit, Primary, submit}});
+  card.AddButtons("Footer",
+                  {{"EnterCodeButton", phrase::ShowMyData_EnterCode, Secondary, enter_code},
+                   {"SubmitButton", phrase::ShowMyData_Submit, Primary, submit}});
   AddCloseButton(card);
 }
 
@@ -82,14 +84,16 @@ void ConfirmationDialog::Compose(DialogCard& card) {
     if (EnteredText().empty()) return ShowError();
     Controller().HideDialogWith(&Dialogs::on_confirmation, email_, EnteredText());
   };
-  const auto new_code = [this] { Controller().HideDialogWith(&Dialogs::on_request_new_code, email_); };
+  const auto new_code = [this] {
+    Controller().HideDialogWith(&Dialogs::on_request_new_code, email_);
+  };
   card.AddBadge("mail");
   card.AddTitle(phrase::Confirmation_Title);
   card.AddText("Body", phrase::Confirmation_Body, {.size = 40});
   AddField(card, phrase::Confirmation_Code, phrase::Confirmation_CodeMessage);
-  card.AddButtons("Footer",
-                  {{"RequestNewCodeButton", phrase::Confirmation_RequestNewCode, Secondary, new_code},
-                   {"SubmitButton", phrase::Confirmation_Submit, Primary, submit}});
+  card.AddButtons(
+      "Footer", {{"RequestNewCodeButton", phrase::Confirmation_RequestNewCode, Secondary, new_code},
+                 {"SubmitButton", phrase::Confirmation_Submit, Primary, submit}});
   AddCloseButton(card);
 }
 

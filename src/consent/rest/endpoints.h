@@ -25,13 +25,18 @@ inline constexpr Endpoint<DenyConsentRequest> kDenyConsent{"/consent/deny"};
 inline constexpr Endpoint<CCPAStatusRequest> kAcceptCCPA{"/ccpa/accept"};
 inline constexpr Endpoint<CCPAStatusRequest> kDenyCCPA{"/ccpa/deny"};
 inline constexpr Endpoint<CCPAStatusAdjustRequest> kDenyCCPAAdjust{"/ccpa/adjust/delete"};
-inline constexpr Endpoint<ShowPersonalDataRequestRequest> kShowPersonalDataRequest{"/personal-data/show"};
-inline constexpr Endpoint<VerifyEmailForShowPersonalDataRequest> kVerifyEmailForShowPersonalData{"/personal-data/verify-email"};
-inline constexpr Endpoint<DeletePersonalDataRequestRequest> kDeletePersonalDataRequest{"/personal-data/delete"};
+inline constexpr Endpoint<ShowPersonalDataRequestRequest> kShowPersonalDataRequest{
+    "/personal-data/show"};
+inline constexpr Endpoint<VerifyEmailForShowPersonalDataRequest> kVerifyEmailForShowPersonalData{
+    "/personal-data/verify-email"};
+inline constexpr Endpoint<DeletePersonalDataRequestRequest> kDeletePersonalDataRequest{
+    "/personal-data/delete"};
 inline constexpr Endpoint<GetTextRequest, GetTextResponse> kGetText{"/get-text"};
-inline constexpr Endpoint<GetLanguageContentRequest, GetLanguageContentResponse> kGetLanguageContent{"/get-language-content", Timeout::Long, Check::Skip};
+inline constexpr Endpoint<GetLanguageContentRequest, GetLanguageContentResponse>
+    kGetLanguageContent{"/get-language-content", Timeout::Long, Check::Skip};
 inline constexpr Endpoint<GetUserDataRequest> kGetUserData{"/get-user-data"};
-inline constexpr Endpoint<GetLastAmendedLegalRequest, GetLastAmendedLegalResponse> kGetLastAmendedLegal{"/legal/amended", Timeout::Short};
+inline constexpr Endpoint<GetLastAmendedLegalRequest, GetLastAmendedLegalResponse>
+    kGetLastAmendedLegal{"/legal/amended", Timeout::Short};
 inline constexpr Endpoint<AgeGateDataRequest> kAgeGateData{"/age-gate-data", Timeout::Short};
 
 }  // namespace duovex::consent::endpoint

@@ -47,8 +47,9 @@ void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Tim
   }
 
   request.header = RestUtils::CreateHeaderHash(
-      shared_secret_, {request.app_id, request.app_version, request.language, request.platform,
-                       std::to_string(request.request_timestamp), request.sdk_version, request.user_id});
+      shared_secret_,
+      {request.app_id, request.app_version, request.language, request.platform,
+       std::to_string(request.request_timestamp), request.sdk_version, request.user_id});
   const auto on_answer = [deliver, on_error](const framework::ResponseData& answer) {
     if (const auto error =
             RestUtils::ParseErrorResponse(answer.error_message, answer.error_type, answer.body)) {

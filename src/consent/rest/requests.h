@@ -37,7 +37,9 @@ struct ConsentRequest : ComplianceRequest {
   Text nxid;
 
   bool Validate() const override { return Has({locale}); }
-  void DescribeOwn(framework::JsonFields& fields) override { fields("locale", locale)("nxid", nxid); }
+  void DescribeOwn(framework::JsonFields& fields) override {
+    fields("locale", locale)("nxid", nxid);
+  }
 };
 using AcceptConsentRequest = ConsentRequest;
 using DenyConsentRequest = ConsentRequest;
@@ -92,7 +94,9 @@ struct GetTextRequest : ComplianceRequest {
   Text hash;
 
   bool Validate() const override { return Has({text_key}); }
-  void DescribeOwn(framework::JsonFields& fields) override { fields("textKey", text_key)("hash", hash); }
+  void DescribeOwn(framework::JsonFields& fields) override {
+    fields("textKey", text_key)("hash", hash);
+  }
 };
 
 struct GetLanguageContentRequest : ComplianceRequest {

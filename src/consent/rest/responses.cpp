@@ -28,8 +28,9 @@ bool UserDataResponse::IsTrue(const std::string& key) const {
 }
 
 bool UserDataResponse::Validate() const {
-  return RestBaseResponse::Validate() &&
-         std::ranges::all_of(kSignedKeys, [this](const char* key) { return userdata.contains(key); });
+  return RestBaseResponse::Validate() && std::ranges::all_of(kSignedKeys, [this](const char* key) {
+           return userdata.contains(key);
+         });
 }
 
 void UserDataResponse::Describe(framework::JsonFields& fields) {
@@ -74,7 +75,8 @@ void GetLanguageContentResponse::Describe(framework::JsonFields& fields) {
   fields("language", language)("languageText", language_text);
 }
 
-std::string GetLanguageContentResponse::CreateValidationString(std::string_view shared_secret) const {
+std::string GetLanguageContentResponse::CreateValidationString(
+    std::string_view shared_secret) const {
   return fmt::format("{}-{}-{}", LanguageTextStr(), response_timestamp, shared_secret);
 }
 
@@ -83,7 +85,8 @@ void GetLastAmendedLegalResponse::Describe(framework::JsonFields& fields) {
   fields("version", version);
 }
 
-std::string GetLastAmendedLegalResponse::CreateValidationString(std::string_view shared_secret) const {
+std::string GetLastAmendedLegalResponse::CreateValidationString(
+    std::string_view shared_secret) const {
   return fmt::format("{}-{}", version.value_or(""), shared_secret);
 }
 

@@ -17,14 +17,20 @@ inline constexpr char Consent_Ok[] = "Consent_Ok";
 inline constexpr char Consent_On[] = "Consent_On";
 inline constexpr char Consent_Off[] = "Consent_Off";
 
-inline constexpr char CCPA_DontSellMyPersonalInformation_Title[] = "CCPA_DontSellMyPersonalInformation_Title";
-inline constexpr char CCPA_DontSellMyPersonalInformation_Body[] = "CCPA_DontSellMyPersonalInformation_Body";
-inline constexpr char CCPA_DontSellMyPersonalInformationConfirmation_Title[] = "CCPA_DontSellMyPersonalInformationConfirmation_Title";
-inline constexpr char CCPA_DontSellMyPersonalInformationConfirmation_Body[] = "CCPA_DontSellMyPersonalInformationConfirmation_Body";
+inline constexpr char CCPA_DontSellMyPersonalInformation_Title[] =
+    "CCPA_DontSellMyPersonalInformation_Title";
+inline constexpr char CCPA_DontSellMyPersonalInformation_Body[] =
+    "CCPA_DontSellMyPersonalInformation_Body";
+inline constexpr char CCPA_DontSellMyPersonalInformationConfirmation_Title[] =
+    "CCPA_DontSellMyPersonalInformationConfirmation_Title";
+inline constexpr char CCPA_DontSellMyPersonalInformationConfirmation_Body[] =
+    "CCPA_DontSellMyPersonalInformationConfirmation_Body";
 inline constexpr char CCPA_EnableLimitedDataSharing_Title[] = "CCPA_EnableLimitedDataSharing_Title";
 inline constexpr char CCPA_EnableLimitedDataSharing_Body[] = "CCPA_EnableLimitedDataSharing_Body";
-inline constexpr char CCPA_EnableLimitedDataSharingConfirmation_Title[] = "CCPA_EnableLimitedDataSharingConfirmation_Title";
-inline constexpr char CCPA_EnableLimitedDataSharingConfirmation_Body[] = "CCPA_EnableLimitedDataSharingConfirmation_Body";
+inline constexpr char CCPA_EnableLimitedDataSharingConfirmation_Title[] =
+    "CCPA_EnableLimitedDataSharingConfirmation_Title";
+inline constexpr char CCPA_EnableLimitedDataSharingConfirmation_Body[] =
+    "CCPA_EnableLimitedDataSharingConfirmation_Body";
 inline constexpr char CCPA_Back[] = "CCPA_Back";
 inline constexpr char CCPA_Confirm[] = "CCPA_Confirm";
 inline constexpr char CCPA_TurnOffRelevantAds[] = "CCPA_TurnOffRelevantAds";
@@ -42,8 +48,10 @@ inline constexpr char PrivacySettings_PrivacySettings[] = "PrivacySettings_Priva
 inline constexpr char PrivacySettings_DeleteMyData[] = "PrivacySettings_DeleteMyData";
 inline constexpr char PrivacySettings_ShowMyData[] = "PrivacySettings_ShowMyData";
 inline constexpr char PrivacySettings_ChangeConsentStatus[] = "PrivacySettings_ChangeConsentStatus";
-inline constexpr char PrivacySettings_DontSellMyPersonalInformation[] = "PrivacySettings_DontSellMyPersonalInformation";
-inline constexpr char PrivacySettings_EnableLimitedDataSharing[] = "PrivacySettings_EnableLimitedDataSharing";
+inline constexpr char PrivacySettings_DontSellMyPersonalInformation[] =
+    "PrivacySettings_DontSellMyPersonalInformation";
+inline constexpr char PrivacySettings_EnableLimitedDataSharing[] =
+    "PrivacySettings_EnableLimitedDataSharing";
 
 inline constexpr char DeleteMyData_Title[] = "DeleteMyData_Title";
 inline constexpr char DeleteMyData_Body[] = "DeleteMyData_Body";
@@ -53,7 +61,8 @@ inline constexpr char DeleteMyData_Cancel[] = "DeleteMyData_Cancel";
 
 inline constexpr char DeleteMyDataConfirmation_Title[] = "DeleteMyDataConfirmation_Title";
 inline constexpr char DeleteMyDataConfirmation_Body[] = "DeleteMyDataConfirmation_Body";
-inline constexpr char DeleteMyDataConfirmation_ConfirmationBody[] = "DeleteMyDataConfirmation_ConfirmationBody";
+inline constexpr char DeleteMyDataConfirmation_ConfirmationBody[] =
+    "DeleteMyDataConfirmation_ConfirmationBody";
 inline constexpr char DeleteMyDataConfirmation_Yes[] = "DeleteMyDataConfirmation_Yes";
 inline constexpr char DeleteMyDataConfirmation_Cancel[] = "DeleteMyDataConfirmation_Cancel";
 
@@ -89,10 +98,13 @@ inline constexpr char AgeGate_HardAge_Title[] = "AgeGate_HardAge_Title";
 inline constexpr char AgeGate_HardAge_Body[] = "AgeGate_HardAge_Body";
 inline constexpr char AgeGate_HardAge_UpdateAgeInformal[] = "AgeGate_HardAge_UpdateAgeInformal";
 inline constexpr char AgeGate_HardAge_UpdateAge[] = "AgeGate_HardAge_UpdateAge";
-inline constexpr char AgeGate_HardAge_UpdateCounterInformal[] = "AgeGate_HardAge_UpdateCounterInformal";
+inline constexpr char AgeGate_HardAge_UpdateCounterInformal[] =
+    "AgeGate_HardAge_UpdateCounterInformal";
 inline constexpr char AgeGate_HardAge_UpdateCounter[] = "AgeGate_HardAge_UpdateCounter";
-inline constexpr char AgeGate_HardAge_DeleteAccountAndInformal[] = "AgeGate_HardAge_DeleteAccountAndInformal";
-inline constexpr char AgeGate_HardAge_CustomerSupportAndInformal[] = "AgeGate_HardAge_CustomerSupportAndInformal";
+inline constexpr char AgeGate_HardAge_DeleteAccountAndInformal[] =
+    "AgeGate_HardAge_DeleteAccountAndInformal";
+inline constexpr char AgeGate_HardAge_CustomerSupportAndInformal[] =
+    "AgeGate_HardAge_CustomerSupportAndInformal";
 inline constexpr char AgeGate_HardAge_PrivacyPolicy[] = "AgeGate_HardAge_PrivacyPolicy";
 inline constexpr char AgeGate_HardAge_TermOfService[] = "AgeGate_HardAge_TermOfService";
 

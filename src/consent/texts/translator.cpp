@@ -20,7 +20,16 @@ namespace {
 using TextMap = std::map<std::string, std::string, std::less<>>;
 
 constexpr std::pair<std::string_view, SupportedLanguage> kSystemLanguages[] = {
-    {"English", SupportedLanguage::EN}, {"French", SupportedLanguage::FR}, {"German", SupportedLanguage::DE}, {"Italian", SupportedLanguage::IT}, {"Japanese", SupportedLanguage::JP}, {"Korean", SupportedLanguage::KR}, {"Russian", SupportedLanguage::RU}, {"Spanish", SupportedLanguage::ES}, {"ChineseSimplified", SupportedLanguage::CH}, {"ChineseTraditional", SupportedLanguage::CH_TW},
+    {"English", SupportedLanguage::EN},
+    {"French", SupportedLanguage::FR},
+    {"German", SupportedLanguage::DE},
+    {"Italian", SupportedLanguage::IT},
+    {"Japanese", SupportedLanguage::JP},
+    {"Korean", SupportedLanguage::KR},
+    {"Russian", SupportedLanguage::RU},
+    {"Spanish", SupportedLanguage::ES},
+    {"ChineseSimplified", SupportedLanguage::CH},
+    {"ChineseTraditional", SupportedLanguage::CH_TW},
 };
 
 // A build may supply the first to override the second. Each names a font family for each language.

@@ -25,8 +25,8 @@ class Caption {
   std::function<std::string()> text_;
 };
 
-// Builds a dialog's card as a column of rows, from the top, and keeps its texts translated. The card
-// is as tall as its rows, and a row is as tall as its text.
+// Builds a dialog's card as a column of rows, from the top, and keeps its texts translated. The
+// card is as tall as its rows, and a row is as tall as its text.
 class DialogCard {
  public:
   using Action = std::function<void()>;

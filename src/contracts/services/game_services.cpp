@@ -82,7 +82,8 @@ void GameServices::DeleteDataFromDevice() {
   GetAnalytics().DestroyAnalyticsData();
   GetDB().DeleteAll();
   engine::Preferences::DeleteAll();
-  engine::Preferences::Save();
+  // The quit that follows would save the running game again, and late replies their results.
+  engine::Preferences::Seal();
 }
 
 void GameServices::Destroy() { framework::ServiceLocator::Instance().Destroy(); }

@@ -111,8 +111,7 @@ void TextLayout::SetAttributes() {
 
 void TextLayout::SetFontSize(float size) {
   PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font,
-                                           Families(request_, request_.style.bold));
+  pango_font_description_set_family(font, Families(request_, request_.style.bold));
   pango_font_description_set_weight(font,
                                     request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   // Whole sizes only: each new one costs Pango a font look-up.

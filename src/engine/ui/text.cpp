@@ -14,7 +14,8 @@ const std::shared_ptr<const TextLayout>& Text::Layout() {
   const auto* last = layout_ ? &layout_->Source() : nullptr;
   if (!last || last->text != text || last->style != style || last->box != box ||
       last->color != base || last->font_family != font_family) {
-    layout_ = std::make_shared<TextLayout>(TextLayout::Request{text, style, box, base, font_family});
+    layout_ =
+        std::make_shared<TextLayout>(TextLayout::Request{text, style, box, base, font_family});
   }
   return layout_;
 }

@@ -39,7 +39,8 @@ std::string DesktopDeviceIds::Id(const std::string& name) {
     (*ids_)[name] = NewUuid();
     if (const auto error = support::WriteFileAtomically(file_, support::DumpJson(*ids_, 2),
                                                         support::Durability::Cached)) {
-      engine::Console::LogError(fmt::format("Cannot write {}: {}", file_.string(), error.message()));
+      engine::Console::LogError(
+          fmt::format("Cannot write {}: {}", file_.string(), error.message()));
     }
   }
   return (*ids_)[name].get<std::string>();

@@ -2,6 +2,11 @@
 
 #include <stdexcept>
 
+#include "consent/consent_store.h"
+#include "consent/dialogs/compliance_dialog_controller.h"
+#include "consent/eea.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/scene.h"
 #include "persistence/player_prefs_adapter.h"
 #include "support/text.h"
 #include "tests/support/fakes/fake_ad_manager.h"
@@ -43,15 +48,29 @@ void AppHarness::SetGameConfig(const support::JsonValue::object_t& values) {
 }
 
 void AppHarness::Start() {
+  GiveConsent();
   FakeUnwiredServices(App().GetWiring());
   App().Start();
   WaitForServices();
 }
 
 void AppHarness::StartServices() {
+  GiveConsent();
   FakeUnwiredServices(App().GetWiring());
   App().StartServices();
   WaitForServices();
+}
+
+void AppHarness::StartUnasked() {
+  FakeUnwiredServices(App().GetWiring());
+  App().Start();
+  StepUntil(
+      [this] {
+        const auto* dialogs = engine::Scene::FindComponent<consent::ComplianceDialogController>();
+        return App().ServicesReady() || (dialogs && dialogs->CurrentDialog());
+      },
+      60);
+  Step(2);
 }
 
 void AppHarness::Restart() {
@@ -63,6 +82,22 @@ void AppHarness::KillAndRestart() {
   Kill();
   Launch();
   Start();
+}
+
+// What an earlier run would have left. Whatever the test has stored itself stays.
+void AppHarness::GiveConsent() {
+  Store([this](contracts::IDataStoreAdapter& store) {
+    const auto preset = [&](const auto& key, const contracts::StoredValue& value) {
+      if (!store.HasKey(key.name)) store.Set(key.name, value);
+    };
+    preset(consent::key::kTermsStatus, true);
+    preset(consent::key::kOriginalLocale, Options().locale);
+    preset(consent::key::kAgeIsSubject, false);
+    if (!consent::IsEEAUser(Options().locale)) return;
+    preset(consent::key::kGdprStatus, static_cast<int>(contracts::ConsentStatus::Accept));
+    preset(consent::key::kGdprShowedOnce, true);
+    preset(consent::key::kNetworkListAppVersion, engine::Runtime::Version());
+  });
 }
 
 void AppHarness::WaitForServices() {

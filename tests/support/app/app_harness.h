@@ -36,17 +36,22 @@ class AppHarness : public EngineHarness {
     return *fake;
   }
 
-  // Starts the app as a player who agrees to everything, and steps until the first screen is up.
-  // Throws when it does not get that far.
+  // Starts the app as a player who has agreed to everything before, and steps until the first
+  // screen is up. Throws when it does not get that far.
   void Start();
   // The same without the game and its screens.
   void StartServices();
+
+  // Starts the app with no consent put in for the player, and steps until it is up or a consent
+  // dialog is waiting for an answer.
+  void StartUnasked();
 
   // Quits properly, and starts again on the same data.
   void Restart();
   void KillAndRestart();
 
  private:
+  void GiveConsent();
   void WaitForServices();
 };
 

@@ -18,9 +18,7 @@ class FakeComplianceService : public framework::AbstractService,
 
   FakeComplianceService() : AbstractService("FakeComplianceService") {}
 
-  void Awake() override {}
-  void Start() override {}
-  void Destroy() override {}
+  void Start() override { boot_completed_.emit({gdpr, "4.4.0"}); }
 
   void ChangeCcpa(Status status) { ccpa_changed_.emit({ccpa = status, "4.4.0"}); }
   void ChangeGdpr(Status status) { gdpr_changed_.emit({gdpr = status, "4.4.0"}); }

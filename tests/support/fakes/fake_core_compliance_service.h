@@ -49,9 +49,7 @@ class FakeCoreComplianceService : public framework::AbstractService,
 
   FakeCoreComplianceService() : AbstractService("FakeCoreComplianceService") {}
 
-  void Awake() override {}
-  void Start() override {}
-  void Destroy() override {}
+  void Start() override { initialized_.emit(); }
 
   void ChangeStatus(Tracking new_status) { changed_.emit(status = new_status); }
 
