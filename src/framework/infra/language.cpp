@@ -1,6 +1,6 @@
 #include "framework/infra/language.h"
 
-#include <utility>
+#include <string_view>
 
 #include "engine/core/device.h"
 
@@ -8,42 +8,6 @@ namespace duovex::framework {
 namespace {
 
 using enum SystemLanguage;
-
-// The first prefix that fits wins.
-constexpr std::pair<std::string_view, SystemLanguage> kLocalePrefixes[] = {
-    {"ar_", Arabic},
-    {"cs_", Czech},
-    {"da_", Danish},
-    {"de_", German},
-    {"el_", Greek},
-    {"en_", English},
-    {"es_", Spanish},
-    {"fi_", Finnish},
-    {"fr_", French},
-    {"he_", Hebrew},
-    {"hu_", Hungarian},
-    {"id_", Indonesian},
-    {"it_", Italian},
-    {"ja_", Japanese},
-    {"ko_", Korean},
-    {"nb_", Norwegian},
-    {"nl_", Dutch},
-    {"nn_", Norwegian},
-    {"pl_", Polish},
-    {"pt_", Portuguese},
-    {"ro_", Romanian},
-    {"ru_", Russian},
-    {"sv_", Swedish},
-    {"th_", Thai},
-    {"tr_", Turkish},
-    {"uk_", Ukrainian},
-    {"vi_", Vietnamese},
-    {"zh_CN", ChineseSimplified},
-    {"zh_SG", ChineseSimplified},
-    {"zh_HK", ChineseTraditional},
-    {"zh_TW", ChineseTraditional},
-    {"zh_", Chinese},
-};
 
 struct SpokenLanguage {
   Language language;
@@ -60,15 +24,9 @@ constexpr SpokenLanguage kSpoken[] = {
 
 }  // namespace
 
-SystemLanguage SystemLanguageOf(std::string_view locale) {
-  const std::string terminated = std::string(locale) + '_';
-  for (const auto& [prefix, language] : kLocalePrefixes) {
-    if (terminated.starts_with(prefix)) return language;
-  }
-  return Unknown;
+SystemLanguage CurrentSystemLanguage() {
+  return support::ParseEnum<SystemLanguage>(engine::Device::SystemLanguage()).value_or(Unknown);
 }
-
-SystemLanguage CurrentSystemLanguage() { return SystemLanguageOf(engine::Device::Locale()); }
 
 std::string LanguageExtensions::GetName(Language language) {
   for (const auto& spoken : kSpoken) {

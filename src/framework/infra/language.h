@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "support/enum_names.h"
 
@@ -10,14 +9,10 @@ namespace duovex::framework {
 // The languages that the game speaks.
 DUOVEX_ENUM(Language, None, DE, EN, ES, FR, IT, PT_BR, RU, TR);
 
-// The language that the device is set to.
-DUOVEX_ENUM(SystemLanguage, Unknown, Arabic, Chinese, ChineseSimplified, ChineseTraditional, Czech,
-            Danish, Dutch, English, Finnish, French, German, Greek, Hebrew, Hungarian, Indonesian,
-            Italian, Japanese, Korean, Norwegian, Polish, Portuguese, Romanian, Russian, Spanish,
-            Swedish, Thai, Turkish, Ukrainian, Vietnamese);
+// The language that the device is set to; Unknown for any other than these.
+DUOVEX_ENUM(SystemLanguage, Unknown, English, French, German, Italian, Japanese, Portuguese, Russian,
+            Spanish, Turkish);
 
-// From a locale such as "de_DE".
-SystemLanguage SystemLanguageOf(std::string_view locale);
 SystemLanguage CurrentSystemLanguage();
 
 struct LanguageExtensions {

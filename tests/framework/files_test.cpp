@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/settings.h"
+#include "framework/file/dictionary_file.h"
+#include "framework/file/local_file_reader.h"
+#include "framework/file/local_file_writer.h"
+#include "support/files.h"
+#include "support/text.h"
+#include "tests/support/engine_harness.h"
+
+namespace duovex::framework {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public testing::Test {
+ protected:
+  fs::path PathOf(const char* name) const { return harness.DataFolder() / name; }
+  EncryptedLocalReader Reader(const char* name) const {
+    return {PathOf(name), DictionaryFile::EncryptionKey(), DictionaryFile::EncryptionIV()};
+  }
+  EncryptedLocalWriter Writer(const char* name) const {
+    return {PathOf(name), DictionaryFile::MakeConverter()};
+  }
+  static int Stored() { return DictionaryFile("store").GetInt("n", -1); }
+  static void Store(int n) { DictionaryFile("store").SetInt("n", n, true); }
+
+  test::EngineHarness harness;
+};
+
+TEST_F(FilesTest, EncipheredLinesReadBack) {
+  Writer("lines").WriteLine("truncated by the next writer");
+  auto writer = Writer("lines");
+  for (const char* record : {"a", " ", "b", ""}) writer.WriteLine(record);
+
+  const auto lines = support::Split(LocalFileReader(PathOf("lines")).ReadToEnd().value(), "\n");
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0].size(), 24u);
+  EXPECT_EQ(lines[1], "");
+  auto reader = Reader("lines");
+  EXPECT_EQ(reader.ReadToEnd(), "a\n\nb");
+  EXPECT_EQ(reader.ReadLine(), std::nullopt);
+  EXPECT_EQ(reader.ReadToEnd(), std::nullopt);
+  EXPECT_EQ(fs::status(PathOf("lines")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THROW(Reader("missing"), IOException);
+  EXPECT_THROW(Writer("missing/lines"), IOException);
+}
+
+TEST_F(FilesTest, ADictionaryKeepsItsFormatAndItsTypes) {
+  DictionaryFile file("store", "seal", "salt");
+  EXPECT_TRUE(harness.Log().Contains("file. First launch?"));
+  file.SetString("s", "é😀");
+  file.SetLong("l", -5'000'000'000);
+  file.SetFloat("f", 1.5f);
+  file.SetBool("b", true, true);
+  file.SetInt("unwritten", 1);
+
+  EXPECT_EQ(Reader("store").ReadLine(), R"({"s":"é😀","l":"-5000000000","f":"1.5","b":"True"})");
+  EXPECT_EQ(Reader("seal").ReadLine(),
+            MD5Tool::CalculateMD5Hash(R"(salt{"s":"???","l":"-5000000000","f":"1.5","b":"True"}salt)"));
+  EXPECT_EQ(MD5Tool::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_FALSE(fs::exists(PathOf("store.tmp")) || fs::exists(PathOf("seal.tmp")));
+
+  file.Load();
+  EXPECT_EQ(file.GetString("s"), "é😀");
+  EXPECT_EQ(file.GetLong("l"), -5'000'000'000);
+  EXPECT_EQ(file.GetFloat("f"), 1.5f);
+  EXPECT_TRUE(file.GetBool("b"));
+  EXPECT_EQ(file.GetInt("unwritten", 9), 9);
+  EXPECT_THROW(file.GetInt("l"), FormatException);
+  file.Remove("s");
+  EXPECT_FALSE(DictionaryFile("store", "seal", "salt").HasKey("s"));
+}
+
+TEST_F(FilesTest, ADamagedDictionaryStartsEmpty) {
+  const std::function<void()> damages[] = {
+      [&] { Writer("store").WriteLine(R"({"n":"2"})"); },
+      [&] { Writer("store").WriteLine("[]"); },
+      [&] { LocalFileWriter(PathOf("store")).WriteLine("not Base64!"); },
+      [&] { Writer("store.signature"); },
+      [&] { fs::remove(PathOf("store.signature")); },
+      [&] { engine::Settings::Current().Set("files.encryptionKey", std::string(32, 'a')); },
+  };
+  for (const auto& damage : damages) {
+    Store(1);
+    ASSERT_EQ(Stored(), 1);
+    damage();
+    EXPECT_EQ(Stored(), -1);
+  }
+}
+
+TEST_F(FilesTest, AnInterruptedWriteLosesNothing) {
+  Store(1);
+  fs::create_directories(PathOf("store.signature.tmp/blocked"));
+  Store(2);
+  EXPECT_TRUE(harness.Log().Contains("[Analytics] Error writing to file"));
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_FALSE(fs::exists(PathOf("store.tmp")));
+  fs::remove_all(PathOf("store.signature.tmp"));
+
+  // Killed between the two renames: new data, the old signature, and the new one still a copy.
+  fs::copy(PathOf("store.signature"), PathOf("old"));
+  Store(3);
+  fs::rename(PathOf("store.signature"), PathOf("store.signature.tmp"));
+  fs::rename(PathOf("old"), PathOf("store.signature"));
+  EXPECT_EQ(Stored(), 3);
+  EXPECT_FALSE(fs::exists(PathOf("store.signature.tmp")));
+  EXPECT_EQ(Stored(), 3);
+}
+
+}  // namespace
+}  // namespace duovex::framework
