@@ -31,8 +31,9 @@ TEST(CryptoTest, DigestsAgreeWithOpenssl) {
             Shell("printf abc | openssl sha1 -hmac key -binary | openssl base64 -A"));
   EXPECT_EQ(HmacSha256("abc", "key"), Shell("printf abc | openssl sha256 -hmac key -binary"));
   EXPECT_EQ(CryptoExtensions::ToHMACSHA1({}, {}), "+9sdGxiqbAgyS31ktx+3Y3BpDh0=");
-  EXPECT_THAT(NewGuid(), testing::MatchesRegex(
-                             "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+  EXPECT_THAT(
+      NewGuid(),
+      testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 TEST(CryptoTest, Base64IsStrict) {
@@ -46,7 +47,8 @@ TEST(CryptoTest, Base64IsStrict) {
 
 TEST(CryptoTest, TheLineCipherAgreesWithOpenssl) {
   const RijndaelConverter cipher(kKey, RijndaelConverter::FromHexString(kIv));
-  for (const std::string text : {"short", "exactly 16 bytes", " two blocks and a little more text "}) {
+  for (const std::string text :
+       {"short", "exactly 16 bytes", " two blocks and a little more text "}) {
     // PKCS #7 padding, which openssl writes, is one valid choice of ISO 10126 filler.
     EXPECT_EQ(cipher.Decrypt(Shell("printf '" + text + "' | " + kAes)), text);
     const std::string padded = Shell("echo " + cipher.Encrypt(text) + " | " + kAes + " -d -nopad");
@@ -65,15 +67,17 @@ TEST(CryptoTest, TheLineCipherAgreesWithOpenssl) {
 }
 
 TEST(CryptoTest, CompressedTextAgreesWithGzipAndDistrustsItsPrefix) {
-  EXPECT_EQ(Shell("echo " + CompressUtils::CompressGzip("hello") + " | base64 -d | tail -c +5 | gzip -d"),
-            "hello");
+  EXPECT_EQ(
+      Shell("echo " + CompressUtils::CompressGzip("hello") + " | base64 -d | tail -c +5 | gzip -d"),
+      "hello");
   for (const std::string& text : {std::string(), std::string(200'000, 'x') + "end"}) {
     EXPECT_EQ(CompressUtils::DecompressGzip(CompressUtils::CompressGzip(text)), text);
   }
 
   const std::string stream = Shell("printf hello | gzip");
   const auto decompress = [](const char* prefix, const std::string& body) {
-    return CompressUtils::DecompressGzip(EncodeBase64(RijndaelConverter::FromHexString(prefix) + body));
+    return CompressUtils::DecompressGzip(
+        EncodeBase64(RijndaelConverter::FromHexString(prefix) + body));
   };
   EXPECT_EQ(decompress("05000000", stream), "hello");
   EXPECT_EQ(decompress("02000000", stream), "he");

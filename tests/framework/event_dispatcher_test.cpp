@@ -11,7 +11,8 @@ class EventDispatcherTest : public testing::Test {
   void OnEvent(const std::string& type, const EventPayload&) { calls += type; }
 
  protected:
-  EventDispatchAction Listener(char name, std::function<void()> then = [] {}) {
+  EventDispatchAction Listener(
+      char name, std::function<void()> then = [] {}) {
     return [=, this](const std::string&, const EventPayload&) {
       calls += name;
       then();
@@ -33,10 +34,11 @@ class EventDispatcherTest : public testing::Test {
 TEST_F(EventDispatcherTest, CallsLastAddedFirstAndHonoursChangesMadeMeanwhile) {
   const std::string a = Add(Listener('A'));
   Add(Listener('B'));
-  Add(Listener('C', [&] {
-        EventDispatcher::RemoveEventListener("e", a);
-        Add(Listener('D'));
-      }),
+  Add(Listener('C',
+               [&] {
+                 EventDispatcher::RemoveEventListener("e", a);
+                 Add(Listener('D'));
+               }),
       true);
   EXPECT_EQ(Dispatch(), "CB");
   EXPECT_EQ(Dispatch(), "DB");

@@ -41,7 +41,8 @@ TEST_F(FilesTest, EncipheredLinesReadBack) {
   EXPECT_EQ(reader.ReadToEnd(), "a\n\nb");
   EXPECT_EQ(reader.ReadLine(), std::nullopt);
   EXPECT_EQ(reader.ReadToEnd(), std::nullopt);
-  EXPECT_EQ(fs::status(PathOf("lines")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(PathOf("lines")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_THROW(Reader("missing"), IOException);
   EXPECT_THROW(Writer("missing/lines"), IOException);
 }
@@ -56,8 +57,9 @@ TEST_F(FilesTest, ADictionaryKeepsItsFormatAndItsTypes) {
   file.SetInt("unwritten", 1);
 
   EXPECT_EQ(Reader("store").ReadLine(), R"({"s":"é😀","l":"-5000000000","f":"1.5","b":"True"})");
-  EXPECT_EQ(Reader("seal").ReadLine(),
-            MD5Tool::CalculateMD5Hash(R"(salt{"s":"???","l":"-5000000000","f":"1.5","b":"True"}salt)"));
+  EXPECT_EQ(
+      Reader("seal").ReadLine(),
+      MD5Tool::CalculateMD5Hash(R"(salt{"s":"???","l":"-5000000000","f":"1.5","b":"True"}salt)"));
   EXPECT_EQ(MD5Tool::CalculateMD5Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");
   EXPECT_FALSE(fs::exists(PathOf("store.tmp")) || fs::exists(PathOf("seal.tmp")));
 

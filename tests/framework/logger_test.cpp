@@ -34,7 +34,8 @@ TEST(LoggerTest, NamesFormATree) {
 TEST(LoggerTest, InheritsLevelAndAppenderAndNeverTrustsAPattern) {
   const auto root = Logger::Factory::Detached("Root");
   const auto recorder = std::make_shared<TextRecorder>();
-  root->SetAppender(std::make_shared<AppenderArray>(std::vector<std::shared_ptr<IAppender>>{recorder}));
+  root->SetAppender(
+      std::make_shared<AppenderArray>(std::vector<std::shared_ptr<IAppender>>{recorder}));
   const Logger child("Child", root.get());
 
   child.Info("dropped");
@@ -44,7 +45,8 @@ TEST(LoggerTest, InheritsLevelAndAppenderAndNeverTrustsAPattern) {
   child.Debug("x {0} {1} {2}", 5, true, LogLevel::Warn, IOException("disk"));
   child.Warn("{\"json\": {0}}");
   child.Warn("{0} of {1}", "{1}");
-  EXPECT_THAT(recorder->texts, ElementsAre("x 5 True Warn | disk", "{\"json\": {0}}", "{0} of {1}"));
+  EXPECT_THAT(recorder->texts,
+              ElementsAre("x 5 True Warn | disk", "{\"json\": {0}}", "{0} of {1}"));
 }
 
 TEST(LoggerTest, FormatsLines) {

@@ -60,7 +60,8 @@ class RestTest : public testing::Test {
   }
   auto OnError() {
     return [this](const RestErrorResponse& error, const auto&...) {
-      outcome += support::Format("{0} {1} {2}", error.error_code, error.error_type, error.error_message);
+      outcome +=
+          support::Format("{0} {1} {2}", error.error_code, error.error_type, error.error_message);
     };
   }
   std::string Await() {
@@ -84,10 +85,11 @@ TEST_F(RestTest, SendsSignedRecordsAndEncodedQueries) {
   client.Put<WordReply>(request, "/words", OnSuccess(), OnError());
   EXPECT_EQ(Await(), "success ok hi");
   EXPECT_EQ(server.Requests("/v2/words").at(0).method, "PUT");
-  EXPECT_EQ(server.Requests().at(0).body,
-            fmt::format(R"({{"requestTimestamp":{},"header":"{}","appId":"Zudodez","appVersion":"{}",)"
-                        R"("userId":"user","platform":"android","segments":null,"sdkVersion":"1.0"}})",
-                        request.request_timestamp, kHash, *request.app_version));
+  EXPECT_EQ(
+      server.Requests().at(0).body,
+      fmt::format(R"({{"requestTimestamp":{},"header":"{}","appId":"Zudodez","appVersion":"{}",)"
+                  R"("userId":"user","platform":"android","segments":null,"sdkVersion":"1.0"}})",
+                  request.request_timestamp, kHash, *request.app_version));
 
   client.Get<WordReply>("/words", {{"b", "x y&z"}, {"a", "1"}}, OnSuccess(), OnError());
   Await();

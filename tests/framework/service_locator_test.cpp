@@ -119,8 +119,9 @@ TEST_F(ServiceLocatorTest, RefusesBadDeclarations) {
   EXPECT_THROW(Load(), ArgumentException);
   EXPECT_THAT(steps, testing::IsEmpty());
   EXPECT_THAT([&] { registry.GetService(ServiceKey()); },
-              ThrowsCode(60400003, "\"UNKNOWN\" but service key not found or service is not ready "
-                                   "yet. [source:undefined_source]"));
+              ThrowsCode(60400003,
+                         "\"UNKNOWN\" but service key not found or service is not ready "
+                         "yet. [source:undefined_source]"));
 }
 
 TEST_F(ServiceLocatorTest, AnInvalidSubContextKeepsTheServiceAsleep) {
@@ -138,7 +139,9 @@ TEST_F(ServiceLocatorTest, AnInvalidSubContextKeepsTheServiceAsleep) {
 }
 
 TEST_F(ServiceLocatorTest, QueuedCallbacksRunAtTheEndOfTheBatchThatStartsTheService) {
-  const auto note = [&](std::string text) { return [this, text](auto&) { steps.push_back(text); }; };
+  const auto note = [&](std::string text) {
+    return [this, text](auto&) { steps.push_back(text); };
+  };
   registry.GetServiceAsync<IProbe<'A'>>([](auto&) { Fail(); });
   registry.GetServiceAsync<IProbe<'A'>>([&](auto&) {
     registry.GetServiceAsync<IProbe<'A'>>(note("at once"));

@@ -87,14 +87,20 @@ TEST_F(TimingTest, APromiseRunsOneActionForEachArming) {
 }
 
 TEST_F(TimingTest, ATemporaryPromiseHandsFailuresToItsHandlers) {
-  const auto note_error = [&](auto&, auto error) { calls += ExceptionInfo::Of(error).type_name + " "; };
+  const auto note_error = [&](auto&, auto error) {
+    calls += ExceptionInfo::Of(error).type_name + " ";
+  };
   Promise([](auto, auto reject) {
     reject({});
     reject({});
-  }).Catch(Note("first ")).Catch(note_error);
-  Promise([](auto resolve, auto) { resolve({}); })
-      .Then([](auto&) { throw IOException("disk"); })
+  })
+      .Catch(Note("first "))
       .Catch(note_error);
+  Promise([](auto resolve, auto) {
+    resolve({});
+  }).Then([](auto&) {
+      throw IOException("disk");
+    }).Catch(note_error);
   harness.Step(2);
   EXPECT_EQ(calls, "first PromiseRejectException IOException ");
 }

@@ -119,7 +119,9 @@ TEST(UtilitiesTest, AFactoryKeepsTheFirstOrTheLastOfAKey) {
 
 TEST(ApplicationInfoTest, FollowsTheDevicesLocale) {
   const std::tuple<std::string, std::string, std::string> cases[] = {
-      {"fr_FR", "fr_FR", "Français"}, {"pt_", "pt_", "Português (BR)"}, {"ja_JP", "ja_JP", "English"}};
+      {"fr_FR", "fr_FR", "Français"},
+      {"pt_", "pt_", "Português (BR)"},
+      {"ja_JP", "ja_JP", "English"}};
   for (const auto& [device, locale, language] : cases) {
     const test::EngineHarness harness({.locale = device});
     EXPECT_EQ(ApplicationInfo::CurrentLocale(), locale);

@@ -103,7 +103,9 @@ TYPED_TEST(PersistencyServiceTest, ListenersHearWritesOnly) {
   };
   store->AddListener("k", twice);
   store->AddListener("k", twice);
-  { const support::ScopedConnection ended = store->AddListener("k", [](auto&, auto&) { FAIL(); }); }
+  {
+    const support::ScopedConnection ended = store->AddListener("k", [](auto&, auto&) { FAIL(); });
+  }
   store->SetInt("k", 1);
   store->SetInt("other", 2);
   store->Remove("k");
@@ -141,7 +143,8 @@ TEST(PersistencyServiceFaultTest, ABrokenBackEndIsLoggedAndPassedOver) {
   store.PersistData();
   EXPECT_EQ(store.GetInt("k"), 3);
   EXPECT_EQ(prefs->GetInt("k"), 3);
-  EXPECT_EQ(harness.Log().Count("while writing: 'broken' when execution a command. Adapter: Broken"), 4);
+  EXPECT_EQ(
+      harness.Log().Count("while writing: 'broken' when execution a command. Adapter: Broken"), 4);
   EXPECT_EQ(harness.Log().Count("while reading: 'broken'"), 1);
   EXPECT_THROW(store.Set("k", 4), framework::IOException);
 }

@@ -10,8 +10,8 @@ namespace duovex::framework {
 DUOVEX_ENUM(Language, None, DE, EN, ES, FR, IT, PT_BR, RU, TR);
 
 // The language that the device is set to; Unknown for any other than these.
-DUOVEX_ENUM(SystemLanguage, Unknown, English, French, German, Italian, Japanese, Portuguese, Russian,
-            Spanish, Turkish);
+DUOVEX_ENUM(SystemLanguage, Unknown, English, French, German, Italian, Japanese, Portuguese,
+            Russian, Spanish, Turkish);
 
 SystemLanguage CurrentSystemLanguage();
 

@@ -32,7 +32,7 @@ struct RowReading {
   DataType stored_type = DataType::Int;
   std::string field_name;
   BoxedValue raw_value;
-  BoxedValue value;  // Normalised.
+  BoxedValue value;                         // Normalised.
   std::optional<ValueType> differing_kind;  // The stored kind, if another one was asked for.
 };
 
@@ -40,7 +40,8 @@ struct RowReading {
 // changes neither the database nor any result.
 class DataStatsCollector {
  public:
-  void SetValue(std::string_view key, const StoredValue& value_to_set, bool for_get_request = false);
+  void SetValue(std::string_view key, const StoredValue& value_to_set,
+                bool for_get_request = false);
   void GetValue(std::string_view key, DataType requested_type, const BoxedValue& final_value,
                 const RowReading& reading);
 

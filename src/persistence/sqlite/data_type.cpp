@@ -51,7 +51,9 @@ std::optional<ValueType> KindOf(const BoxedValue& value) {
   return TypeOf(*value);
 }
 
-std::string GetFieldName(DataType type) { return ColumnOf(type, LogLevel::Warn, "field name").name; }
+std::string GetFieldName(DataType type) {
+  return ColumnOf(type, LogLevel::Warn, "field name").name;
+}
 
 ValueType GetFieldType(DataType type) { return ColumnOf(type, LogLevel::Warn, "field type").kind; }
 

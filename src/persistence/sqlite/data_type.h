@@ -34,7 +34,8 @@ BoxedValue Box(const StoredValue& value);
 BoxedValue BoxColumn(const SqliteValue& value);
 SqliteValue ToColumn(const StoredValue& value);
 
-// The value as its type's representative, which for Bool is the int 1 or 0. Throws when it cannot be.
+// The value as its type's representative, which for Bool is the int 1 or 0. Throws when it cannot
+// be.
 BoxedValue GetSqliteBoxedValue(const BoxedValue& value, DataType type);
 
 }  // namespace duovex::persistence::sqlite

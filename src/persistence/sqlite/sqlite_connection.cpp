@@ -21,10 +21,14 @@ struct Binder {
 
 SqliteValue ReadValue(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
-    default: break;
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(statement, column));
+    default:
+      break;
   }
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
@@ -55,7 +59,8 @@ SqliteQueryResult SqliteConnection::Query(const std::string& sql, const SqliteRo
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(handle_.get(), sql.c_str(), -1, &statement, nullptr));
   if (!statement) return {};  // Nothing but blanks and comments.
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement,
+                                                                        sqlite3_finalize);
 
   for (const SqliteField& parameter : parameters) {
     const int index = sqlite3_bind_parameter_index(statement, ("@" + parameter.name).c_str());
@@ -74,7 +79,8 @@ int SqliteConnection::Execute(const std::string& sql, const SqliteRow& parameter
 }
 
 void SqliteConnection::Check(int result) const {
-  if (result != SQLITE_OK && result != SQLITE_DONE) throw SqliteException(sqlite3_errmsg(handle_.get()));
+  if (result != SQLITE_OK && result != SQLITE_DONE)
+    throw SqliteException(sqlite3_errmsg(handle_.get()));
 }
 
 }  // namespace duovex::persistence::sqlite

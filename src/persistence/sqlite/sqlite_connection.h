@@ -15,8 +15,8 @@ namespace duovex::persistence::sqlite {
 DUOVEX_EXCEPTION(SqliteException);
 
 // An open database file: the only code that speaks to the SQLite library. Each call runs one
-// statement, with every parameter's value bound to "@" + its name. Failures throw SqliteException; a
-// locked file fails at once rather than stalling the frame.
+// statement, with every parameter's value bound to "@" + its name. Failures throw SqliteException;
+// a locked file fails at once rather than stalling the frame.
 class SqliteConnection {
  public:
   // Creates the file if it is missing.

@@ -151,13 +151,15 @@ std::optional<std::string> SqliteDatabase::ValidateSchemaPrimaryKey(
 }
 
 std::string SqliteDatabase::TableNotFound(std::string_view table_name) const {
-  return Format("[SQLITE] schema validation failed: table {0} not found in database {1}", table_name,
-                schema_.info.db_name);
+  return Format("[SQLITE] schema validation failed: table {0} not found in database {1}",
+                table_name, schema_.info.db_name);
 }
 
 int SqliteDatabase::ReplaceInTransaction(std::string_view table_name,
                                          const std::vector<SqliteRow>& rows) {
-  const auto replace = [&](const SqliteRow& row) { return ReplaceRowInTable(table_name, row) == 1; };
+  const auto replace = [&](const SqliteRow& row) {
+    return ReplaceRowInTable(table_name, row) == 1;
+  };
   bool begun = false;
   try {
     connection_->Execute("BEGIN IMMEDIATE");

@@ -37,7 +37,8 @@ class SqliteDatabase {
   void CloseConnectionImmediately() { connection_.reset(); }
 
   // Nothing while closed; a failing statement throws. A parameter named "key" is bound to "@key".
-  std::optional<SqliteQueryResult> Query(const std::string& query, const SqliteRow& parameters = {});
+  std::optional<SqliteQueryResult> Query(const std::string& query,
+                                         const SqliteRow& parameters = {});
   std::optional<SqliteQueryResult> Query(const ISqliteCommandBuilder& builder) {
     return Query(builder.GetCommandText());
   }

@@ -16,7 +16,8 @@ constexpr std::pair<SqliteFieldType, std::string_view> kNativeTypes[] = {
 };
 
 void LogUndefinedType(std::string_view name) {
-  engine::Console::LogError("[SQLITE] Tried to get undefined SQLite field type=" + std::string(name));
+  engine::Console::LogError("[SQLITE] Tried to get undefined SQLite field type=" +
+                            std::string(name));
 }
 
 SqliteFieldType FromNativeType(std::string_view native_type) {
@@ -55,7 +56,8 @@ float SqliteField::GetFloatValue() const { return Exactly<float>(*this); }
 
 std::uint32_t SqliteField::GetHashCode() const {
   constexpr std::size_t kMixer = 397;
-  const std::size_t column = std::hash<std::string>()(name) * kMixer ^ static_cast<std::size_t>(type);
+  const std::size_t column =
+      std::hash<std::string>()(name) * kMixer ^ static_cast<std::size_t>(type);
   const std::size_t content = value == SqliteValue() ? 0 : std::hash<SqliteValue>()(value);
   return static_cast<std::uint32_t>(column * kMixer ^ content);
 }

@@ -11,7 +11,8 @@
 namespace duovex::persistence::sqlite {
 namespace {
 
-constexpr std::string_view kQueryFailed = "Querying data from SQLite is failed with following error.";
+constexpr std::string_view kQueryFailed =
+    "Querying data from SQLite is failed with following error.";
 
 SqliteTable KeyValueTable() {
   using enum SqliteFieldType;
@@ -29,7 +30,10 @@ SqliteTable KeyValueTable() {
 std::string SelectStatement(const std::vector<std::string>& fields,
                             const std::vector<std::string>& conditions) {
   SqliteQueryBuilder builder;
-  return builder.Select(SqlitePrefsAdapter::kTableName).Fields(fields).Where(conditions).GetCommandText();
+  return builder.Select(SqlitePrefsAdapter::kTableName)
+      .Fields(fields)
+      .Where(conditions)
+      .GetCommandText();
 }
 
 BoxedValue ColumnValue(const SqliteQueryResultRow& row, std::string_view column) {
@@ -40,7 +44,8 @@ BoxedValue ColumnValue(const SqliteQueryResultRow& row, std::string_view column)
 // The row's value as the type it was written with; nothing for a NULL that is not a null text.
 std::optional<StoredValue> AsStored(const RowReading& reading) {
   if (reading.stored_type == DataType::Bool) return reading.value == BoxedValue(1);
-  if (reading.stored_type == DataType::String && !reading.value) return StoredValue(NullableString());
+  if (reading.stored_type == DataType::String && !reading.value)
+    return StoredValue(NullableString());
   return reading.value;
 }
 
@@ -129,7 +134,8 @@ SqliteField SqlitePrefsAdapter::KeyField(std::string_view key) const {
 }
 
 // A failure is logged with the given text, and gives no rows.
-SqlitePrefsAdapter::Rows SqlitePrefsAdapter::Run(const std::string& sql, const SqliteRow& parameters,
+SqlitePrefsAdapter::Rows SqlitePrefsAdapter::Run(const std::string& sql,
+                                                 const SqliteRow& parameters,
                                                  std::string_view failure) {
   try {
     return database_->Query(sql, parameters).value_or(SqliteQueryResult()).rows;
@@ -208,8 +214,9 @@ std::optional<StoredValue> SqlitePrefsAdapter::Convert(std::string_view key,
   }
   auto parsed = ParseValue(wanted, support::ToText(reading.value));
   if (!parsed) {
-    logger_.Error("Converter failed.",
-                  framework::FormatException("The text is no " + std::string(TypeName(wanted)) + "."));
+    logger_.Error(
+        "Converter failed.",
+        framework::FormatException("The text is no " + std::string(TypeName(wanted)) + "."));
   }
   return parsed;
 }

@@ -22,8 +22,8 @@ class IDataStoreAdapterMigration {
 };
 
 // The back end that keeps one row for each key in "_PlayerPrefs.db". Every write is durable when it
-// returns and every read goes to the file. Failures are logged and give the caller's default; if the
-// file cannot be set up at construction, that holds for good. Main thread only.
+// returns and every read goes to the file. Failures are logged and give the caller's default; if
+// the file cannot be set up at construction, that holds for good. Main thread only.
 class SqlitePrefsAdapter : public UniformStore<contracts::IDataStoreAdapter>,
                            public IDataStoreAdapterMigration {
  public:
@@ -56,7 +56,9 @@ class SqlitePrefsAdapter : public UniformStore<contracts::IDataStoreAdapter>,
 
   // A stored text is parsed as the type asked for; no other type is converted.
   StoredValue Read(std::string_view key, const StoredValue& def) override;
-  void Write(std::string_view key, const StoredValue& value, bool) override { SetValue(key, value); }
+  void Write(std::string_view key, const StoredValue& value, bool) override {
+    SetValue(key, value);
+  }
 
   bool IsSafeToUseAPI() const;
   SqliteField KeyField(std::string_view key) const;

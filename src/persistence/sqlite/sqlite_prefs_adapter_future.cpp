@@ -12,7 +12,8 @@ void SqlitePrefsAdapterFuture::FillPayloadForKey(std::string_view key,
     return;
   }
   payload.Set("data", record->value ? support::ToText(record->value) : "NULL");
-  payload.Set("data_type", std::string(record->value_type ? TypeName(*record->value_type) : "NULL"));
+  payload.Set("data_type",
+              std::string(record->value_type ? TypeName(*record->value_type) : "NULL"));
   payload.Set("sqlite_field_name", record->sqlite_field_name);
   payload.Set("sqlite_field_type", support::EnumName(record->sqlite_field_type));
   payload.Set("data_revision", support::ToText(record->revision));

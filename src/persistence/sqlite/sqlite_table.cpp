@@ -54,11 +54,12 @@ std::optional<std::string> SqliteTable::ValidateSchema(const SqliteRow& validate
 std::optional<std::string> SqliteTable::ValidatePrimaryKey(const SqliteField& index) const {
   const std::string failed = Format("[SQLITE] schema validation failed in table {0}: ", name_);
   if (index.name != PrimaryKey().name) {
-    return failed + Format("index {0} does not match primary key {1}", index.name, PrimaryKey().name);
+    return failed +
+           Format("index {0} does not match primary key {1}", index.name, PrimaryKey().name);
   }
   if (index.type != PrimaryKey().type) {
-    return failed +
-           Format("index type {0} does not match primary key type {1}", index.type, PrimaryKey().type);
+    return failed + Format("index type {0} does not match primary key type {1}", index.type,
+                           PrimaryKey().type);
   }
   return std::nullopt;
 }

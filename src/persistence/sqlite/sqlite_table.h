@@ -12,7 +12,8 @@ namespace duovex::persistence::sqlite {
 // One table's definition. Its names go into statements as they are, so they must be the code's own.
 class SqliteTable {
  public:
-  SqliteTable(std::string table_name, std::string primary_key_name, SqliteFieldType primary_key_type);
+  SqliteTable(std::string table_name, std::string primary_key_name,
+              SqliteFieldType primary_key_type);
 
   const std::string& Name() const { return name_; }
   const SqliteField& PrimaryKey() const { return fields_.front(); }

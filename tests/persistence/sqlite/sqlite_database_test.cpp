@@ -45,9 +45,10 @@ TEST_F(SqliteDatabaseTest, StoresRowsAndReadsThemBackByDeclaredType) {
   EXPECT_EQ(query.GetCommandText(), "SELECT * FROM t WHERE id > 0 ORDER BY b DESC LIMIT 1;");
   const auto rows = SqliteDatabase(SqliteSchema("test", {Table()})).Query(query).value().rows;
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].fields,
-            (support::OrderedMap<SqliteField, SqliteValue>{
-                {{"id", Int}, std::int64_t{INT64_MAX}}, {{"a", String}, {}}, {{"b", Float}, 2.5f}}));
+  EXPECT_EQ(
+      rows[0].fields,
+      (support::OrderedMap<SqliteField, SqliteValue>{
+          {{"id", Int}, std::int64_t{INT64_MAX}}, {{"a", String}, {}}, {{"b", Float}, 2.5f}}));
   EXPECT_THAT(harness.Log().Problems(), testing::IsEmpty());
   EXPECT_THROW(database.Query("SELECT nothing FROM nowhere"), SqliteException);
 }
@@ -75,7 +76,8 @@ TEST_F(SqliteDatabaseTest, RefusalsAreLoggedAndWriteNothing) {
                  "type Int for field b in table t does not match expected type Float");
   expect_refused(database.DeleteRowInTable("t", {"id", Int}), "[SQLITE]  tried to delete rows");
   expect_refused(database.DeleteRowInTable("t", {"a", Int, 1}), "does not match primary key id");
-  expect_refused(database.DeleteRowInTable("t", {"id", Float, 1}), "index type Float does not match");
+  expect_refused(database.DeleteRowInTable("t", {"id", Float, 1}),
+                 "index type Float does not match");
 
   EXPECT_TRUE(database.TryCloseConnection());
   EXPECT_FALSE(database.TryCloseConnection());

@@ -34,7 +34,8 @@ TEST_F(SqlitePrefsAdapterTest, EachWriteReplacesTheWholeRow) {
   SqlitePrefsAdapter().SetBool("b", true);
 
   std::string table;
-  for (const auto& row : SqliteConnection(path).Query("SELECT * FROM KeyValuePair ORDER BY key").rows) {
+  for (const auto& row :
+       SqliteConnection(path).Query("SELECT * FROM KeyValuePair ORDER BY type").rows) {
     for (const auto& [column, value] : row.fields) table += support::ToText(value) + "|";
   }
   EXPECT_EQ(table, "p_a|2|x||||4000000000|1|b|3|||1||4000000000|1|");
@@ -123,12 +124,13 @@ TEST_F(SqlitePrefsAdapterTest, OnTrialItReportsEachDisagreementOnce) {
     EXPECT_EQ(store.GetNullableString("only in sqlite"), std::nullopt);
     EXPECT_EQ(store.GetInt("only in sqlite"), 0);
   }
-  EXPECT_THAT(reports,
-              ElementsAre("adapter=Sqlite storage_key=n actual_data=1 actual_data_type=System.Int32 "
-                          "data=2 data_type=System.Int64 sqlite_field_name=intValue "
-                          "sqlite_field_type=Int data_revision=1 ",
-                          "adapter=Sqlite storage_key=only in sqlite actual_data=0 "
-                          "actual_data_type=System.Int32 data=N/A "));
+  EXPECT_THAT(
+      reports,
+      ElementsAre("adapter=Sqlite storage_key=n actual_data=1 actual_data_type=System.Int32 "
+                  "data=2 data_type=System.Int64 sqlite_field_name=intValue "
+                  "sqlite_field_type=Int data_revision=1 ",
+                  "adapter=Sqlite storage_key=only in sqlite actual_data=0 "
+                  "actual_data_type=System.Int32 data=N/A "));
 }
 
 TEST_F(SqlitePrefsAdapterTest, MigratesOnceAndOnlyCountsAWholeCopy) {

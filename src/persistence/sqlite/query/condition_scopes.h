@@ -8,8 +8,8 @@
 #include "persistence/sqlite/query/scope.h"
 #include "support/text.h"
 
-// The conditions of WHERE, ON and HAVING. A scope's text may begin with AND or OR; whoever writes it
-// first in a clause or a bracket takes that off.
+// The conditions of WHERE, ON and HAVING. A scope's text may begin with AND or OR; whoever writes
+// it first in a clause or a bracket takes that off.
 namespace duovex::persistence::sqlite {
 
 // Comparisons joined to each other, and to what comes before, by one operator.
@@ -21,10 +21,13 @@ class ConditionalExprInnerScope : public Scope<Parent> {
 
   sqlite::Expr<ConditionalExprInnerScope> Expr(Name field) { return Expr("", field); }
   sqlite::Expr<ConditionalExprInnerScope> Expr(Name field_alias, Name field) {
-    return {*this, Helper::ApplyFieldAlias(field, field_alias), AppendTo(tokens_), AppendTo(tokens_)};
+    return {*this, Helper::ApplyFieldAlias(field, field_alias), AppendTo(tokens_),
+            AppendTo(tokens_)};
   }
 
-  Parent& End() { return this->Hand(operator_ + " " + support::Join(tokens_, " " + operator_ + " ")); }
+  Parent& End() {
+    return this->Hand(operator_ + " " + support::Join(tokens_, " " + operator_ + " "));
+  }
 
  private:
   std::string operator_;
@@ -52,7 +55,8 @@ class BasicConditionScope : public Scope<Parent> {
 
   // Conditions in brackets.
   Kind<Self> Batch() {
-    return {Me(), [this](std::string text) { Add("AND (" + Helper::LeftLogicalOprTrim(text) + ")"); }};
+    return {Me(),
+            [this](std::string text) { Add("AND (" + Helper::LeftLogicalOprTrim(text) + ")"); }};
   }
 
   SqliteSubQueryBuilder<Self> Exists() { return {Me(), "EXISTS", SubSelectSink()}; }
@@ -93,10 +97,10 @@ class HavingExprScope : public BasicConditionScope<HavingExprScope, Parent> {
  public:
   using BasicConditionScope<sqlite::HavingExprScope, Parent>::BasicConditionScope;
 
-#define DUOVEX_HAVING_AGGREGATE(Method, word)                                               \
-  sqlite::Expr<HavingExprScope> Method(Name field) { return Method("", field); }            \
-  sqlite::Expr<HavingExprScope> Method(Name field_alias, Name field) {                      \
-    return this->Compare(word "(" + Helper::ApplyFieldAlias(field, field_alias) + ")");     \
+#define DUOVEX_HAVING_AGGREGATE(Method, word)                                           \
+  sqlite::Expr<HavingExprScope> Method(Name field) { return Method("", field); }        \
+  sqlite::Expr<HavingExprScope> Method(Name field_alias, Name field) {                  \
+    return this->Compare(word "(" + Helper::ApplyFieldAlias(field, field_alias) + ")"); \
   }
   DUOVEX_HAVING_AGGREGATE(Count, "COUNT")
   DUOVEX_HAVING_AGGREGATE(Sum, "SUM")

@@ -47,7 +47,8 @@ class Expr : public Scope<Parent> {
     return Write(Negatable("BETWEEN"), from.Sql() + " AND " + to.Sql());
   }
   Parent& In(const Literals& values) {
-    return Write(Negatable("IN"), "(" + support::Join(Helper::ApplyLiteralList(values), ", ") + ")");
+    return Write(Negatable("IN"),
+                 "(" + support::Join(Helper::ApplyLiteralList(values), ", ") + ")");
   }
   SqliteSubQueryBuilder<Parent> In() {
     return {this->parent_, left_ + " " + Negatable("IN"), sub_select_sink_};

@@ -35,7 +35,9 @@ class SqliteFunctionParams {
     apply_(Helper::ApplyFieldAlias(field, field_alias), as_alias);
     return parent_;
   }
-  Parent& SetExpr(const Literal& value, Name as_alias = "") { return SetField(value.Sql(), as_alias); }
+  Parent& SetExpr(const Literal& value, Name as_alias = "") {
+    return SetField(value.Sql(), as_alias);
+  }
 
  protected:
   Parent& parent_;

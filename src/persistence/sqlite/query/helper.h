@@ -27,8 +27,8 @@ class Literal {
   // Templates, so that nothing merely convertible to a bool or a number ends up here.
   Literal(std::same_as<bool> auto flag) : sql_(flag ? "1" : "0") {}
   template <class Number>
-  requires(std::is_arithmetic_v<Number> && sizeof(Number) > 1)
-  Literal(Number number) : sql_(support::ToText(number)) {}
+  requires(std::is_arithmetic_v<Number> && sizeof(Number) > 1) Literal(Number number)
+      : sql_(support::ToText(number)) {}
 
   const std::string& Sql() const { return sql_; }
   bool IsNull() const { return is_null_; }

@@ -20,8 +20,8 @@ inline Sink AppendTo(Tokens& tokens) {
 }
 
 // A piece of a statement being built. It is opened by a call on its parent and lives as a temporary
-// within the chain, or in a variable (`auto`, never `auto&`); closing it hands its text to the parent
-// and returns the parent. One that is never closed adds nothing.
+// within the chain, or in a variable (`auto`, never `auto&`); closing it hands its text to the
+// parent and returns the parent. One that is never closed adds nothing.
 template <class Parent>
 class Scope {
  public:

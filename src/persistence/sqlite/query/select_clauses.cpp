@@ -8,7 +8,9 @@ namespace {
 
 using support::Join;
 
-std::string Conditions(const Tokens& items) { return Helper::LeftLogicalOprTrim(Join(items, "\n\t")); }
+std::string Conditions(const Tokens& items) {
+  return Helper::LeftLogicalOprTrim(Join(items, "\n\t"));
+}
 
 }  // namespace
 

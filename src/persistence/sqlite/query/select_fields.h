@@ -10,8 +10,8 @@
 
 namespace duovex::persistence::sqlite {
 
-// The items between SELECT and FROM. A method that returns a Call leaves the function's first argument
-// to be set on it: Substr(1, 3).SetField("name") gives SUBSTR(name, 1, 3).
+// The items between SELECT and FROM. A method that returns a Call leaves the function's first
+// argument to be set on it: Substr(1, 3).SetField("name") gives SUBSTR(name, 1, 3).
 template <class Parent>
 class SelectFields : public Scope<Parent> {
  public:
@@ -30,11 +30,11 @@ class SelectFields : public Scope<Parent> {
     return *this;
   }
 
-#define DUOVEX_SELECT_AGGREGATE(Method, word)                                                   \
-  Call Method() { return Open(word); }                                                          \
+#define DUOVEX_SELECT_AGGREGATE(Method, word)                                                  \
+  Call Method() { return Open(word); }                                                         \
   SelectFields& Method(Name field, Name as_alias = "") { return Method("", field, as_alias); } \
-  SelectFields& Method(Name field_alias, Name field, Name as_alias) {                           \
-    return Method().SetField(field_alias, field, as_alias);                                     \
+  SelectFields& Method(Name field_alias, Name field, Name as_alias) {                          \
+    return Method().SetField(field_alias, field, as_alias);                                    \
   }
   DUOVEX_SELECT_AGGREGATE(Count, "COUNT")
   DUOVEX_SELECT_AGGREGATE(Sum, "SUM")
@@ -49,8 +49,10 @@ class SelectFields : public Scope<Parent> {
   SelectFields& GroupConcat(Name field, std::string_view separator, Name as_alias = "") {
     return GroupConcat("", field, separator, as_alias);
   }
-  SelectFields& GroupConcat(Name field_alias, Name field, std::string_view separator, Name as_alias) {
-    return GroupConcat(separator.empty() ? Literal() : separator).SetField(field_alias, field, as_alias);
+  SelectFields& GroupConcat(Name field_alias, Name field, std::string_view separator,
+                            Name as_alias) {
+    return GroupConcat(separator.empty() ? Literal() : separator)
+        .SetField(field_alias, field, as_alias);
   }
 
   Call Substr(int start, int length) { return Open("SUBSTR", {start, length}); }

@@ -48,12 +48,12 @@ class BasicSelect : public ISqliteCommandBuilder {
   Self& Fields(const Tokens& fields) { return Add(clauses_.fields, fields); }
   SelectFields<Self> Fields() { return {Me(), AppendTo(clauses_.fields)}; }
 
-#define DUOVEX_JOIN(Method, word)                                                       \
-  Self& Method(Name table, Name as_alias, Name expression) {                            \
+#define DUOVEX_JOIN(Method, word)                                                              \
+  Self& Method(Name table, Name as_alias, Name expression) {                                   \
     return Add(clauses_.joins, {JoinOpening(word, table, as_alias).append(expression) + ")"}); \
-  }                                                                                     \
-  ConditionalExprScope<Self> Method(Name table, Name as_alias) {                        \
-    return OpenJoin(JoinOpening(word, table, as_alias));                                \
+  }                                                                                            \
+  ConditionalExprScope<Self> Method(Name table, Name as_alias) {                               \
+    return OpenJoin(JoinOpening(word, table, as_alias));                                       \
   }
   DUOVEX_JOIN(LeftJoin, "LEFT JOIN")
   DUOVEX_JOIN(RightJoin, "RIGHT JOIN")
@@ -67,7 +67,9 @@ class BasicSelect : public ISqliteCommandBuilder {
   ConditionalExprScope<Self> Where() { return {Me(), AppendTo(clauses_.where)}; }
 
   Self& GroupBy(Name field) { return GroupBy("", field); }
-  Self& GroupBy(Name field_alias, Name field) { return GroupBy().SetField(field_alias, field).End(); }
+  Self& GroupBy(Name field_alias, Name field) {
+    return GroupBy().SetField(field_alias, field).End();
+  }
   SelectGroupBy<Self> GroupBy() { return {Me(), AppendTo(clauses_.group_by)}; }
 
   // Raw conditions after the first must bring their own operator.
@@ -142,7 +144,8 @@ class SqliteSubQueryBuilder final : public BasicSelect<SqliteSubQueryBuilder<Par
   std::string lead_;
 };
 
-// The second SELECT of a compound query. Its parent owns it, and writes it whether it is closed or not.
+// The second SELECT of a compound query. Its parent owns it, and writes it whether it is closed or
+// not.
 template <class Parent>
 class SqliteCombineQueryBuilder final : public BasicSelect<SqliteCombineQueryBuilder<Parent>> {
  public:
