@@ -13,6 +13,9 @@ if(DUOVEX_SANITIZERS)
   add_compile_options(-fsanitize=${DUOVEX_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${DUOVEX_SANITIZERS})
+else()
+  # When optimising, g++ 12 sees these inside std::variant and std::string where there is no fault.
+  add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds)
 endif()
 
 find_program(CCACHE ccache)
