@@ -28,7 +28,7 @@ class FakeAnalyticsService : public framework::AbstractService,
     }
   };
 
-  FakeAnalyticsService() : AbstractService("Tests.FakeAnalyticsService") {}
+  FakeAnalyticsService() : AbstractService("Test.FakeAnalyticsService") {}
 
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -96,6 +96,10 @@ class FakeAnalyticsService : public framework::AbstractService,
 };
 
 }  // namespace duovex::test
+
+namespace duovex::test {
+using test::FakeAnalyticsService;
+}
 
 namespace duovex::tests {
 using test::FakeAnalyticsService;
