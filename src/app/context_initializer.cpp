@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/service/ads_context.h"
+#include "analytics/attribution/attribution_manager.h"
 #include "contracts/analytics/analytics_consts.h"
 #include "contracts/analytics/izelvo_attribution_service.h"
 #include "contracts/consent/consent_contexts.h"
@@ -32,7 +33,10 @@ void WriteCoreCompliance() {
 
 void WriteAttribution() {
   namespace Keys = contracts::ZelvoAttributionServiceConsts::Context;
-  Begin(Keys::kName).PutData(Keys::kKeySKANAttributionWindowTimeLimit, 86400);
+  Begin(Keys::kName)
+      .PutData(Keys::kKeySKANAttributionWindowTimeLimit, 86400)
+      .PutData(Keys::kKeySKANCustomEventMap,
+               analytics::AttributionManager::Instance().GetAttributionEventMap());
 }
 
 // Nothing reads this entry, but the service does not start without its context.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "analytics/analytics_service.h"
+#include "analytics/attribution/zelvo_attribution_service.h"
 #include "consent/compliance_service.h"
 #include "consent/core/engine_compliance_listener_service.h"
 #include "consent/core/zelvo_core_compliance_analytics_helper.h"
@@ -13,6 +15,7 @@
 #include "contracts/consent/izelvo_core_compliance_service.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/igame_config.h"
+#include "engine/core/settings.h"
 #include "framework/services/service_locator.h"
 #include "online/ab_test/ab_test_service.h"
 #include "online/instruments/instruments_service.h"
@@ -54,14 +57,17 @@ ServiceBatch Tier1(const Wiring& wiring, KGAppServices::Gate on_initialized,
 
 ServiceBatch Tier2(const Wiring& wiring) {
   ServiceBatch batch;
-  wiring.AddIfReplaced<IAnalyticsService>(batch);
+  const std::string host = engine::Setting("hosts.analytics");
+  wiring.Add<IAnalyticsService, analytics::AnalyticsService>(
+      batch, analytics::AnalyticsBackEnds{.hosts = {.production = host, .sandbox = host},
+                                          .apps_flyer = wiring.sdks.apps_flyer});
   wiring.Add<consent::EngineComplianceListenerService>(batch, wiring.sdks.engine_analytics);
   return batch;
 }
 
 ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_completed) {
   ServiceBatch batch;
-  wiring.AddIfReplaced<IZelvoAttributionService>(batch);
+  wiring.Add<IZelvoAttributionService, analytics::ZelvoAttributionService>(batch, wiring.sdks.skan);
   wiring.Add<IInstrumentsService, online::InstrumentsService>(batch);
   auto& compliance = wiring.Add<IComplianceService, consent::ComplianceService>(
       batch, consent::ComplianceSettings::Load(), std::make_unique<online::VarnoxApiAdapter>(),

@@ -5,8 +5,6 @@
 #include "ads/service/ad_manager.h"
 #include "ads/service/advertising_service.h"
 #include "contracts/services/game_services.h"
-#include "contracts/social/ifacebook_service.h"
-#include "contracts/social/igame_service.h"
 #include "engine/core/console.h"
 #include "engine/core/settings.h"
 #include "framework/services/service_locator.h"
@@ -27,6 +25,8 @@
 #include "services/screen_stack/game_screen_data_provider.h"
 #include "services/settings/settings_provider.h"
 #include "services/theme/theme_service_provider.h"
+#include "social/facebook/facebook_service.h"
+#include "social/google_play_services_provider.h"
 
 namespace duovex::app {
 namespace {
@@ -37,7 +37,7 @@ using framework::ServiceLocator;
 
 void LoadFacebook(const Wiring& wiring) {
   ServiceBatch batch;
-  wiring.AddIfReplaced<IFacebookService>(batch);
+  wiring.Add<IFacebookService, social::FacebookService>(batch, wiring.sdks.facebook);
   ServiceLocator::Instance().LoadServices(std::move(batch));
 
   if (auto* facebook = ServiceLocator::Instance().FindService<IFacebookService>()) {
@@ -59,7 +59,8 @@ ServiceBatch GameBatch(const Wiring& wiring) {
   wiring.Add<IThemeService, services::ThemeServiceProvider>(batch);
   wiring.Add<ILocalization, services::LocalizationProvider>(batch);
   wiring.Add<IHighScore, services::HSProvider>(batch);
-  wiring.AddIfReplaced<IGameService>(batch);
+  wiring.Add<IGameService, social::GooglePlayServicesProvider>(batch, wiring.sdks.play_games,
+                                                               social::GPGSIds::FromSettings());
   wiring.Add<IStar, services::StarProvider>(batch);
   wiring.Add<INXIDService, online::NXIDService>(batch);
   wiring.Add<IAdvertisingService, ads::service::AdvertisingService>(batch, wiring.sdks.ad_sdk);

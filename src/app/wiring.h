@@ -35,14 +35,6 @@ class Wiring {
     replacements_.TryAdd(framework::ServiceKey::Of<Key>(), std::move(service));
   }
 
-  // For a service that only exists as a replacement.
-  template <class Key>
-  void AddIfReplaced(framework::ServiceBatch& batch) const {
-    if (const auto* replacement = replacements_.Find(framework::ServiceKey::Of<Key>())) {
-      batch.Add(framework::ServiceKey::Of<Key>(), *replacement);
-    }
-  }
-
  private:
   support::OrderedMap<framework::ServiceKey, std::shared_ptr<framework::IService>> replacements_;
 };

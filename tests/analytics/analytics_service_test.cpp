@@ -88,8 +88,9 @@ TEST_F(AnalyticsServiceTest, EverythingReachesOurSdkButOnlyMappedEventsAndRevenu
   store.OnAdapterFailed().emit({{{"adapter", "trial"}}});
 
   const auto purchase = [](const char* currency, const char* revenue) {
-    return Pair("af_purchase",
-                EventData{{"af_currency", currency}, {"af_revenue", revenue}, {"af_quantity", "1"}});
+    return Pair(
+        "af_purchase",
+        EventData{{"af_currency", currency}, {"af_revenue", revenue}, {"af_quantity", "1"}});
   };
   EXPECT_THAT(apps_flyer->events, ElementsAre(Pair("gameover", EventData{{"score", "5"}}),
                                               purchase("EUR", "0.05"), purchase("USD", "1.99")));

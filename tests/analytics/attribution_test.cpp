@@ -76,8 +76,10 @@ TEST_F(AttributionTest, TheMapPacksEventAndSessionIntoSixBits) {
   EXPECT_THROW(manager.GetCvValue(AttributionEvent::SessionCount, 16), framework::Exception);
 
   using enum AttributionEvent;
-  for (const auto& [price, event] : {std::pair(199.0, RevenueLte199), {199.01, RevenueLte399},
-                                     {399, RevenueLte399}, {399.01, RevenueGt399}}) {
+  for (const auto& [price, event] : {std::pair(199.0, RevenueLte199),
+                                     {199.01, RevenueLte399},
+                                     {399, RevenueLte399},
+                                     {399.01, RevenueGt399}}) {
     EXPECT_EQ(manager.GetEligibleRevenueEvent(price), event) << price;
   }
 }
@@ -115,7 +117,8 @@ TEST_F(AttributionTest, TheConversionValueStartsAtZeroAndOnlyRises) {
       ElementsAre(
           "method=method_init cv=-1 attr_win_left=-1718451801 attr_win_started=-1 est_attr_time=-1",
           "method=method_updatecv status=attempt crr_cv=-1 new_cv=0",
-          "method=method_updatecv status=success cv=0 attr_win_left=1000 est_attr_time=1718539200"));
+          "method=method_updatecv status=success cv=0 attr_win_left=1000 "
+          "est_attr_time=1718539200"));
 
   service.RegisterAttributionEvent("APPLE-SKAN20", "as text", "5");
   service.RegisterAttributionEvent("APPLE-SKAN20", "as text", 60);

@@ -70,7 +70,8 @@ class BufferFixture : public SdkFixture {
   }
 
   void AwaitPost() {
-    if (!Eventually([&] { return server.on_success != nullptr; })) throw std::logic_error("no post");
+    if (!Eventually([&] { return server.on_success != nullptr; }))
+      throw std::logic_error("no post");
   }
 
   void Answer(bool accept) {
@@ -202,10 +203,10 @@ TEST_F(BufferFileTest, DamagedLinesAreSkippedAndTheRestDelivered) {
   const auto line = [&](const char* name) { return cipher.Encrypt(Named(name).ToJson()); };
   const std::string torn = line("torn").substr(0, 50);
   ASSERT_FALSE(support::AppendToFile(
-      BufferFile(), support::Join({line("a"), "not base64!", "", cipher.Encrypt("null"),
-                                   cipher.Encrypt("{\"t\":"), cipher.Encrypt("{\"d\":[1]}"),
-                                   line("b"), torn},
-                                  "\n")));
+      BufferFile(),
+      support::Join({line("a"), "not base64!", "", cipher.Encrypt("null"),
+                     cipher.Encrypt("{\"t\":"), cipher.Encrypt("{\"d\":[1]}"), line("b"), torn},
+                    "\n")));
   Open();
   buffer->Send(Named("c"));
   EXPECT_EQ(harness.Log().Count("Failed to load from buffer"), 5);

@@ -15,7 +15,8 @@ TEST(FrameControlledTaskManagerTest, WaitsGrowAndThenRepeatUntilTheTaskIsDone) {
   FrameControlledTaskManager manager;
   std::vector<int> attempts;
   int frame = 0;
-  manager.Push("task", [&] { return attempts.emplace_back(frame) > 8000; }, false);
+  manager.Push(
+      "task", [&] { return attempts.emplace_back(frame) > 8000; }, false);
   while (++frame < 20000) manager.Update();
 
   EXPECT_THAT(attempts, testing::ElementsAre(1, 31, 76, 151, 301, 751, 1651, 5251, 8851));
@@ -46,7 +47,8 @@ TEST(FrameControlledTaskManagerTest, ATaskMayClearTheListAndBadPushesAddNothing)
     return false;
   };
   manager.Push("first", clear, false);
-  manager.Push("second", [] { return ADD_FAILURE(), true; }, false);
+  manager.Push(
+      "second", [] { return ADD_FAILURE(), true; }, false);
   manager.Update();
 
   EXPECT_THROW(manager.Push(std::nullopt, clear, false), framework::ArgumentException);

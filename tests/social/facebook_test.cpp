@@ -34,8 +34,9 @@ class FacebookTest : public test::ServiceFixture {
     server.On("/me", {.body = kMe});
     server.On("/me/friends",
               {.body = R"({"data":[{"id":"a","name":"Al"},{"id":"b"},{"id":"c","name":"Cy"}]})"});
-    sdk->account = {.token = "SECRET/token",
-                    .profile = {.user_id = "me1", .name = "Mia", .image_url = server.Url() + "/mia"}};
+    sdk->account = {
+        .token = "SECRET/token",
+        .profile = {.user_id = "me1", .name = "Mia", .image_url = server.Url() + "/mia"}};
   }
 
   ~FacebookTest() override {
@@ -74,7 +75,8 @@ class FacebookTest : public test::ServiceFixture {
 
   void ServeScores(const std::vector<std::pair<std::string, int>>& scores) {
     support::JsonValue data = support::JsonValue::array();
-    for (const auto& [id, score] : scores) data.push_back({{"score", score}, {"user", {{"id", id}}}});
+    for (const auto& [id, score] : scores)
+      data.push_back({{"score", score}, {"user", {{"id", id}}}});
     server.On("/42/scores", {.body = support::JsonValue{{"data", data}}.dump()});
   }
 
@@ -231,9 +233,11 @@ TEST_F(FacebookTest, TheCcpaAnswerSwitchesLimitedDataUse) {
 TEST_F(FacebookTest, AnAppRequestIsCompleteOnlyWithRecipients) {
   FacebookService& facebook = StartLoggedIn();
   using Result = platform::FacebookAppRequestResult;
-  for (const std::optional<Result>& result :
-       {std::optional<Result>(), {Result{}}, {Result{.cancelled = true, .to = {"a"}}},
-        {Result{.error = "no", .to = {"a"}}}, {Result{.error = "", .to = {"a"}}}}) {
+  for (const std::optional<Result>& result : {std::optional<Result>(),
+                                              {Result{}},
+                                              {Result{.cancelled = true, .to = {"a"}}},
+                                              {Result{.error = "no", .to = {"a"}}},
+                                              {Result{.error = "", .to = {"a"}}}}) {
     sdk->app_request_result = result;
     facebook.SendAppRequest({.message = "Play!"}, Note("sent"), Note("failed"));
   }
@@ -244,9 +248,11 @@ TEST_F(FacebookTest, AnAppRequestIsCompleteOnlyWithRecipients) {
 TEST_F(FacebookTest, ErrorsAndMalformedRepliesEndInTheFailureCallback) {
   FacebookService& facebook = StartLoggedIn();
   facebook.OnFriendsLoadFailed().connect(Note("friends"));
-  for (const test::Reply& reply :
-       {test::Reply{.status = 500, .body = R"({"data":[]})"}, {.body = "<SECRET>"}, {.body = "[]"},
-        {.body = R"({"data":{}})"}, {.body = R"({"data":[7]})"}}) {
+  for (const test::Reply& reply : {test::Reply{.status = 500, .body = R"({"data":[]})"},
+                                   {.body = "<SECRET>"},
+                                   {.body = "[]"},
+                                   {.body = R"({"data":{}})"},
+                                   {.body = R"({"data":[7]})"}}) {
     calls.clear();
     server.On("/me/friends", reply);
     server.On("/42/scores", reply);

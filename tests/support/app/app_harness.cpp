@@ -11,21 +11,13 @@
 #include "support/text.h"
 #include "tests/support/fakes/fake_ad_manager.h"
 #include "tests/support/fakes/fake_advertising_service.h"
-#include "tests/support/fakes/fake_analytics_service.h"
-#include "tests/support/fakes/fake_game_service.h"
-
-namespace duovex::tests {}
 
 namespace duovex::test {
 namespace {
 
 // Delete a line once that service is wired in.
 void FakeUnwiredServices(app::Wiring& wiring) {
-  using namespace tests;
   using namespace contracts;
-  wiring.ReplaceIfAbsent<IAnalyticsService>(std::make_shared<FakeAnalyticsService>());
-
-  wiring.ReplaceIfAbsent<IGameService>(std::make_shared<FakeGameService>());
 
   wiring.ReplaceIfAbsent<IAdvertisingService>(std::make_shared<FakeAdvertisingService>());
   wiring.ReplaceIfAbsent<IAdManager>(std::make_shared<FakeAdManager>());
