@@ -14,8 +14,8 @@ if(DUOVEX_SANITIZERS)
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${DUOVEX_SANITIZERS})
 else()
-  # When optimising, g++ 12 sees these inside std::variant and std::string where there is no fault.
-  add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds)
+  # When optimising, g++ 12 sees these inside std::variant and std::vector where there is no fault.
+  add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overread)
 endif()
 
 find_program(CCACHE ccache)
