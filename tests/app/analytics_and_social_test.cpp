@@ -42,7 +42,7 @@ TEST(AnalyticsInTheApp, WhatWasPlayedOfflineArrivesInOrderAfterTheNextStart) {
     if (std::ranges::count(watched, name)) names.push_back(name);
   }
   EXPECT_THAT(names, testing::ElementsAre("i", "l", "id_mapping", "appsflyer_conversion_event",
-                                          "start", "l"));
+                                          "start", "l", "start"));
 }
 
 TEST(GameServiceInTheApp, ANewHighScoreReachesTheLeaderboardCard) {
