@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -14,29 +15,26 @@ class Wiring {
  public:
   StandIns sdks = StandIns::ForDesktop();
 
-  // Has `service` registered under Key in place of the real one.
+  // Has what `make` returns registered under Key in place of the real service. It is called when
+  // that service's turn comes, so the earlier tiers are there.
   template <class Key>
-  void Replace(std::shared_ptr<Key> service) {
-    replacements_.Set(framework::ServiceKey::Of<Key>(), std::move(service));
+  void Replace(std::function<std::shared_ptr<Key>()> make) {
+    replacements_.Set(framework::ServiceKey::Of<Key>(), std::move(make));
   }
 
   // Adds a new Service to the batch under Key, or its replacement.
   template <class Key, class Service = Key, class... Args>
   Key& Add(framework::ServiceBatch& batch, Args&&... args) const {
     if (const auto* replacement = replacements_.Find(framework::ServiceKey::Of<Key>())) {
-      return batch.Add<Key>(std::dynamic_pointer_cast<Key>(*replacement));
+      return batch.Add<Key>(std::dynamic_pointer_cast<Key>((*replacement)()));
     }
     return batch.Emplace<Key, Service>(std::forward<Args>(args)...);
   }
 
-  // Has `service` registered under Key unless something else has been chosen.
-  template <class Key>
-  void ReplaceIfAbsent(std::shared_ptr<Key> service) {
-    replacements_.TryAdd(framework::ServiceKey::Of<Key>(), std::move(service));
-  }
-
  private:
-  support::OrderedMap<framework::ServiceKey, std::shared_ptr<framework::IService>> replacements_;
+  using Factory = std::function<std::shared_ptr<framework::IService>()>;
+
+  support::OrderedMap<framework::ServiceKey, Factory> replacements_;
 };
 
 }  // namespace duovex::app

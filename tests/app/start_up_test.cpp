@@ -1,9 +1,30 @@
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/service/ads_context.h"
+#include "app/context_initializer.h"
+#include "contracts/analytics/analytics_consts.h"
+#include "contracts/online/iuser_service.h"
+#include "contracts/persistence/ipersistency_service.h"
 #include "contracts/services/game_services.h"
+#include "contracts/services/ichallenge.h"
+#include "contracts/services/igame_config.h"
+#include "contracts/services/igame_setting.h"
 #include "contracts/services/ihigh_score.h"
-#include "game/lifecycle/game.h"
+#include "contracts/services/inotification.h"
+#include "contracts/services/ipiece_trash.h"
+#include "contracts/services/isettings.h"
+#include "contracts/services/istar.h"
+#include "contracts/services/itheme_service.h"
+#include "engine/io/preferences.h"
+#include "framework/context/context.h"
+#include "framework/errors/kg_error.h"
+#include "social/facebook/facebook_service.h"
+#include "support/files.h"
 #include "tests/support/app/app_harness.h"
 
 namespace duovex::app {
@@ -11,17 +32,134 @@ namespace {
 
 using namespace contracts;
 using test::AppHarness;
+using testing::IsEmpty;
 
-TEST(StartUp, OpensTheGame) {
+TEST(StartUp, EveryServiceStartsAndIsGoneAfterQuit) {
   AppHarness app;
-  app.Store([](auto& store) { store.SetLong("highscore", 120); });
+  EXPECT_FALSE(GameServices::HasStarService());
   app.Start();
-  EXPECT_TRUE(game::Game::GetInstance());
-  EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 120);
-  EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), testing::IsEmpty());
+  EXPECT_TRUE(app.Find("PlayButton"));
+  EXPECT_TRUE(GameServices::HasStarService());
+  EXPECT_FALSE(app.Log().Contains("Unable to initialize service"));
+  EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
+  EXPECT_THROW(GameServices::GetAttributionService(), framework::KGException);
+
+  app.Engine().Quit();
+  EXPECT_FALSE(GameServices::HasStarService());
+  EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
+}
+
+TEST(StartUp, TheServicesStateSurvivesARestart) {
+  AppHarness app;
+  app.Start();
+  const std::string user = GameServices::GetUserService().GetUserId();
+  GameServices::GetSettings().SetSetting(SettingsType::SFX, false);
+  GameServices::GetThemeService().SwitchTheme(Theme::NEON);
+  GameServices::GetHighScore().NewScore(5'000'000'000);
+  GameServices::GetStarService().AddStar(12);
+  GameServices::GetPieceTrashService().UseSpace(2);
+  GameServices::GetNotification().SetEnabled(false);
+  GameServices::GetChallenge().SetScore(7);
+
   app.Restart();
-  app.Wait(1);
-  app.SaveScreenshot("first");
+  EXPECT_EQ(GameServices::GetUserService().GetUserId(), user);
+  EXPECT_FALSE(GameServices::GetSettings().GetSettingBool(SettingsType::SFX));
+  EXPECT_EQ(GameServices::GetThemeService().GetCurrentTheme(), Theme::NEON);
+  EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 5'000'000'000);
+  EXPECT_EQ(GameServices::GetStarService().GetStarCount(), 12);
+  EXPECT_EQ(GameServices::GetPieceTrashService().GetUsedSpace(), 2);
+  EXPECT_FALSE(GameServices::GetNotification().IsEnabled());
+  EXPECT_EQ(GameServices::GetChallenge().GetScore(), 7);
+}
+
+TEST(StartUp, GoesOnWithoutFacebook) {
+  struct BrokenFacebook : social::FacebookService {
+    using FacebookService::FacebookService;
+    void Start() override { throw std::runtime_error("broken"); }
+  };
+  AppHarness app;
+  Wiring& wiring = app.App().GetWiring();
+  wiring.Replace<IFacebookService>(
+      [&] { return std::make_shared<BrokenFacebook>(wiring.sdks.facebook); });
+  app.Start();
+  EXPECT_TRUE(app.Find("PlayButton"));
+  EXPECT_TRUE(app.Log().Contains("Going on without the Facebook service"));
+}
+
+TEST(StartUp, AQuitDuringTheConsentDialogsStillEndsTheCoreServices) {
+  AppHarness app;
+  app.StartUnasked();
+  ASSERT_TRUE(GameServices::HasAnalytics() && !app.App().ServicesReady());
+  app.Engine().Quit();
+  EXPECT_FALSE(GameServices::HasAnalytics());
+  EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
+}
+
+TEST(StartUp, DamagedDataCostsNothingElse) {
+  AppHarness app;
+  app.Store([](auto& store) {
+    store.SetBool("is_old_data_migrated", true);
+    store.SetLong("highscore", 120);
+    for (const char* key : {"savegame_Savegame", "FirstInstallDate", "_theme_pDate_DAY",
+                            "sttg/abservice/config", "sttg/abservice/abconfig"})
+      store.SetString(key, "{damaged");
+  });
+  engine::Preferences::SetString("ApplicationKillAt", "{damaged");
+  ASSERT_FALSE(support::WriteFileAtomically(app.DataFolder() / "gameConfig", "{damaged"));
+
+  app.Start();
+  EXPECT_TRUE(app.Find("PlayButton"));
+  EXPECT_FALSE(app.Log().Contains("Unable to initialize service"));
+  EXPECT_FALSE(GameServices::GetGameSettings().HasSavedGame());
+  EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 120);
+}
+
+TEST(StartUp, DeletingTheDataLeavesOnlyTheGameConfiguration) {
+  AppHarness app;
+  app.Start();
+  app.Restart();
+  ASSERT_TRUE(engine::Preferences::HasKey("ApplicationKillAt"));
+  GameServices::DeleteDataFromDevice();
+  EXPECT_THAT(GameServices::GetDB().GetKeys(), IsEmpty());
+  EXPECT_FALSE(engine::Preferences::HasKey("ApplicationKillAt"));
+  EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+}
+
+TEST(StartUpTable, TakesKeysFromTheSettingsAndIsWrittenOnlyOnce) {
+  AppHarness app({.settings = {{"secrets.consent", "from-the-file"}}});
+  ContextInitializer::Initialize();
+  engine::Settings::Current().Set("secrets.consent", "changed");
+  ContextInitializer::Initialize();
+
+  const auto& context = framework::Context::GetInstance();
+  EXPECT_EQ(context.GetData("GDPRClientService", "HashSecretCode").As<std::string>(),
+            "from-the-file");
+  EXPECT_TRUE(context.ContainsData("AnalyticsService", "AppsFlyerAppId"));
+  EXPECT_TRUE(context.GetData("AnalyticsService", "AppsFlyerAppId").IsNull());
+  EXPECT_EQ(
+      context.GetData("AdsContext", "adSlots").As<ads::service::AdsContext::AdSlotList>().size(),
+      3u);
+  for (const auto& [event, token] :
+       context.GetData("AnalyticsService", "AdjustCustomEventTokenMap").As<EventTokenMap>()) {
+    EXPECT_EQ(token.size(), 6u) << event;
+  }
+}
+
+TEST(StartUpTable, NoKeyOrSecretIsEverLogged) {
+  AppHarness app(
+      {.settings = {{"secrets.consent", "consent-secret"}, {"secrets.risk", "risk-secret"}}});
+  auto& root = *framework::Logger::Factory::Create("KelvraGames").Parent();
+  root.SetLevel(framework::LogLevel::All);
+  app.Start();
+  app.Wait(2);
+  root.SetLevel(std::nullopt);
+
+  ASSERT_TRUE(app.Log().Contains("Loading Tier 4"));
+  for (const char* key :
+       {"secrets.consent", "secrets.risk", "ads.applovinSdkKey", "appsFlyer.devKey",
+        "adjust.appToken", "crashReporter.apiKey", "files.encryptionKey"}) {
+    EXPECT_FALSE(app.Log().Contains(engine::Setting(key))) << key;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void ScreensTest::Open(const support::JsonValue::object_t& config) {
   if (!config.empty()) SetGameConfig(config);
   ads = &Replace<contracts::IAdManager, test::FakeAdManager>();
   ads->rewarded_ready = video_ready;
-  analytics = &Replace<contracts::IAnalyticsService, tests::FakeAnalyticsService>();
+  analytics = &Replace<contracts::IAnalyticsService, test::FakeAnalyticsService>();
   game_service = &Replace<contracts::IGameService, test::FakeGameService>();
   Start();
   Settle();

@@ -59,7 +59,7 @@ class ScreensTest : public ::testing::Test, public test::AppHarness {
   int TimesPlayed(std::string_view sound) const;
 
   test::FakeAdManager* ads = nullptr;
-  tests::FakeAnalyticsService* analytics = nullptr;
+  test::FakeAnalyticsService* analytics = nullptr;
   test::FakeGameService* game_service = nullptr;
   bool video_ready = true;
   // The flags of UIEnableChanged, in order.

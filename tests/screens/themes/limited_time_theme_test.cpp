@@ -34,8 +34,8 @@ class LimitedTimeThemeTest : public testing::Test {
   }
 
   test::AppHarness app_;
-  tests::FakeAnalyticsService& analytics_ =
-      app_.Replace<contracts::IAnalyticsService, tests::FakeAnalyticsService>();
+  test::FakeAnalyticsService& analytics_ =
+      app_.Replace<contracts::IAnalyticsService, test::FakeAnalyticsService>();
   LimitedTimeThemeManager manager_;
 };
 

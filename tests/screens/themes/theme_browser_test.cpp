@@ -36,7 +36,7 @@ class ThemeBrowserTest : public testing::Test {
 };
 
 TEST_F(ThemeBrowserTest, ATapOnATileSwitchesClosesAndReportsOnce) {
-  auto& analytics = app_.Replace<contracts::IAnalyticsService, tests::FakeAnalyticsService>();
+  auto& analytics = app_.Replace<contracts::IAnalyticsService, test::FakeAnalyticsService>();
   app_.Start();
   TapThemeButton();
   app_.SaveScreenshot("browser_day");

@@ -9,21 +9,8 @@
 #include "engine/scene/scene.h"
 #include "persistence/player_prefs_adapter.h"
 #include "support/text.h"
-#include "tests/support/fakes/fake_ad_manager.h"
-#include "tests/support/fakes/fake_advertising_service.h"
 
 namespace duovex::test {
-namespace {
-
-// Delete a line once that service is wired in.
-void FakeUnwiredServices(app::Wiring& wiring) {
-  using namespace contracts;
-
-  wiring.ReplaceIfAbsent<IAdvertisingService>(std::make_shared<FakeAdvertisingService>());
-  wiring.ReplaceIfAbsent<IAdManager>(std::make_shared<FakeAdManager>());
-}
-
-}  // namespace
 
 void AppHarness::Store(const std::function<void(contracts::IDataStoreAdapter&)>& write) {
   persistence::PlayerPrefsAdapter store;
@@ -41,20 +28,17 @@ void AppHarness::SetGameConfig(const support::JsonValue::object_t& values) {
 
 void AppHarness::Start() {
   GiveConsent();
-  FakeUnwiredServices(App().GetWiring());
   App().Start();
   WaitForServices();
 }
 
 void AppHarness::StartServices() {
   GiveConsent();
-  FakeUnwiredServices(App().GetWiring());
   App().StartServices();
   WaitForServices();
 }
 
 void AppHarness::StartUnasked() {
-  FakeUnwiredServices(App().GetWiring());
   App().Start();
   StepUntil(
       [this] {

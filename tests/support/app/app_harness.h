@@ -32,7 +32,7 @@ class AppHarness : public EngineHarness {
   template <class Key, class Fake, class... Args>
   Fake& Replace(Args&&... args) {
     const auto fake = std::make_shared<Fake>(std::forward<Args>(args)...);
-    App().GetWiring().Replace<Key>(fake);
+    App().GetWiring().Replace<Key>([fake] { return fake; });
     return *fake;
   }
 

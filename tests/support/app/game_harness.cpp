@@ -41,7 +41,7 @@ void GameHarness::InstallFakes() {
   Replace<contracts::IAdvertisingService, FakeAdvertisingService>();
   Replace<contracts::IAudio, RecordingAudio>(sounds);
   ads = &Replace<contracts::IAdManager, FakeAdManager>();
-  analytics = &Replace<contracts::IAnalyticsService, tests::FakeAnalyticsService>();
+  analytics = &Replace<contracts::IAnalyticsService, FakeAnalyticsService>();
   game_service = &Replace<contracts::IGameService, FakeGameService>();
 }
 

@@ -51,7 +51,7 @@ class GameHarness : public AppHarness {
   void Click(std::string_view path);
 
   FakeAdManager* ads = nullptr;
-  tests::FakeAnalyticsService* analytics = nullptr;
+  FakeAnalyticsService* analytics = nullptr;
   FakeGameService* game_service = nullptr;
   // The names of the effects played.
   std::vector<std::string> sounds;

@@ -1,0 +1,108 @@
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "contracts/online/iab_test_service.h"
+#include "contracts/services/game_services.h"
+#include "contracts/services/igame_config.h"
+#include "contracts/services/inet_config.h"
+#include "framework/context/context_builder.h"
+#include "online/ab_test/iab_test.h"
+#include "tests/support/app/game_harness.h"
+#include "tests/support/loopback_server.h"
+
+namespace duovex::app {
+namespace {
+
+using namespace contracts;
+using test::LoopbackServer;
+
+constexpr char kAssignment[] =
+    R"({"testKey":"T","variantKey":"v","variantData":{"TrashCan":1},"testInstanceStatus":"ACCEPTED"})";
+
+test::HarnessOptions EveryHostAt(const std::string& url) {
+  test::HarnessOptions options{.settings = {{"secrets.consent", "a"}, {"secrets.risk", "b"}}};
+  for (const std::string host : {"abTest", "analytics", "consent", "content", "graph",
+                                 "instruments", "parentApi", "risk", "time"})
+    options.settings["hosts." + host] = url;
+  return options;
+}
+
+void ExpectToOpenAndPlay(const std::string& url) {
+  test::GameHarness app(EveryHostAt(url));
+  app.Start();
+  app.SettleNetwork();
+  app.Click("PlayButton");
+  app.Wait(1);
+  app.DropAt(0, 4, 3);
+  app.Wait(0.5);
+  EXPECT_GT(app.StoredSave().value().starting_score, 0);
+  EXPECT_FALSE(app.Log().Contains("Unable to initialize service"));
+  EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), testing::IsEmpty());
+}
+
+TEST(Servers, TheGamePlaysWithoutAny) {
+  ExpectToOpenAndPlay("");
+  ExpectToOpenAndPlay(LoopbackServer::RefusingUrl());
+}
+
+TEST(Servers, TheGamePlaysWhateverTheyAnswer) {
+  for (const test::Reply& reply :
+       {test::Reply{200, "<html>{0}\xff"}, {200, "{}"}, {500, R"({"errorCode":1})"}}) {
+    SCOPED_TRACE(reply.body);
+    LoopbackServer server;
+    server.On("/", reply);
+    ExpectToOpenAndPlay(server.Url());
+  }
+}
+
+TEST(Servers, AsShippedEveryAssignmentIsRefused) {
+  LoopbackServer server;
+  server.On("/v2/register", {.body = kAssignment});
+  test::AppHarness app({.settings = {{"hosts.abTest", server.Url()}}});
+  app.Start();
+  app.SettleNetwork();
+  EXPECT_EQ(GameServices::GetGameConfig().GetInt("TrashCan"), 0);
+  EXPECT_THAT(server.Requests("/v2/test/T/notify-status").at(0).body,
+              testing::HasSubstr("NO_CLIENT_TEST_INSTANCE_IMPL"));
+}
+
+TEST(Servers, AnAcceptedVariantSteersTheGameThroughTheRunThatReleasesIt) {
+  LoopbackServer server;
+  server.On("/v2/register", {.body = kAssignment});
+  server.On("/v2/test/T", {.body = R"({"testStatus":"USERS_RELEASED"})"});
+  test::AppHarness app({.settings = {{"hosts.abTest", server.Url()}}});
+  framework::ContextBuilder::Create()
+      .BeginContext("ctx/abservice")
+      .PutData("testimplementationpolicy", online::TestImplPolicy::Weak);
+  app.Start();
+  app.SettleNetwork();
+  EXPECT_EQ(GameServices::GetGameConfig().GetInt("TrashCan"), 1);
+
+  app.Restart();
+  app.SettleNetwork();
+  EXPECT_FALSE(GameServices::GetABTest().IsInABTest());
+  EXPECT_EQ(GameServices::GetGameConfig().GetInt("TrashCan"), 1);
+
+  app.Restart();
+  EXPECT_EQ(GameServices::GetGameConfig().GetInt("TrashCan"), 0);
+}
+
+TEST(Servers, TheRemoteConfigurationIsReadOfflineAtTheNextStart) {
+  LoopbackServer server;
+  server.On("/Duovex-cfg.json", {.body = R"({"motto":"hello"})"});
+  test::AppHarness app({.settings = {{"hosts.content", server.Url()}}});
+  app.Start();
+  app.SettleNetwork();
+
+  app.Options().settings["hosts.content"] = LoopbackServer::RefusingUrl();
+  app.Restart();
+  app.SettleNetwork();
+  EXPECT_EQ(GameServices::GetNetConfig().GetString("motto"), "hello");
+  EXPECT_FALSE(GameServices::GetNetConfig().LastSync());
+}
+
+}  // namespace
+}  // namespace duovex::app
