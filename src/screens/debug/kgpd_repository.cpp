@@ -15,9 +15,8 @@ std::vector<std::string> Items(std::string_view cmake_list) {
 }  // namespace
 
 KGPDRepository::KGPDRepository()
-    : compiler_flags_{
-          {std::string(kReference), Items(build::kReferences), Items(build::kReferenceOwners)},
-          {std::string(kDefine), Items(build::kDefines), Items(build::kDefineOwners)}} {
+    : references_(Items(build::kReferences), Items(build::kReferenceOwners)),
+      defines_(Items(build::kDefines), Items(build::kDefineOwners)) {
   for (const std::string& row : Items(build::kPackages)) {
     const std::vector<std::string> fields = support::Split(row, "=");
     packages_.push_back({support::ToLower(fields.at(0)), fields.at(1)});
@@ -59,9 +58,11 @@ bool KGPDRepository::IsCompilerFlagExists(std::string_view kind) const {
   return GetCompilerFlagInfo(kind) != nullptr;
 }
 
-const CompilerFlag* KGPDRepository::GetCompilerFlagInfo(std::string_view kind) const {
-  const auto found = std::ranges::find(compiler_flags_, kind, &CompilerFlag::flag);
-  return found == compiler_flags_.end() ? nullptr : &*found;
+const CompilerFlagBase* KGPDRepository::GetCompilerFlagInfo(std::string_view kind) const {
+  for (const CompilerFlagBase* record : GetAllCompilerFlags()) {
+    if (record->flag == kind) return record;
+  }
+  return nullptr;
 }
 
 }  // namespace duovex::screens

@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include <fmt/format.h>
-
-#include "contracts/game/game_data.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/itheme_service.h"
 #include "contracts/themes/theme_dictionary.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "screens/share/board_sprites.h"
 
 namespace duovex::screens {
 namespace {
@@ -29,14 +26,6 @@ Object& AddGrid(Object& root, std::string name) {
   return grid;
 }
 
-Object& AddCell(Object& grid, int x, int y, engine::Sprite sprite) {
-  Object& cell = grid.AddChild(fmt::format("{}_{}x{}", grid.Name(), x, y));
-  cell.SetLocalPosition(engine::Vec2(x, -y));
-  cell.SetUniformScale(0.9f);
-  cell.Add<engine::SpriteRenderer>(std::move(sprite));
-  return cell;
-}
-
 }  // namespace
 
 VexloScreenshot::VexloScreenshot(int width, int height)
@@ -45,10 +34,7 @@ VexloScreenshot::VexloScreenshot(int width, int height)
   AddCameraAndCanvas();
   Score(0);
 
-  Object& cells = AddGrid(root_, "Screenshot_GridBackground");
-  for (int y = 0; y < contracts::kGridSize; ++y) {
-    for (int x = 0; x < contracts::kGridSize; ++x) AddCell(cells, x, y, Themes().GetBaseSprite());
-  }
+  AddEmptyCells(AddGrid(root_, "Screenshot_GridBackground"));
   grid_ = &AddGrid(root_, "Screenshot_Grid");
 }
 
@@ -84,7 +70,7 @@ void VexloScreenshot::AddBlock(contracts::Type type, int x, int y) {
   engine::Sprite sprite = Themes().GetBlockSprite(type);
   Object*& block = blocks_[{x, y}];
   if (block) block->Destroy();
-  block = &AddCell(*grid_, x, y, std::move(sprite));
+  block = &AddSquare(*grid_, grid_->Name(), x, y, std::move(sprite));
 }
 
 engine::Bitmap VexloScreenshot::GetScreenshot(std::optional<engine::Color> camera_background) {

@@ -23,8 +23,9 @@ TEST(KGPDRepositoryTest, FindsCompilerSettingsByKind) {
   EXPECT_TRUE(registry.IsCompilerFlagExists("define"));
   EXPECT_FALSE(registry.IsCompilerFlagExists("lib"));
   EXPECT_FALSE(registry.IsCompilerFlagExists("curl"));
-  const CompilerFlag& references = *registry.GetCompilerFlagInfo("reference");
-  EXPECT_THAT(std::get<0>(references.value), testing::Contains("curl"));
+  const auto& references =
+      dynamic_cast<const ReferenceFlag&>(*registry.GetCompilerFlagInfo("reference"));
+  EXPECT_THAT(references.value, testing::Contains("curl"));
   EXPECT_THAT(references.package_owner_list, testing::Contains("system/libcurl"));
 }
 

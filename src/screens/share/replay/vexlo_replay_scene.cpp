@@ -11,16 +11,17 @@
 
 #include <fmt/format.h>
 
+#include "contracts/game/game_data.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/itheme_service.h"
 #include "contracts/themes/theme_dictionary.h"
 #include "engine/core/singleton.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "screens/share/board_sprites.h"
 
 namespace duovex::screens {
 namespace {
@@ -33,8 +34,6 @@ using engine::Routine;
 using engine::Vec2;
 using Cell = BlockGroup::Cell;
 
-constexpr int kGridSize = 10;
-constexpr float kBlockScale = 0.9f;
 constexpr float kNewBlockScale = 0.8f;
 constexpr float kPieceScale = 0.6f;
 constexpr std::array<Vec2, 3> kPieceTrayPositions{
@@ -72,15 +71,6 @@ Object& AddObject(Object& parent, std::string name, Vec2 position, float scale =
   return object;
 }
 
-Object& AddSquare(Object& parent, std::string_view prefix, Cell cell, const engine::Sprite& sprite,
-                  float scale = kBlockScale) {
-  const auto [x, y] = cell;
-  Object& square = AddObject(parent, fmt::format("{}_{}x{}", prefix, x, y),
-                             {static_cast<float>(x), -static_cast<float>(y)}, scale);
-  square.Add<engine::SpriteRenderer>(sprite);
-  return square;
-}
-
 // Colours the canvas's last element of that name, if it has one.
 template <class Element>
 Element* Dress(const Object& canvas, std::string_view name, ThemeColor slot) {
@@ -115,12 +105,7 @@ void AddCanvas(Stage& stage) {
 void AddBoard(Stage& stage) {
   constexpr Vec2 kOrigin{0.35f, -1.2f};
   constexpr float kScale = 0.95f;
-  Object& cells = AddObject(*stage.root, "Replay_GridBackground", kOrigin, kScale);
-  for (int y = 0; y < kGridSize; ++y) {
-    for (int x = 0; x < kGridSize; ++x) {
-      AddSquare(cells, cells.Name(), {x, y}, Themes().GetBaseSprite());
-    }
-  }
+  AddEmptyCells(AddObject(*stage.root, "Replay_GridBackground", kOrigin, kScale));
   // It comes later in the hierarchy, so its blocks cover the cells.
   stage.grid = AddObject(*stage.root, "Replay_Grid", kOrigin, kScale);
 }
@@ -129,7 +114,7 @@ Object& AddPiece(Object& root, std::size_t slot, const BlockGroup& blocks) {
   Object& piece = AddObject(root, fmt::format("Replay_PieceTray_{}", slot), {}, kPieceScale);
   Vec2 extent;
   for (const Cell& cell : blocks.positions) {
-    AddSquare(piece, "Replay_PieceTray", cell, Themes().GetBlockSprite(blocks.type));
+    AddSquare(piece, "Replay_PieceTray", cell[0], cell[1], Themes().GetBlockSprite(blocks.type));
     extent = {std::max<float>(extent.x, cell[0]), std::max<float>(extent.y, cell[1])};
   }
   piece.SetLocalPosition(kPieceTrayPositions[slot] +
@@ -174,8 +159,9 @@ Routine VexloReplayScene::AddBlocks(BlockGroup blocks) {
   for (const Cell& cell : blocks.positions) {
     Handle<Object>& block = stage.blocks[cell];
     Remove(block);
-    block = AddSquare(*stage.grid, "Replay_Grid", cell, Themes().GetBlockSprite(blocks.type),
-                      kNewBlockScale);
+    block = AddSquare(*stage.grid, "Replay_Grid", cell[0], cell[1],
+                      Themes().GetBlockSprite(blocks.type));
+    block->SetUniformScale(kNewBlockScale);
     stage.last_blocks.push_back(block);
   }
   co_await NextFrame();
@@ -184,13 +170,13 @@ Routine VexloReplayScene::AddBlocks(BlockGroup blocks) {
 Routine VexloReplayScene::FixSizeLastBlocks() {
   if (TheStage().last_blocks.empty()) co_return;
   for (const Handle<Object>& block : TheStage().last_blocks) {
-    if (block) block->SetUniformScale(kBlockScale);
+    if (block) block->SetUniformScale(kSquareScale);
   }
   co_await NextFrame();
 }
 
 Routine VexloReplayScene::RemoveLine(RemoveLineDirection direction, int position) {
-  for (int i = 0; i < kGridSize && direction != RemoveLineDirection::NONE; ++i) {
+  for (int i = 0; i < contracts::kGridSize && direction != RemoveLineDirection::NONE; ++i) {
     const bool row = direction == RemoveLineDirection::HORIZONTAL;
     Remove(TheStage().blocks[row ? Cell{i, position} : Cell{position, i}]);
   }
