@@ -73,7 +73,7 @@ class RandomInputTest : public ScreensTest, public ::testing::WithParamInterface
   }
 
   void DragAPiece() {
-    if (!Board() || Board()->Tray().GetPieceCount() == 0) return;
+    if (!HasBoard() || Board().Tray().GetPieceCount() == 0) return;
     const Vec2 to = Below(5) == 0 ? Vec2{122, 78} : Vec2(100 + Below(880), 350 + Below(880));
     Note("drag");
     Press(TrayPoint());
@@ -84,10 +84,6 @@ class RandomInputTest : public ScreensTest, public ::testing::WithParamInterface
   }
 
   void Act() {
-    // Games that are lost at once, or soon, bring the ending's panels into play.
-    if (Find("MainMenu") && Below(3) == 0) {
-      game::Game::GetInstance()->SetLastBoardGameData(Chequered(500, 1 + Below(2)));
-    }
     const int roll = Below(100);
     if (roll < 50) {
       TapAButton();
@@ -104,6 +100,20 @@ class RandomInputTest : public ScreensTest, public ::testing::WithParamInterface
     Step(Below(3) == 0 ? Below(40) : Below(6));
   }
 
+  // Chance alone seldom loses a game, which would leave the ending's panels out of play.
+  void SwitchToADoomedGame() {
+    Note("switch to a doomed game");
+    Back();
+    Click("GameOverPanel/BackButton");
+    for (int tries = 0; tries < 10 && !Find("MainMenu"); ++tries) {
+      Find("PlaceholderAd") ? Click("PlaceholderAd/CloseButton") : Settle();
+    }
+    Settle();
+    game::Game::GetInstance()->SetLastBoardGameData(Chequered(500, Below(4) == 0 ? 1 : 2));
+    Tap("PlayButton");
+    Step(Below(60));
+  }
+
   const char* WayOut() const {
     for (const char* path : kWaysOut) {
       if (Find(path)) return path;
@@ -117,7 +127,7 @@ class RandomInputTest : public ScreensTest, public ::testing::WithParamInterface
     for (int steps = 0, quiet = 0; steps < 60 && quiet < 3; ++steps) {
       Settle();
       const char* path = WayOut();
-      quiet = path || (Board() && Board()->IsFlipAnimationPlaying()) ? 0 : quiet + 1;
+      quiet = path || (HasBoard() && Board().IsFlipAnimationPlaying()) ? 0 : quiet + 1;
       if (!path) continue;
       Note(std::string("close with ") + path);
       Tap(path);
@@ -141,13 +151,14 @@ TEST_P(RandomInputTest, NeverLeavesAGameWithoutControls) {
   Start();
 
   for (int round = 0; round < kRounds; ++round) {
+    if (round % 2 == 1) SwitchToADoomedGame();
     for (int action = 0; action < kActionsPerRound; ++action) Act();
     CloseEverything();
     SCOPED_TRACE(support::Join(std::vector(history_.begin(), history_.end()), "\n"));
     ASSERT_THAT(Log().Lines(engine::LogType::Exception), IsEmpty());
     ASSERT_STREQ(WayOut(), nullptr);
-    ASSERT_TRUE(Board() && Board()->InProgress());
-    ASSERT_TRUE(Board()->ControlsEnabled());
+    ASSERT_TRUE(HasBoard() && Board().InProgress());
+    ASSERT_TRUE(Board().ControlsEnabled());
     ASSERT_TRUE(Find("PauseButton") &&
                 Find("PauseButton")->Get<engine::Button>()->IsInteractable());
     ASSERT_TRUE(CanPickUpAPiece());

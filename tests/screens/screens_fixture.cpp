@@ -3,10 +3,7 @@
 #include <algorithm>
 
 #include "contracts/services/igame_setting.h"
-#include "engine/graphics/camera.h"
 #include "framework/events/ui_bridge.h"
-#include "game/pieces/piece.h"
-#include "game/pieces/piece_tray.h"
 
 namespace duovex::screens {
 
@@ -14,21 +11,14 @@ void ScreensTest::TearDown() { EXPECT_THAT(Log().Lines(engine::LogType::Exceptio
 
 void ScreensTest::Open(const support::JsonValue::object_t& config) {
   if (!config.empty()) SetGameConfig(config);
-  ads = &Replace<contracts::IAdManager, test::FakeAdManager>();
+  InstallFakes();
   ads->rewarded_ready = video_ready;
-  analytics = &Replace<contracts::IAnalyticsService, test::FakeAnalyticsService>();
-  game_service = &Replace<contracts::IGameService, test::FakeGameService>();
   Start();
   Settle();
   ui_enabled_listener_ = framework::UIBridge::AddListener(
       framework::UIEvent::UIEnableChanged, [this](const framework::EventPayload& payload) {
         ui_enabled.push_back(payload.Get<bool>("isEnabled"));
       });
-}
-
-void ScreensTest::Click(std::string_view path) {
-  Tap(path);
-  Settle();
 }
 
 void ScreensTest::Back() {
@@ -53,22 +43,8 @@ contracts::GameData ScreensTest::Chequered(int score, int side) {
 
 void ScreensTest::Play(std::optional<contracts::GameData> game) {
   if (game) game::Game::GetInstance()->SetLastBoardGameData(*game);
-  Click("PlayButton");
-  Settle();
-}
-
-engine::Vec2 ScreensTest::TrayPoint() {
-  const game::Piece& piece = *Board()->Tray().GetPieceObj().at(0);
-  return engine::Camera::Main().WorldToScreen(piece.Owner().Position());
-}
-
-bool ScreensTest::CanPickUpAPiece() {
-  const engine::Vec2 point = TrayPoint();
-  Press(point);
-  const bool held = Board()->Tray().IsAnyPieceHeld();
-  Release(point);
-  Settle();
-  return held;
+  Tap("PlayButton");
+  Wait(1.2);
 }
 
 std::string ScreensTest::TextOf(std::string_view path) const {
@@ -82,8 +58,7 @@ std::vector<std::string> ScreensTest::Types(std::string_view event) const {
 }
 
 int ScreensTest::TimesPlayed(std::string_view sound) const {
-  return std::ranges::count_if(
-      PlayedSounds(), [&](const std::string& path) { return path.find(sound) != path.npos; });
+  return std::ranges::count(sounds, sound);
 }
 
 }  // namespace duovex::screens

@@ -14,10 +14,7 @@
 #include "screens/manager/ui_manager.h"
 #include "screens/panels/game_over_panel.h"
 #include "support/signal.h"
-#include "tests/support/app/app_harness.h"
-#include "tests/support/fakes/fake_ad_manager.h"
-#include "tests/support/fakes/fake_analytics_service.h"
-#include "tests/support/fakes/fake_game_service.h"
+#include "tests/support/app/game_harness.h"
 
 namespace duovex::screens {
 
@@ -26,8 +23,8 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The whole app with its ads, analytics and game service faked, and the moves of a player.
-class ScreensTest : public ::testing::Test, public test::AppHarness {
+// The whole app, with the ways to each of its screens.
+class ScreensTest : public ::testing::Test, public test::GameHarness {
  protected:
   void TearDown() override;
 
@@ -36,7 +33,6 @@ class ScreensTest : public ::testing::Test, public test::AppHarness {
 
   // Long enough for any slide, lock or debounce to end.
   void Settle() { Wait(0.6); }
-  void Click(std::string_view path);
   void Back();
 
   // A half-filled board on which only a single block fits; the tray holds three pieces of `side`
@@ -47,20 +43,17 @@ class ScreensTest : public ::testing::Test, public test::AppHarness {
   void Play(std::optional<contracts::GameData> game = std::nullopt);
   void Lose(int score) { Play(Chequered(score, 2)); }
 
-  static game::Board* Board() { return game::Game::CurrentBoard(); }
+  static bool HasBoard() { return game::Game::CurrentBoard(); }
   static GameOverPanel& Panel() { return GameOverPanel::Instance(); }
-  // The screen position of the tray's first piece.
-  static engine::Vec2 TrayPoint();
-  bool CanPickUpAPiece();
+  int FirstSlot() { return Board().Tray().GetPieceObj().at(0)->PieceIndex(); }
+  engine::Vec2 TrayPoint() { return PointOf(FirstSlot()); }
+  bool CanPickUpAPiece() { return CanPickUp(FirstSlot()); }
 
   std::string TextOf(std::string_view path) const;
   // The "type" of each event of that name.
   std::vector<std::string> Types(std::string_view event) const;
   int TimesPlayed(std::string_view sound) const;
 
-  test::FakeAdManager* ads = nullptr;
-  test::FakeAnalyticsService* analytics = nullptr;
-  test::FakeGameService* game_service = nullptr;
   bool video_ready = true;
   // The flags of UIEnableChanged, in order.
   std::vector<bool> ui_enabled;

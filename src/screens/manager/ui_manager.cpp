@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "framework/events/ui_bridge.h"
+#include "game/lifecycle/game.h"
 #include "screens/panels/continue_game_panel.h"
 #include "screens/panels/game_over_panel.h"
 #include "screens/panels/main_menu_panel.h"
@@ -203,7 +204,8 @@ void UIManager::OnBackKey() {
     panel.Hide();
   } else if (on_main_menu) {
     engine::Runtime::Quit();
-  } else if (!panel.IsGoingBackToMenu()) {
+  } else if (game::Game::CurrentBoard()) {
+    // Between two games, and on the way home, there is nothing to pause.
     panel.Show(GameOverPanelType::PAUSE, -1);
   }
 }

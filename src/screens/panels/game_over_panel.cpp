@@ -17,6 +17,8 @@
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
 #include "framework/events/ui_bridge.h"
+#include "game/board/board.h"
+#include "game/lifecycle/game.h"
 #include "screens/manager/ui_manager.h"
 #include "screens/panels/settings_panel.h"
 #include "screens/panels/trash_ui.h"
@@ -167,13 +169,22 @@ void GameOverPanel::Hide() {
   PopupRoot::Hide(*score_container, true, kScoreContainerPos + kHalfScreen, 1);
   PopupRoot::Hide(*game_logo, false, kGameLogoPos + kHalfScreen, 1);
   FadeBackground(0, std::nullopt, kSlideSeconds);
+  if (std::exchange(opened_theme_browser_, false)) ReturnControlsAfterBrowser();
 
   is_shown_ = false;
   GameServices::GetGameScreenDataProvider().PopIf(ScreenName(current_type_));
   if (current_type_ == PAUSE) UIBridge::PublishEvent(UIEvent::PauseMenuDismissed);
 }
 
+// The theme browser takes the controls twice, and the slides above make up for exactly that. They
+// fall one short when an animation that outlasted the game's pause gave the controls back early.
+void GameOverPanel::ReturnControlsAfterBrowser() {
+  const game::Board* board = game::Game::CurrentBoard();
+  if (board && !board->ControlsEnabled()) UIManager::PublishUIEnable(false);
+}
+
 void GameOverPanel::GotoMainMenu() {
+  opened_theme_browser_ = false;
   is_going_back_to_menu_ = true;
   is_shown_ = false;
   PopupRoot::GotoMainMenu({buttons_container, game_logo, score_container},
@@ -262,6 +273,7 @@ void GameOverPanel::onSFXClick() { SettingsPanel::ToggleSound(*sfx_disabled_icon
 void GameOverPanel::onThemeClick() {
   UIManager::OnButtonClick();
   if (ABTestThemeManager::ThemesEnabled()) {
+    opened_theme_browser_ = true;
     UIManager::Instance().OnMenuItemClicked(ButtonType::THEME);
     back_ground->color = GameServices::GetThemeService().GetPopUpBackgroundColor();
     UpdateThemeButton();

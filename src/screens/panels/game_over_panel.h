@@ -47,7 +47,6 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   bool IsShown() const { return is_shown_; }
   bool IsShownAs(GameOverPanelType type) const { return is_shown_ && current_type_ == type; }
   bool IsAboutToClose() const { return is_about_to_close_; }
-  bool IsGoingBackToMenu() const { return is_going_back_to_menu_; }
   int LastScore() const { return last_score_; }
 
   engine::Image* back_ground = nullptr;
@@ -98,6 +97,7 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   void ShowControlsOf(GameOverPanelType type);
   void UpdateThemeButton();
   void GrabScreenshot();
+  void ReturnControlsAfterBrowser();
   engine::Routine FadeBackgroundCoroutine(float target_alpha, std::optional<float> start_alpha,
                                           float duration);
 
@@ -117,6 +117,7 @@ class GameOverPanel : public SceneSingleton<GameOverPanel, PopupRoot> {
   bool is_shown_ = false;
   bool is_about_to_close_ = false;
   bool is_going_back_to_menu_ = false;
+  bool opened_theme_browser_ = false;
   int last_score_ = 0;
   // The picture of the final board.
   engine::Sprite share_picture_;

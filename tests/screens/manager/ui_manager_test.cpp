@@ -133,7 +133,7 @@ TEST_F(UIManagerTest, APauseInTheFirstMomentOfAGameKeepsTheControlsInStep) {
   Open();
   Tap("PlayButton");
   Back();
-  EXPECT_FALSE(Board()->ControlsEnabled());
+  EXPECT_FALSE(Board().ControlsEnabled());
   Click("GameOverPanel/ThemeButton");
   Back();
   Back();

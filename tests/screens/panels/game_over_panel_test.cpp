@@ -55,7 +55,7 @@ TEST_F(GameOverPanelTest, ResumeAndRestartWaitForTheirInterstitials) {
   ads->FinishInterstitial();
   Wait(1.5);
   EXPECT_THAT(ads->interstitial_sources, ElementsAre("pause_game_resume", "pause_game_restart"));
-  EXPECT_EQ(Board()->Score(), 0);
+  EXPECT_EQ(Board().Score(), 0);
   EXPECT_TRUE(CanPickUpAPiece());
 }
 
@@ -65,7 +65,7 @@ TEST_F(GameOverPanelTest, NothingInterruptsTheSlideHome) {
   Tap("GameOverPanel/BackButton");
   Tap("RestartButton");
   Back();
-  EXPECT_FALSE(Board());
+  EXPECT_FALSE(HasBoard());
   EXPECT_FALSE(Panel().IsShown());
   EXPECT_TRUE(Find("MainMenu"));
 }
@@ -77,6 +77,24 @@ TEST_F(GameOverPanelTest, ButtonsThatAreSlidingAwayDoNothing) {
   Tap("ResumeButton");
   Click("GameOverPanel/ThemeButton");
   EXPECT_TRUE(CanPickUpAPiece());
+}
+
+TEST_F(GameOverPanelTest, TheControlsComeBackAfterTheThemeBrowserEvenIfGivenBackEarly) {
+  Open();
+  for (const bool early : {true, false}) {
+    SCOPED_TRACE(early);
+    Play();
+    Back();
+    if (early) Board().EnableControls();
+    ui_enabled.clear();
+    Click("GameOverPanel/ThemeButton");
+    Click("ThemeBrowser/NIGHT");
+    Click("ResumeButton");
+    EXPECT_EQ(ui_enabled.size(), early ? 6u : 5u);
+    EXPECT_TRUE(CanPickUpAPiece());
+    Back();
+    Click("GameOverPanel/BackButton");
+  }
 }
 
 TEST_F(GameOverPanelTest, APanelShownAgainWhileItSlidesOutStaysVisible) {
@@ -145,8 +163,8 @@ TEST_F(ContinuePanelTest, AWatchedVideoContinuesTheGameEvenWithoutStars) {
 
   ads->FinishRewardedVideo(true);
   Click("ContinueGamePanel/BackButton");
-  EXPECT_TRUE(Board()->IsFlipAnimationPlaying());
-  EXPECT_TRUE(Board()->InProgress()) << "a late decline is ignored";
+  EXPECT_TRUE(Board().IsFlipAnimationPlaying());
+  EXPECT_TRUE(Board().InProgress()) << "a late decline is ignored";
 }
 
 TEST_F(ContinuePanelTest, AfterAFailedVideoOnlyDeclineWorksAndItEndsTheGameOnce) {
@@ -170,7 +188,7 @@ TEST_F(ContinuePanelTest, TheOfferClosesWithItsBoard) {
   OpenOffer();
   for (const char* way_out : {"GameOverPanel/BackButton", "RestartButton"}) {
     SCOPED_TRACE(way_out);
-    if (!Board()) Lose(640);
+    if (!HasBoard()) Lose(640);
     Back();
     Click(way_out);
     Settle();

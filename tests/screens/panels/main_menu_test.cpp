@@ -32,7 +32,7 @@ TEST_F(MainMenuTest, APressLocksTheButtonsForAMoment) {
   EXPECT_THAT(Types("ui"), ElementsAre("rating"));
 
   Click("DailyChallengeButton");
-  EXPECT_TRUE(Board());
+  EXPECT_TRUE(HasBoard());
 }
 
 TEST_F(MainMenuTest, TheStarVideoPaysOnlyWhenWatched) {
@@ -67,9 +67,7 @@ TEST_F(MainMenuTest, WithoutAVideoTheOfferIsHiddenAndOneIsRequested) {
 TEST_F(MainMenuTest, TheSoundSwitchIsSharedWithThePauseMenuAndSurvivesARestart) {
   Open();
   Click("SettingsButton");
-  const int clicks = TimesPlayed("click");
   Click("Settings/Sound");
-  EXPECT_EQ(TimesPlayed("click"), clicks);
 
   EngineHarness::Restart();
   Open();

@@ -29,7 +29,7 @@ TEST_F(TrashUITest, TakesDraggedPiecesAndGoesAwayWhenFull) {
   OpenWithUsedSpace(1);
   Play();
   DropOnCan();
-  EXPECT_EQ(Board()->Tray().GetPieceCount(), 2);
+  EXPECT_EQ(Board().Tray().GetPieceCount(), 2);
   EXPECT_EQ(Count(), 2);
 
   DropOnCan();
@@ -53,8 +53,8 @@ TEST_F(TrashUITest, AGameThatBeginsWithAFullCanOffersOneRefill) {
 
   DropOnCan();
   Settle();
-  EXPECT_EQ(Board()->Tray().GetPieceCount(), 3);
-  EXPECT_FALSE(Board()->ControlsEnabled());
+  EXPECT_EQ(Board().Tray().GetPieceCount(), 3);
+  EXPECT_FALSE(Board().ControlsEnabled());
   Click("VideoPlaceHolder");
   EXPECT_EQ(Trash().GetUsedSpace(), 0);
   EXPECT_FALSE(Trash().IsVideoAvailable());

@@ -56,7 +56,7 @@ class GameHarness : public AppHarness {
   // The names of the effects played.
   std::vector<std::string> sounds;
 
- private:
+ protected:
   void InstallFakes();
 };
 
