@@ -39,6 +39,23 @@ TEST(Drawing, SortsByLayerThenOrderAndCutsAtTheMask) {
   EXPECT_EQ(app.PixelAt(Camera::Main().WorldToScreen({1.9f, 0.9f})), kRed);
 }
 
+TEST(Drawing, TheGapsOfAGridAreEquallyWide) {
+  test::EngineHarness app;
+  Camera::Main().orthographic_size = 10.435f;
+  for (int i = 0; i < 10; ++i) AddSquare({(i - 4.5f) * 1.06f, 0}, kRed).grid_gap = 0.06f;
+  const Bitmap shot = app.Screenshot();
+  int gaps = 0;
+  for (int x = 50, run = 0; x < 490; ++x) {
+    if (shot.At(x, 480) != kRed) {
+      ++run;
+    } else if (run > 0) {
+      EXPECT_EQ(std::exchange(run, 0), 3) << x;
+      ++gaps;
+    }
+  }
+  EXPECT_EQ(gaps, 9);
+}
+
 TEST(Drawing, AnOffScreenCameraSeesItsOwnCanvasAndNotTheScreens) {
   test::EngineHarness app;
   AddShape(AddCanvas(), "Screen", Stretched(), kWhite);

@@ -48,17 +48,25 @@ void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& re
               Rect::Between(view_.Apply(item_.clip.Min()), view_.Apply(item_.clip.Max())));
   if (!(clip.Intersection(reach).width > 0 && clip.Intersection(reach).height > 0)) return;
 
-  DrawCommand command{picture, picture ? SnapSize(area, viewport_) : SnapEdges(area, viewport_),
+  DrawCommand command{picture, Snap(area, picture != nullptr, grid_gap_ * std::abs(place.scale.x)),
                       SnapEdges(clip, viewport_), angle, color};
-  if (!picture) {
-    // A hairline stays visible in a small window.
-    command.area.width = std::max(command.area.width, 1);
-    command.area.height = std::max(command.area.height, 1);
-  }
   if (command.area.width > 0 && command.area.height > 0 && command.clip.width > 0 &&
       command.clip.height > 0) {
     list_.commands.push_back(std::move(command));
   }
+}
+
+PixelRect Painter::Snap(const Rect& area, bool picture, float gap) const {
+  if (gap > 0) {
+    const PixelRect cell =
+        SnapEdges(Rect::Around(area.Center(), area.Size() + Vec2{gap, gap}), viewport_);
+    const int pixels = Round(gap);
+    return {cell.x + pixels / 2, cell.y + pixels / 2, cell.width - pixels, cell.height - pixels};
+  }
+  if (picture) return SnapSize(area, viewport_);
+  // A hairline stays visible in a small window.
+  const PixelRect fill = SnapEdges(area, viewport_);
+  return {fill.x, fill.y, std::max(fill.width, 1), std::max(fill.height, 1)};
 }
 
 Painter Painter::ClippedTo(const Rect& local) const {

@@ -20,6 +20,9 @@ class Painter {
   void Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
             float rotation = 0);
 
+  // See SpriteRenderer::grid_gap.
+  void SetGridGap(float gap) { grid_gap_ = gap; }
+
   // A painter that draws only within a rectangle, given in the object's units or in the world's.
   Painter ClippedTo(const Rect& local) const;
   Painter ClippedToWorld(const Rect& world) const;
@@ -28,11 +31,14 @@ class Painter {
   const std::optional<Rect>& Mask() const { return mask_; }
 
  private:
+  PixelRect Snap(const Rect& area, bool picture, float gap) const;
+
   DrawList& list_;
   SceneItem item_;
   Transform view_;
   PixelRect viewport_;
   const std::optional<Rect>& mask_;
+  float grid_gap_ = 0;
 };
 
 }  // namespace duovex::engine

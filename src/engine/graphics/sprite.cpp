@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
 #include "engine/graphics/surface.h"
@@ -41,37 +43,33 @@ Vec2 SvgSize(std::string_view svg) {
   return box.size() == 4 && box[2] > 0 && box[3] > 0 ? Vec2{box[2], box[3]} : Vec2{100, 100};
 }
 
-Bitmap Cropped(const Bitmap& source, int width, int height) {
-  Bitmap cropped(width, height);
-  for (int y = 0; y < height; ++y) {
-    std::copy_n(source.Pixels().data() + y * source.Width(), width,
-                cropped.Pixels().data() + y * width);
-  }
-  return cropped;
-}
-
 class SvgPicture : public Picture {
  public:
   explicit SvgPicture(std::string svg) : svg_(std::move(svg)), size_(SvgSize(svg_)) {}
 
   Vec2 NaturalSize() const override { return size_; }
 
-  // SDL keeps the proportions, so the picture is drawn to cover the size and then made to fit it.
   Bitmap Rasterize(int width, int height) const override {
-    const bool by_width = width / size_.x >= height / size_.y;
-    SDL_RWops* stream = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+    const std::string sized = WithSize(width, height);
+    SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (!stream) return {width, height};
-    const Bitmap drawn =
-        TakeSurface(IMG_LoadSizedSVG_RW(stream, by_width ? width : 0, by_width ? 0 : height));
+    const Bitmap drawn = TakeSurface(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
-
-    const auto nearly = [](int got, int wanted) { return got == wanted || got == wanted + 1; };
-    if (nearly(drawn.Width(), width) && nearly(drawn.Height(), height))
-      return Cropped(drawn, width, height);
     return drawn.Scaled(width, height);
   }
 
  private:
+  // SDL's own sizing keeps the proportions, so the size is written into the root element instead.
+  // Of two attributes with one name the reader takes the later.
+  std::string WithSize(int width, int height) const {
+    const auto root = svg_.find("<svg");
+    const auto end = svg_.find('>', root);
+    if (end == svg_.npos) return "";
+    return fmt::format(
+        R"(<svg viewBox="0 0 {} {}"{} width="{}" height="{}" preserveAspectRatio="none"{})",
+        size_.x, size_.y, svg_.substr(root + 4, end - root - 4), width, height, svg_.substr(end));
+  }
+
   std::string svg_;
   Vec2 size_;
 };

@@ -23,6 +23,7 @@ std::vector<Rect> Around(const Rect& hole) {
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite) return;
   const Rect rect = Rect::Around({}, size);
+  painter.SetGridGap(grid_gap);
   const auto& mask = painter.Mask();
   if (mask_interaction == MaskInteraction::VisibleInsideMask) {
     if (mask) painter.ClippedToWorld(*mask).Draw(sprite.GetPicture(), rect, color);

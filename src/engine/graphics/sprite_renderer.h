@@ -19,6 +19,9 @@ class SpriteRenderer : public Visual {
 
   Sprite sprite;
   Vec2 size{1, 1};
+  // For one of a grid of sprites: the gap to its neighbours. All gaps then come out equally wide,
+  // and the sprites take up the rounding, where it does not show.
+  float grid_gap = 0;
   MaskInteraction mask_interaction = MaskInteraction::None;
 };
 

@@ -28,6 +28,7 @@ BlockRenderer::BlockRenderer(engine::Object& block, Type type)
       face_(block.Add<engine::SpriteRenderer>()),
       stroke_(block.AddChild("Stroke").Add<engine::SpriteRenderer>()),
       theme_listener_(GameServices::GetThemeService().AddListener([this] { DrawBaseSprite(); })) {
+  face_.grid_gap = stroke_.grid_gap = kSpacing;
   DrawBaseSprite();
 }
 

@@ -17,7 +17,9 @@ using engine::Ease;
 namespace tween = engine::tween;
 
 void GridBlock::Awake() {
-  Owner().Add<engine::SpriteRenderer>().sorting_layer = SortingLayer::kGameGrid;
+  auto& square = Owner().Add<engine::SpriteRenderer>();
+  square.sorting_layer = SortingLayer::kGameGrid;
+  square.grid_gap = kSpacing;
   theme_listener_ =
       GameServices::GetThemeService().AddListener(Guard([this] { OnThemeChanged(); }));
   OnThemeChanged();

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A new player's first minutes with the real program, under xvfb-run: window_test.sh <program>.
+set -u
+game=$(realpath "$1")
+source "$(dirname "$0")/../support/real_window.sh"
+cd /
+
+# refuses <message> <command>...
+refuses() {
+  local output
+  output=$(timeout 30 "${@:2}" 2>&1)
+  [ $? -eq 1 ] && grep -qF "$1" <<<"$output" || fail "expected '$1' but got: $output"
+}
+
+launch
+xdotool getwindowgeometry "$window" | grep -q 540x960 || fail "the window is not 540 by 960"
+accept_terms
+press_play
+place 1 0 150 480
+place 2 1 390 730
+saved=$(preference savegame_Savegame)
+refuses "Another instance" "$game"
+stop KILL
+
+launch
+await "the resumed game" logged "new Screen: game_screen"
+sleep 1
+[ "$(preference savegame_Savegame)" = "$saved" ] || fail "the board changed across the kill"
+place 3 2 390 480
+stop TERM || fail "SIGTERM did not end the game cleanly"
+! grep '^Exception' "$log" || fail "an exception was logged"
+
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game"
+mkdir -p "$XDG_CONFIG_HOME/duovex"
+echo '{' >"$XDG_CONFIG_HOME/duovex/settings.json"
+refuses "$XDG_CONFIG_HOME/duovex/settings.json" "$game"
+echo "The game ran in a real window."
