@@ -34,11 +34,12 @@ void DeleteMyDataDialog::Compose(DialogCard& card) {
 void DeleteMyDataConfirmationDialog::Compose(DialogCard& card) {
   AddWarning(card, phrase::DeleteMyDataConfirmation_Title, phrase::DeleteMyDataConfirmation_Body,
              phrase::DeleteMyDataConfirmation_ConfirmationBody);
-  // Yes changes sides, so that a double tap on the first question does not answer both.
-  card.AddButtons("Footer", {{"YesButton", phrase::DeleteMyDataConfirmation_Yes, Danger,
-                              [this] { Answer(true); }},
-                             {"CancelButton", phrase::DeleteMyDataConfirmation_Cancel, Secondary,
-                              [this] { Answer(false); }}});
+  card.AddButtons("Footer", {{"CancelButton", phrase::DeleteMyDataConfirmation_Cancel, Secondary,
+                              [this] { Answer(false); }},
+                             {"YesButton", phrase::DeleteMyDataConfirmation_Yes, Danger,
+                              [this] { Answer(true); }}});
+  // Off centre, so that a double tap on what leads here cannot land on Yes.
+  Owner().SetAnchoredPosition({0, 200});
   // Closing must bring the owner back too, or it would be a way past the age gate.
   AddCloseButton(card,
                  [this] { GetOwnerDialogType() ? Answer(false) : Controller().HideDialog(true); });

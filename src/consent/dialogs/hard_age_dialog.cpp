@@ -40,7 +40,7 @@ void HardAgeDialog::Compose(DialogCard& card) {
       &card.AddButtons("UpdateAge", {{"UpdateAgeButton", phrase::AgeGate_HardAge_UpdateAge,
                                       DialogCard::Tone::Primary, update_age}});
 
-  const engine::TextStyle small{.size = 34, .line_spacing = 1.2f};
+  const engine::TextStyle small{.size = 38, .line_spacing = 1.25f};
   card.AddText(
       "DeleteAccount",
       [this] { return Phrase(phrase::AgeGate_HardAge_DeleteAccountAndInformal, user_id_); }, small);
