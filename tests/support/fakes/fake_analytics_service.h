@@ -100,7 +100,3 @@ class FakeAnalyticsService : public framework::AbstractService,
 namespace duovex::test {
 using test::FakeAnalyticsService;
 }
-
-namespace duovex::tests {
-using test::FakeAnalyticsService;
-}
