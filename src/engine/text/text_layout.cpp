@@ -10,8 +10,11 @@
 #include "support/unicode.h"
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig keeps its pointers as offsets, which the leak checker takes for leaks.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// Fontconfig keeps its pointers as offsets, which the leak checker takes for leaks; D-Bus keeps a
+// buffer after SDL has unloaded it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
