@@ -53,6 +53,7 @@ TEST_F(ConsentDialogs, TheQueueWaitsForTheSpinnerAndPutsPromotedDialogsFirst) {
        .on_load = [&] { log.push_back("load"); },
        .on_dismiss = [&] { dialogs->BuildQueue().Promote({DeleteMyData}); }});
   dialogs->ShowLoading();
+  harness.SaveScreenshot("consent-spinner");
   EXPECT_EQ(dialogs->Dequeue(), None);
   EXPECT_THAT(log, IsEmpty());
 
