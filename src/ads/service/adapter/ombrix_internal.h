@@ -17,6 +17,8 @@ namespace duovex::ads::service {
 // the ads context and starts the SDK. The ads themselves are its parts' business.
 class OmbrixInternal : public IAdvertisingInternal {
  public:
+  static constexpr int kClientIdIPhone = 2;
+  static constexpr int kClientIdIPad = 25;
   static constexpr int kClientIdAndroidPhone = 3;
   static constexpr int kClientIdAndroidTablet = 13;
 
