@@ -52,6 +52,8 @@ void ScrollView::MoveTo(float offset) {
 }
 
 void ScrollView::OnDrag(Vec2 delta) {
+  // The pointer moves in screen pixels, the content in the view's own units.
+  if (const float scale = Owner().WorldTransform().scale.y; scale != 0) delta.y /= scale;
   dragging_ = true;
   dragged_ += delta.y;
   MoveTo(Offset() + delta.y);
