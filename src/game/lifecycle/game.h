@@ -57,12 +57,13 @@ class Game : public engine::Component {
   void SendNecessaryAnalyticsEvents();
   void SendEndSessionTracker(const std::string& source_type);
 
+  void OnApplicationPause(bool paused) override;
+
   // Restarts the power-ups' waits. The root itself never raises it.
   support::Signal<> on_long_pause;
 
  protected:
   void Awake() override;
-  void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
 

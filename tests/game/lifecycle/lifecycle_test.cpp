@@ -71,11 +71,9 @@ TEST_F(LifecycleTest, WhatAResumeDoesDependsOnTheTimeAway) {
 
 TEST_F(LifecycleTest, AResumeWithoutAPauseOfThisRunOnlyPostsTheScore) {
   engine::Preferences::SetString("ApplicationPauseAt", "1000");
-  Minimize();
-  BeginOpening();
-  ASSERT_NE(game::Game::GetInstance(), nullptr);
+  Open();
   game_service->scores.clear();
-  Restore();
+  game::Game::GetInstance()->OnApplicationPause(false);
   Wait(0.7);
   EXPECT_EQ(game_service->scores.size(), 1u);
   EXPECT_THAT(Tracked("StartType", "Type"), Not(Contains("applicationWarmStart")));

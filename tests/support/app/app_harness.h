@@ -50,8 +50,10 @@ class AppHarness : public EngineHarness {
   void Restart();
   void KillAndRestart();
 
- private:
+ protected:
   void GiveConsent();
+
+ private:
   void WaitForServices();
 };
 

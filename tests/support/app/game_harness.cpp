@@ -47,6 +47,7 @@ void GameHarness::InstallFakes() {
 
 void GameHarness::BeginOpening() {
   InstallFakes();
+  GiveConsent();
   App().Start();
 }
 
