@@ -1,5 +1,7 @@
 #include "online/ab_test/ab_test_context.h"
 
+#include <fmt/format.h>
+
 #include "framework/context/context.h"
 #include "online/ab_test/ab_test_consts.h"
 
@@ -16,7 +18,7 @@ framework::AnyValue Read(const char* key) {
 template <class T>
 std::string ProblemWith(const char* key) {
   const bool present = framework::Context::GetInstance().ContainsData(Keys::kName, key);
-  return present && !Read(key).Is<T>() ? std::string("Invalid:") + key + "," : "";
+  return present && !Read(key).Is<T>() ? fmt::format("Invalid:{},", key) : "";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "framework/context/context.h"
 #include "framework/errors/kg_core_errors.h"
 #include "online/crm/crm_consts.h"
@@ -18,7 +20,7 @@ class CRMServiceContextDef : public framework::ISubContextDef {
 
   bool Validate(std::string& reason) override {
     if (framework::Context::GetInstance().HasContext(Keys::kName)) return true;
-    reason = std::string("Context ") + Keys::kName + "is missing.";
+    reason = fmt::format("Context {}is missing.", Keys::kName);
     return false;
   }
 };
