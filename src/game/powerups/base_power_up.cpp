@@ -60,6 +60,8 @@ void BasePowerUp::OnEnable() {
   listeners_ += UIBridge::AddListener(GameEvent::GameLost, [this] {
     ToggleTimerPause(true);
     view_.button.SetEnabled(false);
+    // In the next game the button may be locked, and nothing else could close its tutorial.
+    if (view_.canvas.sort_order == CanvasOrder::kButtonInTutorial) CloseFTUE();
   });
   if (Game* game = Game::GetInstance()) {
     listeners_ += game->on_long_pause.connect([this] { ResetPowerUpTimer(); });
@@ -159,11 +161,9 @@ void BasePowerUp::CloseFTUE() {
 
 void BasePowerUp::ToggleButtonDisplayForFTUE(bool active) {
   view_.canvas.sort_order = active ? CanvasOrder::kButtonInTutorial : CanvasOrder::kButtonAtRest;
-  if (active) {
-    Game::CurrentBoard()->DisableControls();
-  } else {
-    Game::CurrentBoard()->EnableControls();
-  }
+  Board* board = Game::CurrentBoard();
+  if (!board) return;
+  active ? board->DisableControls() : board->EnableControls();
 }
 
 }  // namespace duovex::game

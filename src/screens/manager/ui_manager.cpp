@@ -51,6 +51,11 @@ void OpenRatingPage() {
   if (platform == "iOS") open(Dict::RATING_IOS_URL, Dict::IOS_APP_ID);
 }
 
+// Between two games, and on the way home, there is nothing to pause.
+void PauseGame() {
+  if (game::Game::CurrentBoard()) GameOverPanel::Instance().Show(GameOverPanelType::PAUSE, -1);
+}
+
 }  // namespace
 
 bool IsStarSystemEnabled() {
@@ -204,15 +209,14 @@ void UIManager::OnBackKey() {
     panel.Hide();
   } else if (on_main_menu) {
     engine::Runtime::Quit();
-  } else if (game::Game::CurrentBoard()) {
-    // Between two games, and on the way home, there is nothing to pause.
-    panel.Show(GameOverPanelType::PAUSE, -1);
+  } else {
+    PauseGame();
   }
 }
 
 void UIManager::onGameSettingsClick() {
   OnButtonClick();
-  GameOverPanel::Instance().Show(GameOverPanelType::PAUSE, -1);
+  PauseGame();
 }
 
 void UIManager::ShowLeaderboard() {

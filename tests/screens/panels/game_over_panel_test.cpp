@@ -70,6 +70,20 @@ TEST_F(GameOverPanelTest, NothingInterruptsTheSlideHome) {
   EXPECT_TRUE(Find("MainMenu"));
 }
 
+TEST_F(GameOverPanelTest, AGameThatIsWaitingForItsInterstitialToGoHomeCannotBePaused) {
+  Open();
+  Play();
+  ads->interstitial_ready = true;
+  Click("PauseButton");
+  Tap("GameOverPanel/BackButton");
+  PressBack();
+  Click("PauseButton");
+  Tap("PauseButton");
+  Settle();
+  EXPECT_TRUE(Find("MainMenu"));
+  EXPECT_FALSE(Panel().IsShown());
+}
+
 TEST_F(GameOverPanelTest, ButtonsThatAreSlidingAwayDoNothing) {
   Open();
   Play();
@@ -182,6 +196,23 @@ TEST_F(ContinuePanelTest, AfterAFailedVideoOnlyDeclineWorksAndItEndsTheGameOnce)
   ContinueGamePanel::Instance().back_button->on_click.emit();
   EXPECT_EQ(analytics->Named("endgame").size(), 1u);
   EXPECT_THAT(Funnel(), ElementsAre("visible", "success", "close"));
+}
+
+TEST_F(ContinuePanelTest, ATutorialOpenedJustBeforeTheOfferEndsWithItsGame) {
+  Open({{"RewardedContinue_key", "rewardedPlaybutton"}});
+  contracts::GameData game = Chequered(640, 2);
+  game.current_pieces->at(0) = Chequered(0, 1).current_pieces->at(0);
+  Play(game);
+  DropAt(0, 1, 0);
+  Click("UndoButton");
+  ASSERT_TRUE(Find("UndoTutorial"));
+
+  Settle();
+  Click("ContinueGamePanel/BackButton");
+  Click("RestartButton");
+  Settle();
+  EXPECT_FALSE(Find("UndoTutorial"));
+  EXPECT_TRUE(CanPickUpAPiece());
 }
 
 TEST_F(ContinuePanelTest, TheOfferClosesWithItsBoard) {
