@@ -1,5 +1,9 @@
 // What a player feels: the work behind one move, and one frame of a drag.
 
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/device.h"
@@ -50,10 +54,14 @@ void DragFrame(benchmark::State& state) {
   FillBoard(app);
   app.Press(app.PointOf(0));
   app.Wait(0.5);
+  const std::int64_t drawn_before = app.Engine().FramesDrawn();
   float angle = 0;
   for (auto _ : state) {
     angle += 0.1f;
     app.MoveTo(engine::Screen::kCenter + engine::Vec2{std::cos(angle), std::sin(angle)} * 250);
+  }
+  if (!app.PieceIn(0)->IsHeld() || app.Engine().FramesDrawn() - drawn_before < state.iterations()) {
+    state.SkipWithError("Not every frame drew a dragged piece.");
   }
 }
 BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
