@@ -73,5 +73,14 @@ TEST_F(CreditTest, NothingComesOfACreditWithoutAnIdOrAnAnswerWithoutACredit) {
   EXPECT_THAT(sdk->calls, IsEmpty());
 }
 
+TEST_F(CreditTest, AnUnreadableCreditIsLoggedWithoutItsText) {
+  Deliver("OnCreditAvailable", "");
+  Deliver("OnCreditAvailable", R"({"impressionId": "7", "rewardClaimSignature": "PROOF)");
+  EXPECT_EQ(harness.Log().Count("msg=Credit Not Found"), 1);
+  EXPECT_EQ(harness.Log().Count("msg=Failed to parse credit, ex="), 1);
+  EXPECT_FALSE(harness.Log().Contains("PROOF"));
+  EXPECT_THAT(sdk->calls, IsEmpty());
+}
+
 }  // namespace
 }  // namespace duovex::ads::engine

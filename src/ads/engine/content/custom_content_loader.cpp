@@ -13,6 +13,7 @@
 #include "framework/crypto/crypto_extensions.h"
 #include "framework/errors/exceptions.h"
 #include "support/text.h"
+#include "support/unicode.h"
 
 namespace duovex::ads::engine {
 namespace {
@@ -34,7 +35,7 @@ std::optional<std::vector<LineItem>> ReadLineItems(std::span<const std::string> 
     const std::vector<std::string> parts = support::Split(field, ":");
     if (parts.size() < 3) return std::nullopt;
     try {
-      std::string payload = framework::DecodeBase64(parts[2]);
+      std::string payload = support::ToValidUtf8(framework::DecodeBase64(parts[2]));
       items.push_back({parts[0], parts[1], std::move(payload)});
     } catch (const framework::FormatException&) {
       return std::nullopt;

@@ -79,7 +79,12 @@ void Credit::RaiseEventForNativeMessage(const std::string& message, NativeMessag
 
 void Credit::Announce(const std::string& message) {
   const std::shared_ptr<Credit> credit = CreateFromJSON(message);
-  if (!credit) return kCreditLog.Info("Credit Not Found");
+  if (!credit) {
+    // The parser's own reason would quote the text, signatures and all.
+    return support::IsBlank(message)
+               ? kCreditLog.Info("Credit Not Found")
+               : kCreditLog.Info("Failed to parse credit, ex=The text is not a JSON object.");
+  }
   Console::Log(support::Format(
       "Ombrix: method=RaiseEventForNativeMessage, msg=msgType=CreditAvailable impressionId={0}{1}",
       credit->claim_.impression_id,

@@ -3,16 +3,28 @@
 #include "ads/engine/bridge/json_record.h"
 
 namespace duovex::ads::engine {
+namespace {
+
+Reward ReadReward(const support::JsonValue& object) {
+  return {.type = TextMember(object, "type"),
+          .value = TextMember(object, "value"),
+          .validity = TextMember(object, "validity"),
+          .validity_signature = TextMember(object, "validitySignature")};
+}
+
+}  // namespace
+
+std::optional<Reward> Reward::CreateFromJSON(std::string_view json) {
+  const auto object = ParseJsonObject(json);
+  return object ? std::optional(ReadReward(*object)) : std::nullopt;
+}
 
 std::optional<RewardMsg> RewardMsg::CreateFromJSON(std::string_view json) {
   const auto object = ParseJsonObject(json);
   if (!object) return std::nullopt;
   RewardMsg message{.impression_id = TextMember(*object, "impressionId")};
   if (const auto reward = object->find("reward"); reward != object->end() && reward->is_object()) {
-    message.reward = Reward{.type = TextMember(*reward, "type"),
-                            .value = TextMember(*reward, "value"),
-                            .validity = TextMember(*reward, "validity"),
-                            .validity_signature = TextMember(*reward, "validitySignature")};
+    message.reward = ReadReward(*reward);
   }
   return message;
 }

@@ -10,6 +10,8 @@
 namespace duovex::ads::engine {
 
 struct Reward {
+  static std::optional<Reward> CreateFromJSON(std::string_view json);
+
   Text type;
   Text value;
   Text validity;

@@ -99,7 +99,7 @@ void SlotAds::SetBannerPosition(Slot slot, const BannerRectangle* frame) {
 
 void SlotAds::SetBannerPosition(Slot slot, int x, int y, int width, int height) {
   if (BannerAd* ad = banners_.Get(slot)) return ad->SetPosition(x, y, width, height);
-  Console::LogError(Format("Banner Ad for {0} not available", slot));
+  if (open_) Console::LogError(Format("Banner Ad for {0} not available", slot));
 }
 
 BannerAd* SlotAds::GetBannerAd(Slot slot) const {

@@ -14,6 +14,9 @@ namespace {
 
 using support::Format;
 
+// How far the list of line items scrolls.
+constexpr int kListRows = 20;
+
 // Below a panel's back button, and above the address field with its buttons.
 constexpr float kListTop = kControlHeight + 20;
 constexpr float kUrlRoom = 2 * (kControlHeight + 20);
@@ -38,6 +41,7 @@ void OmbrixUICustomContentManager::BuildItemsPanel() {
   items_panel_ = &ui::AddNode(Owner(), "SlotItemsPanel", Band(kContentTop, kBannerRoom, kMargin));
   items_back_label_ = &AddBackButton(*items_panel_, [this] { SlotsItemPanelBackButtonPushed(); });
   line_item_cells_.emplace(ui::AddNode(*items_panel_, "LineItems", Band(kListTop, kUrlRoom)));
+  line_item_cells_->Reserve(kListRows);
   url_input_field_ =
       &ui::AddInputField(*items_panel_, "UrlField",
                          ui::At(ui::kBottom, {0, kUrlRoom / 2}, {kPageWidth, kControlHeight}),

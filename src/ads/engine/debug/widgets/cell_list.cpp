@@ -41,6 +41,11 @@ void CellList::Clear() {
   view_.SetOffset(0);
 }
 
+void CellList::Reserve(int cells) {
+  const float pitch = kOffsetMax.y - kOffsetMin.y + kGap;
+  view_.Content().SetSize({view_.Content().Size().x, kGap + cells * pitch});
+}
+
 void CellList::FitContent() { view_.Content().SetSize({view_.Content().Size().x, -next_y_}); }
 
 }  // namespace duovex::ads::engine::debug

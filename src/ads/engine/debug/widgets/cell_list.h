@@ -29,6 +29,8 @@ class CellList {
   void Clear();
   // Makes the scrolling content as tall as the cells.
   void FitContent();
+  // Makes it tall enough for this many.
+  void Reserve(int cells);
 
  private:
   static constexpr float kGap = 4;
