@@ -27,17 +27,20 @@ constexpr int kStarOrder = 50;
 constexpr int kSplashOrder = 90;
 
 // From the back to the front.
-void BuildPopups(Object& canvas, UIManager& ui, bool stars, platform::IShareSheet& share_sheet) {
+void BuildPopups(Object& canvas, UIManager& ui, MainMenuPanel& menu, bool stars,
+                 platform::IShareSheet& share_sheet) {
   Object& popups = AddNode(canvas, "Popups");
   popups.Add<engine::Canvas>(kPopupOrder);
 
   BuildContinuePanel(popups);
   BuildGameOverPanel(popups, ui, stars);
+  // Its button lies over the game-over page, and under the other panels.
+  BuildPromo(popups);
+  BuildBottomMenu(popups, ui, menu);
   BuildSharePanel(AddNode(popups, "SharePicturePanel").Add<SharePicturePanel>(), "Share your board",
                   share_sheet);
   BuildShareGifPanel(popups, share_sheet);
   ui.theme_browser_container = &BuildThemeBrowser(popups);
-  BuildPromo(popups);
   BuildCredits(popups, ui);
   BuildMessagePopup(popups);
   BuildAdFailPanel(popups);
@@ -55,8 +58,7 @@ void BuildCanvas(Object& canvas, bool stars, platform::IShareSheet& share_sheet)
   BuildGameScreen(canvas, ui, menu, stars);
   BuildTrash(canvas, ui);
   BuildMainMenu(canvas, ui, menu, stars);
-  BuildBottomMenu(canvas, ui, menu);
-  BuildPopups(canvas, ui, stars, share_sheet);
+  BuildPopups(canvas, ui, menu, stars, share_sheet);
   BuildThemeManagers(canvas);
   canvas.Add<RequestFontCharacters>(engine::TextStyle{.bold = true});
 }

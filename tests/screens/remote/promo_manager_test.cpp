@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/preferences.h"
+#include "screens/panels/main_menu_panel.h"
 #include "screens/remote/promo_store.h"
 #include "tests/screens/remote/remote_fixture.h"
 
@@ -55,6 +56,19 @@ TEST_F(PromoManagerTest, ShowsANewPromotionAndKeepsItForAnOfflineStart) {
   PromoManager::Instance().ShowMainMenuPromoButton(true);
   app_.Wait(0.6);
   EXPECT_FALSE(app_.Find("PromoButton")) << "it has been seen";
+}
+
+TEST_F(PromoManagerTest, TheButtonCoversNeitherTheSettingsNorTheThemeBrowser) {
+  StartWith(Promotion());
+  const Vec2 corner = app_.Get("PromoButton").Position();
+  const MainMenuPanel& menu = MainMenuPanel::Instance();
+  for (const engine::Button* opener : {menu.theme_button, menu.settings_button}) {
+    app_.Tap(opener->Owner());
+    app_.Wait(1);
+    EXPECT_NE(engine::HitTestUi(corner), &app_.Get("PromoButton")) << opener->Owner().Name();
+    if (opener == menu.theme_button) app_.PressBack();
+    app_.Wait(1);
+  }
 }
 
 TEST_F(PromoManagerTest, ABadDownloadLeavesTheOldCopyAndShowsNothing) {
