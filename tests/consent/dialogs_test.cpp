@@ -6,6 +6,7 @@
 #include "consent/ui/compliance_canvas.h"
 #include "engine/core/device.h"
 #include "engine/ui/button.h"
+#include "support/text.h"
 #include "tests/consent/dialog_helpers.h"
 
 namespace duovex::consent {
@@ -182,6 +183,38 @@ TEST_F(ConsentDialogs, TheCoolDownExpiresOnceAndOnlyIfThereWasOne) {
   EXPECT_TRUE(harness.Find("UpdateAgeButton"));
 }
 
+TEST_F(ConsentDialogs, LinksCanBeTappedInEveryLanguage) {
+  Record("tosLink", dialogs->on_terms_of_service_open_request);
+  Record("privacyPolicyLink", dialogs->on_privacy_policy_open_request);
+  Record("kelvraPrivacyPolicyLink", dialogs->on_kelvra_privacy_policy_open_request);
+  Record("legalAds", dialogs->on_legal_ads_open_request);
+  Record("varnoxCustomerSupport", dialogs->on_customer_support_open_request);
+  Record("ageGateDeleteAccountLink", dialogs->on_delete_data_request_with_dialog_type);
+  const std::pair<DialogRequest, std::vector<std::string>> forms[] = {
+      {{Notice}, {"tosLink", "privacyPolicyLink"}},
+      {{Notice, {.existing_player_first_time_after_varnox = true}},
+       {"tosLink", "privacyPolicyLink"}},
+      {{GDPRConsent}, {"legalAds"}},
+      {{CCPAConsent}, {"kelvraPrivacyPolicyLink"}},
+      {{CCPAConsent, {.ccpa_consent_status = ConsentStatus::Deny}}, {"kelvraPrivacyPolicyLink"}},
+      {{AgeGateAgeCollection, {.age_gate_age_collection_options = kAges}}, {"privacyPolicyLink"}},
+      {{AgeGateHardAge},
+       {"tosLink", "privacyPolicyLink", "varnoxCustomerSupport", "ageGateDeleteAccountLink"}}};
+
+  for (const auto language : support::EnumValues<SupportedLanguage>()) {
+    Translator::SwitchTranslation(language);
+    for (const auto& [form, links] : forms) {
+      Show(form.type, form.options);
+      for (const std::string& link : links) {
+        TapLink(harness, link);
+        EXPECT_THAT(std::exchange(log, {}),
+                    ElementsAre(support::Format("{0} {1}", link, form.type)))
+            << support::EnumName(language);
+      }
+    }
+  }
+}
+
 // Every dialog in its tallest forms. DUOVEX_SCREENSHOTS keeps a picture of each.
 TEST_F(ConsentDialogs, FitTheScreenInEveryLanguage) {
   const DialogOptions first{.show_with_allow_deny = true,
@@ -218,6 +251,9 @@ TEST_F(ConsentDialogs, FitTheScreenInEveryLanguage) {
       for (auto* label : card.GetAllInChildren<engine::Text>()) {
         EXPECT_FALSE(label->IsLive() && label->Overflows()) << name << ": " << label->text;
         EXPECT_EQ(label->text.find('{'), std::string::npos) << name << ": " << label->text;
+        for (const char* too_pale : {"#91959D", "#1078FC"}) {
+          EXPECT_FALSE(support::Contains(support::ToUpper(label->text), too_pale)) << name;
+        }
       }
     }
   }

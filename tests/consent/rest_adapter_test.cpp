@@ -104,6 +104,28 @@ TEST_F(ConsentClient, ChecksEachOtherShapeByItsOwnRule) {
   EXPECT_EQ(Call(endpoint::kGetLanguageContent, {.body = ""}), "error 10000");
 }
 
+TEST_F(ConsentClient, GivesUpAfterThreeSecondsOrTwenty) {
+  server.On("/v2", test::Reply{.hang = true});
+  KelvraGamesComplianceRestAdapter client(host);
+  std::vector<std::string> failed;
+  const auto post = [&](const auto& endpoint) {
+    client.Post(endpoint, {}, {},
+                [&, path = endpoint.path](auto&&...) { failed.emplace_back(path); });
+  };
+  post(endpoint::kGetLastAmendedLegal);
+  post(endpoint::kAgeGateData);
+  post(endpoint::kAcceptToS);
+  harness.Step();
+
+  const std::pair<double, std::size_t> steps[] = {{2.5, 0}, {1, 2}, {16, 2}, {1, 3}};
+  for (const auto& [seconds, failures] : steps) {
+    harness.Clock().Advance(seconds);
+    harness.Step(2);
+    ASSERT_EQ(failed.size(), failures) << seconds;
+  }
+  EXPECT_EQ(failed.back(), "/accept");
+}
+
 TEST_F(ConsentClient, FailsInALaterFrameWithoutAUsableHost) {
   for (const std::string& unusable :
        {std::string(), std::string("file:///etc"), server.RefusingUrl()}) {

@@ -13,6 +13,7 @@ namespace duovex::consent {
 class AppTrackingTransparencyController {
  public:
   static constexpr char kGameObjectName[] = "AppTrackingTransparency";
+  static constexpr char kSdkVersion[] = "1.1.4";
 
   // An empty factory means a platform without a tracking prompt.
   explicit AppTrackingTransparencyController(platform::AppTrackingScriptFactory add_script)

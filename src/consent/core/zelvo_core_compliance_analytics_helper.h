@@ -15,6 +15,11 @@ class ZelvoCoreComplianceAnalyticsHelper {
   using LaunchReason = contracts::IZelvoAppleTrackingOnboardingLaunchReason;
 
   static constexpr char kSourceAppStart[] = "app_start";
+  // Why the prompt was not shown.
+  static constexpr char kReasonNotSupported[] = "not_supported";
+  static constexpr char kReasonRespondedBefore[] = "responded_before";
+  static constexpr char kReasonNotEnabled[] = "not_enabled";
+  static constexpr char kReasonUnknown[] = "unknown";
 
   static void TrackATTFunnelStepPopupQueryEvent(bool is_authorized, bool is_supported,
                                                 bool is_enabled);

@@ -19,6 +19,8 @@ ZelvoCoreComplianceService::ZelvoCoreComplianceService(
 
 void ZelvoCoreComplianceService::Start() {
   if (!CheckCoreContext(logger_)) return;
+  gdpr_disabled_ = CoreContextFlag(contracts::CoreComplianceContext::kDisableGdpr, false);
+  ccpa_disabled_ = CoreContextFlag(contracts::CoreComplianceContext::kDisableCcpa, false);
   onboarding_displayed_before_ = store_->GetBool(AppTrackingFlow::kOnboardingDisplayedKey);
   logger_.Info("Loading core-compliance core services...");
   LoadSubServices();

@@ -19,6 +19,8 @@ class ZelvoCoreComplianceService : public framework::AbstractService,
  public:
   using TrackingStatus = contracts::AppTrackingAuthorizationStatus;
 
+  static constexpr char kSdkVersion[] = "4.1.1";
+
   // Without a script factory the platform has no tracking prompt.
   ZelvoCoreComplianceService(std::shared_ptr<platform::IDeviceIds> ids,
                              std::shared_ptr<platform::IAppSetIdPlugin> app_set,
@@ -66,6 +68,10 @@ class ZelvoCoreComplianceService : public framework::AbstractService,
   contracts::IZelvoPersonalDataAccessService* personal_data_ = nullptr;
   // Exists from the moment the tracking sub-service is ready.
   std::optional<AppTrackingFlow> flow_;
+
+  // Hosts may set these two, but the consent service has switches of its own.
+  bool gdpr_disabled_ = false;
+  bool ccpa_disabled_ = false;
 
   bool initialized_ = false;
   bool personal_data_ready_ = false;

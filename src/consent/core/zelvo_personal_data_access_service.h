@@ -24,6 +24,8 @@ class ZelvoPersonalDataAccessService : public framework::AbstractService,
   ZelvoPersonalDataAccessService(std::shared_ptr<platform::IDeviceIds> ids,
                                  std::shared_ptr<platform::IAppSetIdPlugin> app_set);
 
+  static constexpr bool IsValidPlatform() { return true; }
+
   void Start() override;
   void Destroy() override { lifetime_.End(); }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "support/text.h"
 
 namespace duovex::consent {
 namespace {
@@ -24,6 +25,14 @@ constexpr float kButtonGap = 24;
 // A publisher's build may put its own logo on the dialogs.
 constexpr char kPublisherLogo[] = "consent/GDPRAssets/logo.svg";
 constexpr char kGameLogo[] = "art/logo_row.svg";
+
+// The grey and the blue that the texts ask for are too pale to read on the card.
+std::string WithLegibleColors(std::string_view markup) {
+  const auto tag = [](engine::Color color) { return fmt::format("<color={}>", color.ToHex()); };
+  return support::ReplaceAll(
+      support::ReplaceAll(markup, "<color=#91959D>", tag(palette::kMutedInk)), "<color=#1078FC>",
+      tag(palette::kAccent));
+}
 
 engine::Sprite Icon(std::string_view name) {
   return engine::Sprite::Load(fmt::format("icons/{}.svg", name));
@@ -46,7 +55,7 @@ void DialogCard::Retranslate() {
   Translator& translator = Translator::Instance();
   const auto font = translator.NeedsCustomFont() ? translator.GetCustomFontAsset() : std::nullopt;
   for (const auto& [label, caption] : labels_) {
-    label->text = caption();
+    label->text = WithLegibleColors(caption());
     label->font_family = font.value_or("");
   }
   for (engine::Text* row : optional_rows_) row->Owner().SetActive(!row->text.empty());
