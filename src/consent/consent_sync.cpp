@@ -1,17 +1,14 @@
 #include "consent/consent_sync.h"
 
-#include <cstdint>
 #include <exception>
 #include <utility>
 
-#include <re2/re2.h>
-
 #include "consent/consent_state.h"
+#include "consent/rest/server_time.h"
 #include "contracts/analytics/ianalytics_adapter.h"
 #include "contracts/analytics/ianalytics_service.h"
 #include "contracts/consent/izelvo_core_compliance_service.h"
 #include "contracts/consent/izelvo_personal_data_access_service.h"
-#include "support/date_time.h"
 #include "support/numbers.h"
 #include "support/text.h"
 
@@ -23,19 +20,6 @@ using contracts::DataAccessLinks;
 
 void Complete(const ConsentSync::Completion& on_complete, bool result) {
   if (on_complete) on_complete(result);
-}
-
-// Unix seconds of a date and time that may end in a fraction and a zone. Without a zone it is UTC.
-std::optional<std::int64_t> ParseServerTime(const std::string& text) {
-  static const RE2 kPattern(R"((.+:\d\d)(?:\.\d+)?(?:Z|([+-])(\d\d):?(\d\d)))");
-  std::string reading, sign, hours, minutes;
-  if (!RE2::FullMatch(text, kPattern, &reading, &sign, &hours, &minutes)) {
-    reading = text.substr(0, text.find('.'));
-  }
-  const auto time = support::DateTime::Parse(reading);
-  if (!time) return std::nullopt;
-  const int offset = sign.empty() ? 0 : std::stoi(hours) * 3600 + std::stoi(minutes) * 60;
-  return time->UnixSeconds() + (sign == "-" ? offset : -offset);
 }
 
 std::optional<std::string> ReadIfAllowed(contracts::IZelvoCoreComplianceService& core,

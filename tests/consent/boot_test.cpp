@@ -110,6 +110,18 @@ TEST_F(ConsentBoot, ShowsTheNoticeAgainUntilAmendedTermsAreAccepted) {
   EXPECT_THAT(events, Contains("boot NoResponse"));
 }
 
+TEST_F(ConsentBoot, ASilentServerHoldsTheStartUpForThreeSecondsOnly) {
+  LaunchAnswered();
+  server.Hang("/legal/amended");
+  Begin("en_US");
+  harness.Step(2);
+  harness.Clock().Advance(2.5);
+  harness.Step(3);
+  EXPECT_THAT(events, IsEmpty());
+  harness.Wait(1);
+  EXPECT_THAT(events, ElementsAre("age", "boot NoResponse"));
+}
+
 TEST_F(ConsentBoot, CountsAVersionOlderThanTheAcceptanceAsAccepted) {
   // The version is 2021-04-01 08:30:00 UTC.
   const std::pair<const char*, bool> cases[] = {

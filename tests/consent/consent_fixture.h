@@ -65,8 +65,8 @@ class FakeInstruments : public framework::AbstractService, public contracts::IIn
 // The consent service with its real dialogs and client, among fakes of its neighbours.
 class ConsentFixture : public test::ServiceFixture {
  protected:
-  // Starts a new run on what the store holds, and lets it get as far as it can by itself.
-  void Launch(const std::string& locale = "en_US") {
+  // Starts a new run on what the store holds.
+  void Begin(const std::string& locale) {
     using contracts::ComplianceContext;
     harness.Options().locale = locale;
     Restart();
@@ -82,6 +82,11 @@ class ConsentFixture : public test::ServiceFixture {
     analytics = &Boot<contracts::IAnalyticsService, test::FakeAnalyticsService>();
     core = &Boot<contracts::IZelvoCoreComplianceService, test::FakeCoreComplianceService>();
     BootConsent();
+  }
+
+  // Lets the new run get as far as it can by itself.
+  void Launch(const std::string& locale = "en_US") {
+    Begin(locale);
     Settle();
   }
 

@@ -30,10 +30,16 @@ class IZelvoCoreComplianceServiceAppleAppTracking {
   virtual AppTrackingAuthorizationStatus AppleAppTrackingTransparencyUserConsentStatus() const = 0;
 };
 
+// The other two regimes need nothing of the device; the consent service handles them.
+class IZelvoCoreComplianceServiceGDPR {};
+class IZelvoCoreComplianceServiceCCPA {};
+
 // The first service to start: tracking authorisation and access to the device's identifiers. Ask it
 // nothing before OnServiceInitialized.
 class IZelvoCoreComplianceService : public virtual framework::IService,
-                                    public IZelvoCoreComplianceServiceAppleAppTracking {
+                                    public IZelvoCoreComplianceServiceAppleAppTracking,
+                                    public IZelvoCoreComplianceServiceGDPR,
+                                    public IZelvoCoreComplianceServiceCCPA {
  public:
   static constexpr std::string_view kTypeName = "IZelvoCoreComplianceService";
 
