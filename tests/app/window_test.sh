@@ -16,8 +16,8 @@ launch
 xdotool getwindowgeometry "$window" | grep -q 540x960 || fail "the window is not 540 by 960"
 accept_terms
 press_play
-place 1 0 150 480
-place 2 1 390 730
+place 1 0 160 558
+place 2 1 402 790
 saved=$(preference savegame_Savegame)
 refuses "Another instance" "$game"
 stop KILL
@@ -26,7 +26,7 @@ launch
 await "the resumed game" logged "new Screen: game_screen"
 sleep 1
 [ "$(preference savegame_Savegame)" = "$saved" ] || fail "the board changed across the kill"
-place 3 2 390 480
+place 3 2 402 558
 stop TERM || fail "SIGTERM did not end the game cleanly"
 ! grep '^Exception' "$log" || fail "an exception was logged"
 

@@ -25,7 +25,7 @@ await() {
 
 logged() { grep -qF "$1" "$log"; }
 preference() { grep -F "\"$1\":" "$XDG_DATA_HOME/duovex/preferences.json" | cut -d: -f2- | sed 's/^ //; s/,$//'; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Duovex$' 2>/dev/null); }
+find_window() { window=$(xdotool search --onlyvisible --name "^${title:-Duovex}$" 2>/dev/null); }
 
 launch() {
   : >"$log"
@@ -53,7 +53,8 @@ tap_until_logged() { logged "$3" || { tap "$1" "$2" && logged "$3"; }; }
 accept_terms() { await "the menu" tap_until_logged 270 622 "new Screen: main_screen"; }
 press_play() { await "a game" tap_until_logged 270 556 "new Screen: game_screen"; }
 
-# place <move> <slot> <x> <y>: drags a piece until that many moves are saved.
+# place <move> <slot> <x> <y>: drags a piece until that many moves are saved. The points in use are
+# those from which any piece lands within one quarter of the board.
 place() { await "move $1" try_to_place "$@"; }
 try_to_place() {
   [ "$(preference GameMoveCount)" != "$1" ] || return 0
