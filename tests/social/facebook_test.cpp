@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "contracts/social/facebook_extensions.h"
 #include "engine/core/settings.h"
 #include "framework/context/context_builder.h"
 #include "platform/facebook/desktop_facebook_sdk.h"
@@ -17,6 +18,8 @@
 namespace duovex::social {
 namespace {
 
+using namespace contracts::PictureExtensions;
+using namespace contracts::ScoreExtensions;
 using contracts::ConsentStatus;
 using contracts::LoginFailureReason;
 using platform::FacebookDataProcessing;
@@ -171,9 +174,9 @@ TEST_F(FacebookTest, ALimitedLoginKeepsOffTheGraphApiUntilALogoutDecidesAnew) {
                 R"("email":null})");
 
   server.On("/mia", Picture());
-  facebook.Score().GetMyScore(Note("score"), Note("no score"));
-  facebook.Picture().GetPicture("a", Note("friend's picture"), Note("no picture"));
-  facebook.Picture().GetMyPicture(Note("my picture"), Note("not mine either"));
+  GetMyScore(facebook, Note("score"), Note("no score"));
+  GetPicture(facebook, "a", Note("friend's picture"), Note("no picture"));
+  GetMyPicture(facebook, Note("my picture"), Note("not mine either"));
   Settle();
   EXPECT_THAT(calls, ElementsAre("no score", "no picture", "my picture"));
   EXPECT_THAT(Targets(), ElementsAre("/mia"));
@@ -257,7 +260,7 @@ TEST_F(FacebookTest, ErrorsAndMalformedRepliesEndInTheFailureCallback) {
     server.On("/me/friends", reply);
     server.On("/42/scores", reply);
     facebook.RefreshFriends();
-    facebook.Score().GetMyScore(Note("success"), Note("scores"));
+    GetMyScore(facebook, Note("success"), Note("scores"));
     Settle();
     EXPECT_THAT(calls, testing::UnorderedElementsAre("friends", "scores")) << reply.body;
   }
@@ -279,14 +282,14 @@ TEST_F(FacebookTest, FriendsAreRankedAndOnlyPositiveScoresAreCachedForAnHour) {
     for (const auto& user : users) calls.push_back(*user.id + "=" + std::to_string(user.score));
   };
   Targets();
-  facebook.Score().GetScoredFriends(true, list, {});
+  GetScoredFriends(facebook, true, list, {});
   Settle();
   EXPECT_THAT(calls, ElementsAre("me1=9", "a=5", "b=0"));
   EXPECT_THAT(Targets(), ElementsAre("/42/scores?fields=score,user&limit=1000"));
 
   const auto is_cached = [&](const std::string& id) {
     calls.clear();
-    facebook.Score().GetScore(id, Note("answer"), {});
+    GetScore(facebook, id, Note("answer"), {});
     return !calls.empty();
   };
   EXPECT_FALSE(is_cached("b"));
@@ -300,9 +303,9 @@ TEST_F(FacebookTest, APostedScoreIsCachedBeforeAnyoneIsTold) {
   FacebookService& facebook = StartLoggedIn();
   facebook.OnScoreUpdate().connect(Note("event"));
   const auto read_back = [&] {
-    facebook.Score().GetMyScore([&](auto score) { calls.push_back(std::to_string(score)); }, {});
+    GetMyScore(facebook, [&](auto score) { calls.push_back(std::to_string(score)); }, {});
   };
-  facebook.Score().SetScore(120, read_back, Note("failure"));
+  SetScore(facebook, 120, read_back, Note("failure"));
   Settle();
   EXPECT_THAT(calls, ElementsAre("120", "event"));
   const test::RecordedRequest post = server.Requests("/me/scores").at(0);
@@ -312,11 +315,11 @@ TEST_F(FacebookTest, APostedScoreIsCachedBeforeAnyoneIsTold) {
 TEST_F(FacebookTest, WithNobodyLoggedInOwnDataFailsAndNothingIsCached) {
   FacebookService& facebook = Start();
   EXPECT_FALSE(facebook.HasPermissions("public_profile"));
-  facebook.Score().GetMyScore({}, Note("no score"));
-  facebook.Picture().GetMyPicture({}, Note("no picture"));
-  facebook.Score().SetScore(5, Note("posted"), {});
+  GetMyScore(facebook, {}, Note("no score"));
+  GetMyPicture(facebook, {}, Note("no picture"));
+  SetScore(facebook, 5, Note("posted"), {});
   Settle();
-  facebook.Score().GetScore("", Note("cached"), {});
+  GetScore(facebook, "", Note("cached"), {});
   EXPECT_THAT(calls, ElementsAre("no score", "no picture", "posted"));
 }
 
@@ -326,7 +329,7 @@ TEST_F(FacebookTest, PicturesAreFetchedAtEscapedAddressesAndCachedWhenTheyDecode
   server.On("/a", Picture());
   server.On("/b", {.body = "no picture"});
   const auto fetch = [&](const std::string& id) {
-    facebook.Picture().GetPicture(id, Note(id), Note("failed " + id));
+    GetPicture(facebook, id, Note(id), Note("failed " + id));
     Settle();
   };
   for (const char* id : {"a/?x", "a/?x", "b", "missing", ".", ".."}) fetch(id);
