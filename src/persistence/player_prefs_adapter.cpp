@@ -31,6 +31,14 @@ StoredValue AsPreference(const StoredValue& value, bool only_use_strings) {
   return only_use_strings ? NullableString(TextForm(plain)) : plain;
 }
 
+// A getter gives its fallback for a value of another kind, so two fallbacks tell.
+bool HoldsKindOf(const std::string& entry, ValueType type) {
+  if (type == Float) return Preferences::GetFloat(entry, 0) == Preferences::GetFloat(entry, 1);
+  if (type == Int || type == Bool)
+    return Preferences::GetInt(entry, 0) == Preferences::GetInt(entry, 1);
+  return Preferences::GetString(entry, "") == Preferences::GetString(entry, "?");
+}
+
 [[noreturn]] void ThrowWrongType(std::string_view key) {
   throw framework::InvalidCastException("The key '" + std::string(key) + "' holds another type.");
 }
@@ -139,6 +147,10 @@ void PlayerPrefsAdapter::ReadIndex(ValueType type) {
   for (const std::string& key : listed) {
     logger_.Debug("Checking key: {0}", key);
     if (!HasKey(key) || std::ranges::count(KeysOf(type), key) > 0) continue;
+    if (!only_use_strings_ && !HoldsKindOf(EntryName(key), type)) {
+      logger_.Warn("The stored value '{0}' is no {1}, and is ignored.", key, TypeName(type));
+      continue;
+    }
     logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
     types_.try_emplace(key, type);
     KeysOf(type).push_back(key);

@@ -2,6 +2,7 @@
 
 #include "analytics/attribution/attribution_manager.h"
 #include "engine/core/singleton.h"
+#include "support/saturating.h"
 
 namespace duovex::analytics {
 namespace {
@@ -27,7 +28,7 @@ void AttributionService::Awake() {
     run.is_existing_player = true;
     return logger_.Warn("Attribution events cannot work on pre-iOS 14 existing users.");
   }
-  run.session_value = db_->GetInt(kPersistencyKeySessionValue, -1) + 1;
+  run.session_value = support::SaturatingAdd(db_->GetInt(kPersistencyKeySessionValue, -1), 1);
   db_->SetInt(kPersistencyKeySessionValue, run.session_value);
   db_->PersistData();
   logger_.Debug("New Session value is = {0}", run.session_value);

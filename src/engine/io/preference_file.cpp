@@ -14,9 +14,11 @@ PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(pat
 }
 
 bool PreferenceFile::Load() {
-  const auto tree = support::ParseJson(support::ReadFile(path_).value_or(""));
-  if (!tree || !tree->is_object()) return false;
-  for (const auto& [key, value] : tree->items()) {
+  // A sorted tree, which unlike ParseJson's can take any number of members.
+  const auto tree = nlohmann::json::parse(support::ReadFile(path_).value_or(""), nullptr,
+                                          /*allow_exceptions=*/false);
+  if (!tree.is_object()) return false;
+  for (const auto& [key, value] : tree.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else if (value.is_number_float()) {

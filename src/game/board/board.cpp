@@ -18,6 +18,7 @@
 #include "game/pieces/piece.h"
 #include "game/pieces/piece_tray.h"
 #include "game/undo/undo_command_manager.h"
+#include "support/saturating.h"
 
 namespace duovex::game {
 namespace {
@@ -34,7 +35,7 @@ constexpr std::string_view kDestroyLine = "GameDestroyLine";
 
 void IncreaseGameIndex() {
   contracts::IPersistencyService& db = GameServices::GetDB();
-  db.SetInt(kGameIndex, db.GetInt(kGameIndex, 0) + 1);
+  db.SetInt(kGameIndex, support::SaturatingAdd(db.GetInt(kGameIndex, 0), 1));
   GameServices::GetStarService().ResetStarCountPerGame();
 }
 
@@ -96,6 +97,7 @@ void Board::Destroy() {
 }
 
 GameData Board::GetGameData() const {
+  if (undoing_to_) return *undoing_to_;
   return {.initial_blocks = grid_->GetCurrentBlocks(),
           .pieces = tray_->GetPieces(),
           .current_pieces = tray_->GetCurrentPieces(),
@@ -119,7 +121,7 @@ void Board::DisableControls() {
 bool Board::IsPlacementAvailable(Piece& piece) const { return piece.CheckAvailable(*grid_); }
 
 void Board::OnPiecePlaced() {
-  ++move_count_;
+  move_count_ = support::SaturatingAdd(move_count_, 1);
   UpdateBoard();
   UIBridge::PublishEvent(GameEvent::PiecePlaced);
 }
@@ -154,11 +156,13 @@ void Board::CheckGameOver() {
 
 void Board::ModifyBoardOnUndo(const GameData& before, const PlacedPieceData& placed,
                               std::function<void()> on_complete) {
-  --move_count_;
+  move_count_ = support::SaturatingSubtract(move_count_, 1);
   score_->SetScore(before.starting_score);
   UpdateUI();
+  undoing_to_ = before;
   grid_->UndoGridBlocks(before.initial_blocks, placed.placed_blocks,
                         [this, placed, on_complete = std::move(on_complete)] {
+                          undoing_to_.reset();
                           tray_->UndoTrayPiece(placed.piece_data, placed.piece_world_position,
                                                placed.index, on_complete);
                         });
@@ -176,11 +180,14 @@ void Board::ResetCounters() {
 
 void Board::OnEvent(const Event& event) {
   const int lines = static_cast<int>(std::get<DestroyLineData>(event.data).strings.size());
-  GameServices::GetDB().SetInt(kDestroyLine, GetDestroyLineCount() + lines, /*flush=*/true);
+  GameServices::GetDB().SetInt(kDestroyLine, support::SaturatingAdd(GetDestroyLineCount(), lines),
+                               /*flush=*/true);
 }
 
 void Board::OnApplicationPause(bool paused) {
   if (paused) {
+    // The release may come while the app is paused, or never.
+    if (controller_) controller_->DropPieceIfHolding();
     duration_.PauseGameDuration();
   } else {
     duration_.ContinueGameDuration();

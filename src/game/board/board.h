@@ -108,6 +108,8 @@ class Board : public engine::Component, public Subscriber {
   engine::Handle<Controller> controller_;
   int controller_destroy_count_ = 0;
   int move_count_ = 0;
+  // While an undo shows the cleared lines again, the grid and the tray make no valid game.
+  std::optional<GameData> undoing_to_;
   bool in_progress_ = false;
   bool flip_playing_ = false;
   bool used_rv_continue_ = false;

@@ -37,6 +37,7 @@ class Game : public engine::Component {
   bool IsCurrentlyInGameMode() const { return GetCurrentBoard() != nullptr; }
 
   void InitUi(bool has_save);
+  void LoadSavedOrShowMenu();
   // The record must be valid.
   void StartGame(const GameData& data, bool new_game);
   void EndGame(bool back, bool game_over, bool did_restart);
@@ -69,7 +70,6 @@ class Game : public engine::Component {
 
  private:
   void InitStart();
-  void LoadSavedOrShowMenu();
   void StartNewGame(bool did_restart);
   void OnPlayClicked(const framework::EventPayload& payload);
   void SwitchControls(bool on);

@@ -12,6 +12,7 @@
 #include "engine/core/singleton.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
+#include "support/saturating.h"
 
 namespace duovex::game {
 namespace {
@@ -33,7 +34,8 @@ contracts::IPersistencyService& Db() { return contracts::GameServices::GetDB(); 
 
 // Adds the stretch from the stored start up to `end`, and returns the new total.
 std::int64_t CloseSegment(std::int64_t end) {
-  const std::int64_t total = Db().GetLong(kGameDuration) + end - Db().GetLong(kGameStartTime);
+  const std::int64_t stretch = support::SaturatingSubtract(end, Db().GetLong(kGameStartTime));
+  const std::int64_t total = support::SaturatingAdd(Db().GetLong(kGameDuration), stretch);
   Db().SetLong(kGameDuration, total);
   return total;
 }

@@ -54,7 +54,8 @@ void MigrateSavedGame(Game& game) {
   const std::optional<std::string> text = TakeString("saved.game");
   std::optional<GameData> data = text ? ParseOldSavedGame(*text) : std::nullopt;
   if (!data) {
-    game.InitUi(/*has_save=*/false);
+    // There is a game of the present form only if the migration's own flag has been lost.
+    game.LoadSavedOrShowMenu();
     Console::Log(text ? "^^^^^ check migration loadedSuccessfully false  "
                       : "^^^^^ check migration saved game false  ");
     return;

@@ -84,7 +84,9 @@ UIState BasePowerUp::CurrentState() const {
   constexpr int kFree = static_cast<int>(UIState::Free);
   contracts::IPersistencyService& db = GameServices::GetDB();
   if (!db.HasKey(state_key_)) db.SetInt(state_key_, kFree, /*flush=*/true);
-  return static_cast<UIState>(db.GetInt(state_key_, kFree));
+  // No click or move would ever lead out of an unknown state.
+  return support::EnumFromNumber<UIState>(db.GetInt(state_key_, kFree))
+      .value_or(UIState::WaitForW2E);
 }
 
 void BasePowerUp::ChangeUIState(UIState state) {

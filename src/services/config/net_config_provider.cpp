@@ -18,6 +18,9 @@ using engine::Console;
 
 const std::string kLogPrefix = "[NetConfig] ";
 
+// Every value is kept for good in the preferences, which are written at each move.
+constexpr std::size_t kLargestFile = 256 << 10;
+
 void WarnOfNoDatabase(std::string_view access) {
   Console::LogWarning(
       support::Format("[NetConfigProvider] Warning: Can't {0} local database because a DB provider "
@@ -75,6 +78,10 @@ bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
   }
   if (reply.status / 100 != 2) {
     Console::LogError(kLogPrefix + "Request failed with status " + std::to_string(reply.status));
+    return false;
+  }
+  if (reply.body.size() > kLargestFile) {
+    Console::LogError(kLogPrefix + "The file is too large, and is ignored.");
     return false;
   }
   try {
