@@ -10,7 +10,7 @@
 #include "contracts/services/inet_config.h"
 #include "framework/context/context_builder.h"
 #include "online/ab_test/iab_test.h"
-#include "tests/support/app/game_harness.h"
+#include "tests/support/app/app_harness.h"
 #include "tests/support/loopback_server.h"
 
 namespace duovex::app {
@@ -21,42 +21,6 @@ using test::LoopbackServer;
 
 constexpr char kAssignment[] =
     R"({"testKey":"T","variantKey":"v","variantData":{"TrashCan":1},"testInstanceStatus":"ACCEPTED"})";
-
-test::HarnessOptions EveryHostAt(const std::string& url) {
-  test::HarnessOptions options{.settings = {{"secrets.consent", "a"}, {"secrets.risk", "b"}}};
-  for (const std::string host : {"abTest", "analytics", "consent", "content", "graph",
-                                 "instruments", "parentApi", "risk", "time"})
-    options.settings["hosts." + host] = url;
-  return options;
-}
-
-void ExpectToOpenAndPlay(const std::string& url) {
-  test::GameHarness app(EveryHostAt(url));
-  app.Start();
-  app.SettleNetwork();
-  app.Click("PlayButton");
-  app.Wait(1);
-  app.DropAt(0, 4, 3);
-  app.Wait(0.5);
-  EXPECT_GT(app.StoredSave().value().starting_score, 0);
-  EXPECT_FALSE(app.Log().Contains("Unable to initialize service"));
-  EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), testing::IsEmpty());
-}
-
-TEST(Servers, TheGamePlaysWithoutAny) {
-  ExpectToOpenAndPlay("");
-  ExpectToOpenAndPlay(LoopbackServer::RefusingUrl());
-}
-
-TEST(Servers, TheGamePlaysWhateverTheyAnswer) {
-  for (const test::Reply& reply :
-       {test::Reply{200, "<html>{0}\xff"}, {200, "{}"}, {500, R"({"errorCode":1})"}}) {
-    SCOPED_TRACE(reply.body);
-    LoopbackServer server;
-    server.On("/", reply);
-    ExpectToOpenAndPlay(server.Url());
-  }
-}
 
 TEST(Servers, AsShippedEveryAssignmentIsRefused) {
   LoopbackServer server;

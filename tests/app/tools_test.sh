@@ -14,4 +14,22 @@ title="Duovex ad debug menu"
 launch
 sleep 1
 stop TERM || fail "the ad debug menu did not end cleanly"
+
+# The sample settings, on a free port, must lead the game to the back end.
+served=$home/served
+timeout 120 "$programs/back_end" --port 0 >"$served" 2>&1 &
+back_end=$!
+await "the back end" grep -qs "^Listening" "$served"
+mkdir -p "$XDG_CONFIG_HOME/duovex"
+sed "s|http://127.0.0.1:[0-9]*|$(grep -om1 'http://[0-9.:]*' "$served")|" \
+  "$(dirname "$0")/../../tools/back_end/config/duovex/settings.json" \
+  >"$XDG_CONFIG_HOME/duovex/settings.json"
+game=$programs/duovex
+title=Duovex
+launch
+accept_terms
+await "the consent report" grep -q "^200 POST /v2/accept" "$served"
+stop TERM || fail "the game did not end cleanly"
+kill "$back_end"
+wait "$back_end" || fail "the back end did not end cleanly"
 echo "The tools ran."

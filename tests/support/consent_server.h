@@ -26,25 +26,32 @@ class ConsentServer {
     return framework::EncodeBase64(framework::CryptoExtensions::ToMD5(text + kSecret));
   }
 
+  static bool IsSigned(const Json& request) {
+    return request.at("header") == SignatureOf(request, request.at("requestTimestamp"));
+  }
+  static Json RecordReply(const Json& record) {
+    return {{"responseTimestamp", 7},
+            {"header", SignatureOf(record, 7)},
+            {"status", "ok"},
+            {"userdata", record}};
+  }
+  static Json LegalVersionReply(const std::string& version) {
+    return {{"status", "ok"}, {"version", version}, {"header", Sign(version + "-")}};
+  }
+
   // `extra` joins the record. A reply that hangs waits for http.ReleaseHanging().
   void Serve(const std::string& path, Json extra = Json::object(), bool hang = false) {
     http.On("/v2" + path, [=](const RecordedRequest& received) {
-      const Json request = Json::parse(received.body);
-      if (request["header"] != SignatureOf(request, request["requestTimestamp"])) return Reply{403};
-      Json record = request;
+      Json record = Json::parse(received.body);
+      if (!IsSigned(record)) return Reply{403};
       record.update(extra);
-      const Json reply = {{"responseTimestamp", 7},
-                          {"header", SignatureOf(record, 7)},
-                          {"status", "ok"},
-                          {"userdata", record}};
-      return Reply{.body = reply.dump(), .hang = hang};
+      return Reply{.body = RecordReply(record).dump(), .hang = hang};
     });
   }
   void Hang(const std::string& path) { Serve(path, Json::object(), true); }
   void Fail(const std::string& path) { http.On("/v2" + path, Reply{500}); }
   void SetLegalVersion(const std::string& version) {
-    const Json reply = {{"status", "ok"}, {"version", version}, {"header", Sign(version + "-")}};
-    http.On("/v2/legal/amended", Reply{.body = reply.dump()});
+    http.On("/v2/legal/amended", Reply{.body = LegalVersionReply(version).dump()});
   }
 
   std::vector<std::string> Paths() const {
@@ -61,7 +68,7 @@ class ConsentServer {
 
  private:
   static std::string SignatureOf(const Json& fields, const Json& timestamp) {
-    const auto text = [&](const char* key) { return fields[key].get<std::string>() + "-"; };
+    const auto text = [&](const char* key) { return fields.at(key).get<std::string>() + "-"; };
     return Sign(text("appId") + text("appVersion") + text("language") + text("platform") +
                 timestamp.dump() + "-" + text("sdkVersion") + text("userId"));
   }
