@@ -11,6 +11,7 @@
 #include "contracts/services/game_services.h"
 #include "contracts/services/inet_config.h"
 #include "engine/io/http.h"
+#include "online/crm/crm_api_adapters.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/web_back_end.h"
 
@@ -84,6 +85,23 @@ TEST(BackEnd, ServesAFirstStartAndARequestForMyData) {
     EXPECT_FALSE(http.Requests(path).empty()) << path;
   EXPECT_FALSE(app.Log().Contains("There was an error sending event"));
   EXPECT_EQ(refused, 0);
+}
+
+TEST(BackEnd, SignsTheRepliesOfTheCRMWhichTheGameNeverAsks) {
+  WebBackEnd back_end;
+  test::AppHarness app(EveryHostAt(back_end.Http().Url()));
+  app.StartServices();
+  online::KelvraCRMServiceApiAdapter attributes;
+  online::KelvraCRMUserSegmentationServiceApiAdapter segments;
+  int accepted = 0;
+  const auto count = [&](auto&&...) { ++accepted; };
+  attributes.GetUserAttributes(
+      {"U", {}}, count, [](auto&&...) {}, /*skip_validation=*/false);
+  segments.FetchUserSegments(
+      online::FetchUserSegmentsRequest("U"), count, [](auto&&...) {},
+      /*skip_validation=*/false);
+  app.SettleNetwork();
+  EXPECT_EQ(accepted, 2);
 }
 
 struct HostFault {
