@@ -41,6 +41,7 @@ class Board : public engine::Component, public Subscriber {
 
   // How many fresh games were started on this install; 1 before the first as well.
   static int GetGameIndex();
+  static int GetGameCount() { return GetGameIndex(); }
   // The lines cleared in the current game.
   static int GetDestroyLineCount();
 
@@ -63,6 +64,7 @@ class Board : public engine::Component, public Subscriber {
 
   bool IsPlacementAvailable(Piece& piece) const;
   void OnPiecePlaced();
+  void OnPieceRemovedFromTray() { UpdateBoard(); }
   // Saves before refilling, so a record written after a batch's last piece has three empty slots.
   void UpdateBoard();
   // Saves nothing; the next update does.

@@ -60,7 +60,12 @@ void Board::TryContinueRv() {
     return;
   }
   GameServices::GetAdManager().ShowInterstitial();
-  tween::DelayedCall(Owner(), kOfferDelaySeconds, [this] {
+  tween::DelayedCall(Owner(), kOfferDelaySeconds, [this, moves = move_count_] {
+    // The losing move was undone meanwhile, so the game goes on.
+    if (move_count_ < moves) {
+      duration_.ContinueGameDuration();
+      return;
+    }
     game_.Screens().ShowContinuePanel();
     SendGameEvent("rewarded_funnel", duration_.GetTotalGameDuration(), {{"step", "visible"}});
   });

@@ -36,13 +36,12 @@ contracts::IPersistencyService& Db() { return contracts::GameServices::GetDB(); 
 std::int64_t CloseSegment(std::int64_t end) {
   const std::int64_t stretch = support::SaturatingSubtract(end, Db().GetLong(kGameStartTime));
   const std::int64_t total = support::SaturatingAdd(Db().GetLong(kGameDuration), stretch);
-  Db().SetLong(kGameDuration, total);
+  GameDurationManager::SetTotalGameDuration(total);
   return total;
 }
 
 bool WasKilledWhileRunning() {
-  return Db().GetInt(kGameDurationLastState, -1) == static_cast<int>(RUNNING) &&
-         Db().GetLong(kGameStartTime) > 0;
+  return GameDurationManager::GetSavedState() == RUNNING && Db().GetLong(kGameStartTime) > 0;
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ void GameDurationManager::BeginGameDuration(bool is_new_game) {
   if (!is_new_game && first_of_run && WasKilledWhileRunning()) {
     Console::Log(fmt::format(
         "[GameDuration] Game is loaded from Data. Calculated previous total duration is: {}",
-        CloseSegment(Db().GetLong(kGameLastActivity))));
+        CloseSegment(GetLastActivity())));
   }
   StartSegment();
   Console::Log(fmt::format("[GameDuration] Game is started at: {}", Db().GetLong(kGameStartTime)));
@@ -92,7 +91,7 @@ std::int64_t GameDurationManager::CompleteGameDuration() {
   PauseGameDuration();
   const std::int64_t total = GetTotalGameDuration();
   Db().SetLong(kGameStartTime, 0);
-  Db().SetLong(kGameDuration, 0);
+  SetTotalGameDuration(0);
   Console::Log(fmt::format("[GameDuration] Game completed at: {} Total Duration: {}",
                            Time::UnixMilliseconds(), total));
   SetState(STOPPED);
@@ -101,6 +100,17 @@ std::int64_t GameDurationManager::CompleteGameDuration() {
 
 std::int64_t GameDurationManager::GetTotalGameDuration() const {
   return Db().GetLong(kGameDuration);
+}
+
+void GameDurationManager::SetTotalGameDuration(std::int64_t duration) {
+  Db().SetLong(kGameDuration, duration);
+}
+
+std::int64_t GameDurationManager::GetLastActivity() { return Db().GetLong(kGameLastActivity); }
+
+DurationState GameDurationManager::GetSavedState() {
+  const int stored = Db().GetInt(kGameDurationLastState, -1);
+  return stored == -1 ? NOT_RUNNING : static_cast<DurationState>(stored);
 }
 
 void GameDurationManager::SaveLastActivity() {

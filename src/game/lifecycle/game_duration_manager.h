@@ -22,6 +22,10 @@ class GameDurationManager {
 
   // Up to the last pause: the running stretch is left out.
   std::int64_t GetTotalGameDuration() const;
+  static void SetTotalGameDuration(std::int64_t duration);
+  // What the store remembers, also of an earlier run of the app.
+  static std::int64_t GetLastActivity();
+  static DurationState GetSavedState();
 
   // Should the app be killed, play is counted up to the last call of this.
   void SaveLastActivity();

@@ -59,7 +59,7 @@ bool Controller::CheckPointerOnTrash(Piece& piece) {
     return false;
   }
   piece.RemoveFromPieceTray();
-  board_.UpdateBoard();
+  board_.OnPieceRemovedFromTray();
   piece_in_trash_ = false;
   trash.UseSpace(1);
   GameServices::GetAudio().PlayEffect(Effect::kClick);

@@ -1,4 +1,5 @@
 #include "contracts/services/ihigh_score.h"
+#include "game/undo/undo_command_manager.h"
 #include "tests/game/game_fixture.h"
 
 namespace duovex::test {
@@ -106,6 +107,19 @@ TEST_F(EndingTest, WithoutAContinuePanelNoOfferIsMade) {
   Click("PlayButton");
   Lose();
   EXPECT_TRUE(IsGameOverPanelUp());
+}
+
+TEST_F(EndingTest, UndoingTheLosingMoveCallsOffTheOffer) {
+  SetGameConfig({{"RewardedContinue_key", "rewardedPlaybutton"}});
+  OpenNearTheEnd(400);
+  ads->rewarded_ready = true;
+  DropAt(0, 1, 0);
+  ASSERT_EQ(Board().DurationManager().State(), game::DurationState::PAUSED);
+  game::UndoCommandManager::Instance().UndoCommand();
+  Wait(1);
+  EXPECT_THAT(Tracked("rewarded_funnel", "step"), IsEmpty());
+  EXPECT_EQ(Board().DurationManager().State(), game::DurationState::RUNNING);
+  EXPECT_TRUE(CanPickUp(0));
 }
 
 struct OfferCase {

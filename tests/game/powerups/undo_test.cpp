@@ -58,6 +58,18 @@ TEST_F(UndoTest, AClearedLineIsShownWholeBeforeThePieceLeaves) {
   EXPECT_TRUE(CanPickUp(0));
 }
 
+TEST_F(UndoTest, LeavingTheAppHalfWayThroughSavesTheFinishedUndo) {
+  const game::GameData before = SavedGame({"########"}, {kSquare, kDot, kNone}, 95);
+  OpenSaved(before);
+  DropAt(0, 8, 0);
+  Commands().UndoCommand();
+  Wait(0.2);
+  Minimize();
+  KillAndOpen();
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_FALSE(Commands().CanUndo());
+}
+
 TEST_F(UndoTest, ABatchThatWasTakenBackIsDealtAgainEvenAfterARestart) {
   game::GameData data = SavedGame({}, {kNone, kDot, kNone});
   for (const char* row : {"#", "###", "####", "#####"}) data.pieces.push_back({ShapeOf({row}), 1});
