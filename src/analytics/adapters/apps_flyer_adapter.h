@@ -45,6 +45,8 @@ class AppsFlyerAdapter : public AbstractAnalyticsAdapter {
   void DestroyAnalyticsData() override {}
   void Enable(bool enabled) override;
 
+  static bool CanSkipAppsFlyerInitialization() { return false; }
+
   // Both say whether their work is done. Android has no token to register.
   static bool SendPushNotificationToken() { return true; }
   bool SendAttributionId();

@@ -16,8 +16,12 @@ framework::ArgumentException NullArgument(const std::string& name) {
 
 }  // namespace
 
-bool FrameControlledTaskManager::FrameTaskModel::ShouldExecute() const {
-  return IsNew() || frame_count % kFramesToWait[try_index] == 0;
+std::int64_t FrameControlledTaskManager::FrameTaskModel::GetFrameWaitAmount() const {
+  return IsNew() ? 0 : kFramesToWait[try_index];
+}
+
+bool FrameControlledTaskManager::FrameTaskModel::IsFrameWaitAmountExceed() const {
+  return !IsNew() && frame_count % GetFrameWaitAmount() == 0;
 }
 
 void FrameControlledTaskManager::FrameTaskModel::WaitMoreBeforeNextExecution() {

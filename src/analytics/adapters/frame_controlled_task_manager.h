@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -30,10 +31,17 @@ class FrameControlledTaskManager {
   // One frame's work, oldest task first. A task may push and clear.
   void Update();
 
+  template <class... Args>
+  void LogAdhocDebug(std::string_view message, const Args&... args) const {
+    logger_.Debug(message, args...);
+  }
+
  private:
   struct FrameTaskModel {
     bool IsNew() const { return try_index < 0; }
-    bool ShouldExecute() const;
+    std::int64_t GetFrameWaitAmount() const;
+    bool IsFrameWaitAmountExceed() const;
+    bool ShouldExecute() const { return IsNew() || IsFrameWaitAmountExceed(); }
     void WaitMoreBeforeNextExecution();
 
     FrameControlledTask task;

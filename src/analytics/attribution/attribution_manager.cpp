@@ -90,7 +90,7 @@ int AttributionManager::GetCvValue(AttributionEvent event, int session_value) co
 
 std::optional<AttributionEvent> AttributionManager::GetEligibleRevenueEvent(double price) const {
   for (const AttributionEvent event : AllEvents()) {
-    if (AttributionEventExtensions::IsInPriceRange(event, price)) return event;
+    if (IsInPriceRange(event, price)) return event;
   }
   return std::nullopt;
 }

@@ -42,6 +42,9 @@ class AttributionManager {
   std::string GetAttributionEventName(AttributionEvent event, int session_value) const;
   // Throws for a session that has no slot.
   int GetCvValue(AttributionEvent event, int session_value) const;
+  bool IsInPriceRange(AttributionEvent event, double price) const {
+    return AttributionEventExtensions::IsInPriceRange(event, price);
+  }
   std::optional<AttributionEvent> GetEligibleRevenueEvent(double price) const;
 
   // Every event key with its conversion value.

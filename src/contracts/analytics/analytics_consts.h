@@ -41,6 +41,8 @@ inline constexpr char kName[] = "AnalyticsService";
 inline constexpr char kAttributionImplementationId[] = "AttributionImplementationId";
 inline constexpr char kApplicationId[] = "ApplicationId";
 inline constexpr char kApplicationVersion[] = "ApplicationVersion";
+inline constexpr char kUserUniqueId[] = "UserUniqueId";
+inline constexpr char kIDFA[] = "IDFA";
 // bool
 inline constexpr char kForceToUseOlderVersion[] = "AttributionImplementationForceToUseOlderVersion";
 
@@ -68,6 +70,8 @@ inline constexpr char kKeyAppsFlyerAppId[] = "AppsFlyerAppId";    // std::string
 inline constexpr char kKeyCustomEventTokenMap[] = "AppsFlyerCustomEventTokenMap";  // EventTokenMap
 inline constexpr char kKeySkipiOSNotificationRegistration[] = "SkipiOSNotificationRegistration";
 inline constexpr char kKeyAppsFlyerSetupPushNotificationForiOS[] = "SetupPushNotificationForiOS";
+inline constexpr char kKeyAppsFlyerDeepLinkingDomainPrefix[] = "AppsFlyerDeepLinkingDomainPrefix";
+inline constexpr char kKeyAppsFlyerAddDeepLinkingUrlSchemes[] = "AppsFlyerAddDeepLinkingUrlSchemes";
 inline constexpr char kKeyAppsFlyerSetupiOSAdvertisingAttributionReportEndpoint[] =
     "KeyAppsFlyerSetupiOSAdvertisingAttributionReportEndpoint";
 

@@ -71,6 +71,35 @@ TEST_F(GuardZoneTest, ReportsAnAdThatIsDestroyedOrFailsToLoadWhileItWaits) {
   EXPECT_THAT(reports, ElementsAre("nothing", "nothing", "dismissed"));
 }
 
+TEST_F(GuardZoneTest, EventsCarryOnlyTheDetailsThatBelongToThem) {
+  const auto note = [this](const auto& args) {
+    reports.push_back(args.surface_name.value_or("no surface"));
+  };
+  auto& interstitial = *ads->InterstitialAd();
+  auto& rewarded = *ads->RewardedAd();
+  support::Connections connections;
+  connections += interstitial.OnLoaded().connect(note);
+  connections += interstitial.OnSkipped().connect(note);
+  connections += rewarded.OnFailedMemoryThreshold().connect([&](const auto& args) {
+    note(args);
+    EXPECT_EQ(args.stage, "show");
+    EXPECT_FALSE(args.did_receive_credit || args.impression_id);
+  });
+  interstitial.Precache();
+  rewarded.Precache();
+
+  using enum engine::AdEventType;
+  const auto facade = engine::OmbrixManager::Instance();
+  const engine::AdEventArgs full{"show", "Menu", true, "7"};
+  for (const auto type : {AdLoaded, AdSkipped}) {
+    facade->On(engine::AdKind::InterstitialAd, type).emit(*facade->GetInterstitialAd("I"), full);
+  }
+  facade->On(engine::AdKind::RewardedAd, AdFailedMemoryThreshold)
+      .emit(*facade->GetRewardedAd("R"), full);
+
+  EXPECT_THAT(reports, ElementsAre("no surface", "no surface", "Menu"));
+}
+
 TEST_F(GuardZoneTest, WithoutAnAdItReportsAtOnceAndLoadsOnlyIfAsked) {
   auto& api = *ads->RewardedAd();
   std::vector<int> precaches;

@@ -76,7 +76,7 @@ class OmbrixFullScreen : public OmbrixPart<Interface> {
   }
 
   void Raise(EventType type, const engine::AdEventArgs& args) {
-    const contracts::AdDetails<kType> details = Details(args);
+    const contracts::AdDetails<kType> details = Details(Reported(type, args));
     const contracts::AdEventArgs<kType> plain(details);
     switch (type) {
       case EventType::AdLoaded:
@@ -99,6 +99,14 @@ class OmbrixFullScreen : public OmbrixPart<Interface> {
       case EventType::AdFailedMemoryThreshold:
         return events_.failed_memory_threshold.emit({details, args.stage});
     }
+  }
+
+  // A low-memory refusal says nothing of credit or impression, and only a rewarded video has
+  // anything to say of a load or a skip.
+  static engine::AdEventArgs Reported(EventType type, const engine::AdEventArgs& args) {
+    if (type == EventType::AdFailedMemoryThreshold) return {.surface_name = args.surface_name};
+    const bool is_bare = type == EventType::AdLoaded || type == EventType::AdSkipped;
+    return is_bare && kType != AdType::RewardedAd ? engine::AdEventArgs() : args;
   }
 
   // A rewarded video's text names a stage, an empty one.

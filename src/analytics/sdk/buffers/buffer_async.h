@@ -25,6 +25,8 @@ class BufferAsyncThreadOptimizedWithVOPEX4275Fix : public ThreadedBuffer {
 
   explicit BufferAsyncThreadOptimizedWithVOPEX4275Fix(const BufferSetup& setup);
 
+  void DebugLog(std::string_view text) const { Log().Debug("{0}", text); }
+
  private:
   static void CleanUpOnce(EventQueue& events);
 };

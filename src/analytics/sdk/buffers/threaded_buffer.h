@@ -42,6 +42,8 @@ class ThreadedBuffer : public IBuffer {
   ThreadedBuffer(std::string_view class_name, const BufferSetup& setup, Idle idle,
                  const std::function<void(EventQueue&)>& after_load = {});
 
+  framework::Logger& Log() const { return logger_; }
+
  private:
   using Lock = std::unique_lock<std::mutex>;
 
