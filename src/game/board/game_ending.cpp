@@ -9,10 +9,12 @@
 #include "contracts/services/game_services.h"
 #include "contracts/services/ichallenge.h"
 #include "engine/core/console.h"
+#include "engine/core/singleton.h"
 #include "engine/motion/tween.h"
 #include "framework/events/ui_bridge.h"
 #include "framework/util/promise.h"
 #include "game/board/ad_objects.h"
+#include "support/lifetime.h"
 
 namespace duovex::game {
 namespace {
@@ -25,6 +27,12 @@ using framework::UIBridge;
 
 // Game time, which stands still while an ad covers the app.
 constexpr float kFailSafeSeconds = 0.5f;
+
+// Guards the announcement that waits for its interstitial. The player can leave a lost game during
+// that wait, and the loss must not then be announced over the menu or the next game.
+struct Pending {
+  support::Lifetime announcement;
+};
 
 // Null for an ending that has no interstitial.
 const char* InterstitialSource(GameEnding ending) {
@@ -75,13 +83,15 @@ void Announce(GameEnding ending, int score, float interstitial_delay) {
                                         {"backRaw", ending.back},
                                         {"restart", ending.did_restart},
                                         {"gameOver", ending.game_over}};
+  support::Lifetime& pending = engine::Singleton<Pending>().announcement;
+  pending.Renew();
   const char* source = InterstitialSource(ending);
   if (!source) {
     UIBridge::PublishEvent(
         ending.did_restart ? GameEvent::GameLost : GameEvent::GoHomeFromGameOverPanel, payload);
     return;
   }
-  AfterInterstitial(source, interstitial_delay).Then([ending, payload](const framework::AnyValue&) {
+  const auto announce = pending.Guard([ending, payload](const framework::AnyValue&) {
     UIBridge::PublishEvent(GameEvent::GameLost, payload);
     if (ending.back) {
       UIBridge::PublishEvent(GameEvent::GoHomeFromGameOverPanel);
@@ -89,6 +99,7 @@ void Announce(GameEnding ending, int score, float interstitial_delay) {
       UIBridge::PublishEvent(GameEvent::HideGameOverPanel);
     }
   });
+  AfterInterstitial(source, interstitial_delay).Then(announce);
 }
 
 }  // namespace duovex::game

@@ -15,7 +15,8 @@ struct GameEnding {
 };
 
 // Tells the screens. Leaving the game-over panel is told at once; the other endings wait for an
-// interstitial, and so may be told when the board is long gone.
+// interstitial, and so may be told when the board is long gone. A newer ending replaces one that
+// is still waiting.
 void Announce(GameEnding ending, int score, float interstitial_delay);
 
 }  // namespace duovex::game

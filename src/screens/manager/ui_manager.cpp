@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "framework/events/ui_bridge.h"
+#include "game/board/board.h"
 #include "game/lifecycle/game.h"
 #include "screens/panels/continue_game_panel.h"
 #include "screens/panels/game_over_panel.h"
@@ -51,9 +52,10 @@ void OpenRatingPage() {
   if (platform == "iOS") open(Dict::RATING_IOS_URL, Dict::IOS_APP_ID);
 }
 
-// Between two games, and on the way home, there is nothing to pause.
+// After a loss, between two games and on the way home, there is nothing to pause.
 void PauseGame() {
-  if (game::Game::CurrentBoard()) GameOverPanel::Instance().Show(GameOverPanelType::PAUSE, -1);
+  const game::Board* board = game::Game::CurrentBoard();
+  if (board && board->InProgress()) GameOverPanel::Instance().Show(GameOverPanelType::PAUSE, -1);
 }
 
 }  // namespace

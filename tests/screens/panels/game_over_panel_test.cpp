@@ -154,6 +154,17 @@ TEST_F(GameOverPanelTest, ReportsTheStarsOfTheScoreApartFromThoseOfTheVideo) {
   EXPECT_EQ(analytics->Named("economy_earn").at(1)["amount"], "15");
 }
 
+TEST_F(GameOverPanelTest, ALostGameCannotBePausedWhileItWaitsForTheInterstitial) {
+  Open();
+  Play();
+  ads->interstitial_ready = true;
+  Board().GameOver(/*back=*/false, /*game_over=*/true, /*did_restart=*/false);
+  UIManager::Instance().onGameSettingsClick();
+  EXPECT_FALSE(Panel().IsShown());
+  Wait(1);
+  EXPECT_TRUE(Panel().IsShownAs(OVER));
+}
+
 class ContinuePanelTest : public ScreensTest {
  protected:
   void OpenOffer(const std::string& look = "rewardedPlaybutton", int star_system = 1) {
@@ -196,6 +207,22 @@ TEST_F(ContinuePanelTest, AfterAFailedVideoOnlyDeclineWorksAndItEndsTheGameOnce)
   ContinueGamePanel::Instance().back_button->on_click.emit();
   EXPECT_EQ(analytics->Named("endgame").size(), 1u);
   EXPECT_THAT(Funnel(), ElementsAre("visible", "success", "close"));
+}
+
+TEST_F(ContinuePanelTest, ALossThatThePlayerHasLeftIsNotAnnouncedAfterwards) {
+  OpenOffer();
+  ads->interstitial_ready = true;
+  for (engine::Button* way_out : {Panel().back_button, Panel().restart_button}) {
+    SCOPED_TRACE(way_out->Owner().Name());
+    if (!HasBoard()) Lose(640);
+    Tap("ContinueGamePanel/BackButton");
+    way_out->on_click.emit();
+    Wait(1.5);
+    ASSERT_FALSE(Panel().IsShown());
+  }
+  EXPECT_EQ(TextOf("InGame/Score"), "0");
+  EXPECT_TRUE(GameServices::GetGameSettings().HasSavedGame());
+  EXPECT_TRUE(CanPickUpAPiece());
 }
 
 TEST_F(ContinuePanelTest, ATutorialOpenedJustBeforeTheOfferEndsWithItsGame) {
