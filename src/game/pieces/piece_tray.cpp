@@ -64,7 +64,12 @@ std::vector<Piece*> PieceTray::GetPieceObj() const {
 
 Batch PieceTray::GetCurrentPieces() const {
   Batch shapes;
-  for (const Piece* piece : GetPieceObj()) shapes[piece->PieceIndex()] = piece->GetPieceData();
+  for (const Piece* piece : GetPieceObj()) {
+    // A turn under way is paid for, so a game saved meanwhile keeps it.
+    const bool turning = piece->Owner().LocalRotation() != 0;
+    shapes[piece->PieceIndex()] =
+        turning ? RotatePiece(piece->GetPieceData()) : piece->GetPieceData();
+  }
   return shapes;
 }
 

@@ -1,0 +1,211 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "contracts/services/itheme_service.h"
+#include "support/files.h"
+#include "tests/app/faults/player.h"
+
+namespace duovex::test {
+namespace {
+
+namespace fs = std::filesystem;
+using contracts::GameServices;
+using support::JsonValue;
+
+constexpr char kPreferences[] = "preferences.json";
+
+// The data folder of somebody who was killed in the middle of a game.
+class UsedFolder : public Player {
+ protected:
+  void SetUp() override {
+    Enter();
+    GameServices::GetHighScore().NewScore(700);
+    GameServices::GetStarService().AddStar(40);
+    GameServices::GetThemeService().SwitchTheme(contracts::Theme::NIGHT);
+    Play(SavedGame({"###"}, {kDot, kDomino, kSquare}, 95));
+    Close();
+    Launch();
+    Enter();
+    ASSERT_TRUE(CanPlay());
+    saved = CurrentProgress();
+    Kill();
+    for (const auto& entry : fs::recursive_directory_iterator(DataFolder())) {
+      if (entry.is_regular_file()) files[entry.path()] = support::ReadFile(entry.path()).value();
+    }
+  }
+
+  void RestoreFolder() {
+    Kill();
+    for (const auto& entry : fs::directory_iterator(DataFolder())) fs::remove_all(entry);
+    for (const auto& [path, content] : files) Write(path, content);
+  }
+
+  static void Write(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    fs::remove(path);
+    ASSERT_FALSE(support::AppendToFile(path, content));
+  }
+
+  void ExpectPlayableToTheEnd() {
+    EXPECT_TRUE(CanPlay());
+    game::Game::GetInstance()->EndGame(/*back=*/false, /*game_over=*/true, /*did_restart=*/false);
+    Step(2);
+    Close();
+    ExpectNoExceptions();
+  }
+
+  Progress saved;
+  std::map<fs::path, std::string> files;
+};
+
+class DamagedFile : public UsedFolder, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedFile, CostsOnlyItself) {
+  const std::string& damage = GetParam();
+  for (const auto& [path, content] : files) {
+    SCOPED_TRACE(path);
+    RestoreFolder();
+    fs::remove(path);
+    if (damage == "cut") Write(path, content.substr(0, content.size() / 2));
+    if (damage == "garbage") Write(path, std::string(50'000, '[') + "\xff\xfe");
+    if (damage == "folder") fs::create_directory(path);
+    Launch();
+    Enter();
+    if (path.filename() != kPreferences) {
+      EXPECT_EQ(CurrentProgress(), saved);
+    } else if (damage != "missing") {
+      EXPECT_TRUE(Log().Contains("is unreadable; it is kept as"));
+    }
+    ExpectPlayableToTheEnd();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DamagedFile, testing::Values("missing", "cut", "garbage", "folder"),
+                         [](const auto& test) { return test.param; });
+
+// While it lives, no file can grow.
+class FullDisk {
+ public:
+  FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &limit_);
+    const rlimit none{0, limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  void (*handler_)(int);
+  rlimit limit_{};
+};
+
+TEST_F(UsedFolder, AFullDiskKeepsTheOldSaveAndSavingResumesWithRoom) {
+  const auto play_while_full = [this] {
+    const FullDisk full;
+    Launch();
+    Enter();
+    return CurrentProgress() == saved && CanPlay();
+  };
+  ASSERT_TRUE(play_while_full());
+  EXPECT_EQ(Log().Count("Could not write " + (DataFolder() / kPreferences).string()), 1);
+  Kill();
+
+  ASSERT_TRUE(play_while_full());
+  ASSERT_TRUE(CanPlay());
+  const int score = Board().GetGameData().starting_score;
+  Relaunch();
+  EXPECT_EQ(Board().GetGameData().starting_score, score);
+}
+
+TEST_F(Player, PlaysWithoutADataFolder) {
+  Close();
+  fs::remove_all(DataFolder());
+  ASSERT_FALSE(support::AppendToFile(DataFolder(), "in the way"));
+  Launch();
+  Enter();
+  EXPECT_TRUE(CanPlay());
+  Close();
+  EXPECT_TRUE(Log().Contains("Nothing can be saved in"));
+}
+
+// The value to store in place of a sound one; null to remove it.
+JsonValue Damaged(const JsonValue& value, const std::string& damage) {
+  const std::string text = value.is_string() ? value.get<std::string>() : "";
+  if (damage == "missing") return nullptr;
+  if (damage == "cut") return value.is_string() ? JsonValue(text.substr(0, text.size() / 2)) : "";
+  if (damage == "garbage") return value.is_string() ? JsonValue("{0}%s\x01[\"") : JsonValue(-7);
+  if (damage == "retyped") return value.is_string() ? JsonValue(3) : JsonValue(1e30);
+
+  using Int = std::numeric_limits<int>;
+  using Long = std::numeric_limits<std::int64_t>;
+  const bool high = damage == "highest";
+  if (!value.is_string()) return high ? Int::max() : Int::min();
+  const auto type = text.find("#T#");
+  return std::to_string(high ? Long::max() : Long::min()) +
+         (type == text.npos ? "" : text.substr(type));
+}
+
+// The keys to damage together. Those that progress rests on go alone; the many others share a few
+// rounds, since each round is a whole start of the app.
+std::vector<std::vector<std::string>> RoundsOf(const JsonValue& preferences) {
+  constexpr int kShared = 3;
+  std::vector<std::vector<std::string>> rounds(kShared);
+  int count = 0;
+  for (const auto& [key, value] : preferences.items()) {
+    const bool alone = key.starts_with("database_") || key.starts_with("data_policy") ||
+                       key == "savegame_Savegame" || key == "useSavedGame" || key == "highscore" ||
+                       key == "star_count";
+    (alone ? rounds.emplace_back() : rounds[count++ % kShared]).push_back(key);
+  }
+  return rounds;
+}
+
+class DamagedValue : public UsedFolder, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DamagedValue, LeavesTheGamePlayableAndUnlessAnIndexCostsOnlyItself) {
+  const fs::path path = DataFolder() / kPreferences;
+  const JsonValue sound = JsonValue::parse(files.at(path));
+  for (const auto& keys : RoundsOf(sound)) {
+    SCOPED_TRACE(testing::PrintToString(keys));
+    JsonValue tree = sound;
+    for (const std::string& key : keys) {
+      tree[key] = Damaged(sound[key], GetParam());
+      if (tree[key].is_null()) tree.erase(key);
+    }
+    const std::string& key = keys.front();
+    RestoreFolder();
+    Write(path, tree.dump());
+    Launch();
+    const bool asked = Enter();
+    ASSERT_TRUE(App().ServicesReady());
+
+    const Progress found = CurrentProgress();
+    Progress expected = saved;
+    if (key == "savegame_Savegame" || key == "useSavedGame") expected.game = found.game;
+    if (key == "highscore") expected.high_score = found.high_score;
+    if (key == "star_count") expected.stars = found.stars;
+    if (key == consent::key::kGdprStatus.name) expected.ad_consent = found.ad_consent;
+    // The store loads only the keys that its indexes list, so a damaged index does cost others.
+    if (!key.starts_with("database_")) {
+      EXPECT_EQ(found, expected);
+      EXPECT_TRUE(!asked || key.starts_with("data_policy"));
+    }
+    ExpectPlayableToTheEnd();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DamagedValue,
+                         testing::Values("missing", "cut", "garbage", "retyped", "highest",
+                                         "lowest"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace duovex::test
