@@ -4,11 +4,14 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <sstream>
+#include <stdexcept>
+
+#include "loudness.h"
 
 namespace duovex::tools {
 namespace {
 
-constexpr int kSampleRate = 22050;
 constexpr double kAttackSeconds = 0.004;
 
 // Rises quickly and falls to exactly zero, so that a note neither starts nor ends with a click.
@@ -20,7 +23,7 @@ void Mix(const Note& note, std::vector<double>& mix) {
   const auto first = static_cast<std::size_t>(note.start * kSampleRate);
   const auto count = static_cast<std::size_t>(note.length * kSampleRate);
   mix.resize(std::max(mix.size(), first + count));
-  double phase = 0;
+  double phase = 2 * std::numbers::pi * note.phase;
   for (std::size_t i = 0; i < count; ++i) {
     const double time = static_cast<double>(i) / kSampleRate;
     const double progress = time / note.length;
@@ -38,26 +41,25 @@ void PutLittleEndian(std::ostream& out, std::uint32_t value, int bytes) {
 
 }  // namespace
 
-std::vector<std::int16_t> Render(const std::vector<Note>& notes, double peak) {
+std::vector<std::int16_t> Render(const std::vector<Note>& notes, double loudness) {
   std::vector<double> mix;
   for (const Note& note : notes) Mix(note, mix);
 
-  double loudest = 1e-9;
-  for (double sample : mix) loudest = std::max(loudest, std::abs(sample));
+  const double scale = std::pow(10, (loudness - Loudness(mix)) / 20);
+  double peak = 0;
+  for (double sample : mix) peak = std::max(peak, std::abs(sample) * scale);
+  if (peak >= 1) throw std::range_error("The notes clip at that loudness.");
 
   std::vector<std::int16_t> samples;
   samples.reserve(mix.size());
   for (double sample : mix) {
-    samples.push_back(static_cast<std::int16_t>(std::lround(sample / loudest * peak * INT16_MAX)));
+    samples.push_back(static_cast<std::int16_t>(std::lround(sample * scale * INT16_MAX)));
   }
   return samples;
 }
 
-void WriteWave(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
-  std::ofstream out;
-  out.exceptions(std::ios::failbit | std::ios::badbit);
-  out.open(path, std::ios::binary);
-
+std::string EncodeWave(const std::vector<std::int16_t>& samples) {
+  std::ostringstream out;
   const auto data_size = static_cast<std::uint32_t>(samples.size() * 2);
   out << "RIFF";
   PutLittleEndian(out, 36 + data_size, 4);
@@ -72,6 +74,14 @@ void WriteWave(const std::filesystem::path& path, const std::vector<std::int16_t
   out << "data";
   PutLittleEndian(out, data_size, 4);
   for (std::int16_t sample : samples) PutLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+  return std::move(out).str();
+}
+
+void WriteWave(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
+  std::ofstream out;
+  out.exceptions(std::ios::failbit | std::ios::badbit);
+  out.open(path, std::ios::binary);
+  out << EncodeWave(samples);
   out.close();
 }
 
