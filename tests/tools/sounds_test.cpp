@@ -119,7 +119,8 @@ void ForEachMix(const std::vector<std::string>& mix,
 }
 
 // One frame can start a placement, the clear of the lines it fills, a new record, the batch that
-// follows the last piece and the end of the game; or a piece put in the trash, a batch and the end.
+// follows the last piece and the end of the game; a piece put in the trash, a batch and the end; or
+// the play button and the first batch.
 TEST_F(SoundsTest, ClipsThatStartOnOneFrameLeaveHeadroomWhenMixed) {
   const Slots ends = {{"", "new_batch"}, {"", "gameover", "gameover_highscore"}};
   Slots placement = {
@@ -146,7 +147,8 @@ TEST_F(SoundsTest, ClipsThatStartOnOneFrameLeaveHeadroomWhenMixed) {
   };
   ForEachMix({}, placement, check);
   ForEachMix({}, trash, check);
-  EXPECT_EQ(mixes, 9 * 2 * 2 * 3 + 2 * 3);
+  ForEachMix({}, Slots{{"play_btn"}, {"", "new_batch"}}, check);
+  EXPECT_EQ(mixes, 9 * 2 * 2 * 3 + 2 * 3 + 2);
 }
 
 std::vector<double> Tone(double hertz, double seconds, double amplitude) {
