@@ -130,10 +130,13 @@ TEST_F(UndoTest, AnInvertedBoardIsUndoneToTheOneBeforeTheMove) {
   const game::GameData before = kBeforeInversion;
   OpenSaved(before);
   DropAt(0, 9, 0);
+  SaveScreenshot("undo_inversion_1_moved");
   Invert();
   ASSERT_EQ(BoardRows().at(0), "####.#####");
+  SaveScreenshot("undo_inversion_2_inverted");
 
   Undo();
+  SaveScreenshot("undo_inversion_3_undone");
   // The kinds of the blocks too, and the pieces that the continue had taken from the tray.
   EXPECT_EQ(Board().GetGameData(), before);
   Wait(0.5);
