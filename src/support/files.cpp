@@ -52,10 +52,34 @@ std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                                     Durability durability) {
+  std::error_code error = WriteTemporaryCopy(path, content, durability);
+  if (!error) error = MoveCopyIntoPlace(path);
+  if (error) unlink(TemporaryPathOf(path).c_str());
+  if (!error && durability == Durability::Synced) error = SyncFolderOf(path);
+  return error;
+}
+
+std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
+                                   Durability durability) {
   const auto temporary = TemporaryPathOf(path);
-  std::error_code error = Write(temporary, O_TRUNC, content, durability);
-  if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = LastError();
+  const std::error_code error = Write(temporary, O_TRUNC, content, durability);
   if (error) unlink(temporary.c_str());
+  return error;
+}
+
+std::error_code MoveCopyIntoPlace(const std::filesystem::path& path) {
+  if (std::rename(TemporaryPathOf(path).c_str(), path.c_str()) != 0) return LastError();
+  return {};
+}
+
+std::error_code SyncFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path parent = path.parent_path();
+  const int folder =
+      open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return LastError();
+  // EINVAL: the file system has no way to sync a folder, and nothing more can be done.
+  std::error_code error = fsync(folder) != 0 && errno != EINVAL ? LastError() : std::error_code();
+  close(folder);
   return error;
 }
 

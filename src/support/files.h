@@ -12,7 +12,8 @@ namespace duovex::support {
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Whether a write waits for the disk. Without the wait it still survives the process being killed.
+// Whether a write waits for the disk. Without the wait it still survives the process being killed;
+// with it, a power cut too.
 enum class Durability { Synced, Cached };
 
 // Writes TemporaryPathOf(path) and renames it into place, so a failure leaves the old file whole.
@@ -20,6 +21,14 @@ enum class Durability { Synced, Cached };
                                                   std::string_view content,
                                                   Durability durability = Durability::Synced);
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
+
+// The steps of WriteFileAtomically, for files that change together. A copy that fails is removed.
+[[nodiscard]] std::error_code WriteTemporaryCopy(const std::filesystem::path& path,
+                                                 std::string_view content,
+                                                 Durability durability = Durability::Synced);
+[[nodiscard]] std::error_code MoveCopyIntoPlace(const std::filesystem::path& path);
+// Waits until the renames in the folder that holds `path` are on the disk.
+[[nodiscard]] std::error_code SyncFolderOf(const std::filesystem::path& path);
 
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path,
                                            std::string_view content);

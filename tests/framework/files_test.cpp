@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/settings.h"
@@ -6,6 +7,7 @@
 #include "framework/file/local_file_writer.h"
 #include "support/files.h"
 #include "support/text.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/engine_harness.h"
 
 namespace duovex::framework {
@@ -89,6 +91,17 @@ TEST_F(FilesTest, ADamagedDictionaryStartsEmpty) {
     damage();
     EXPECT_EQ(Stored(), -1);
   }
+}
+
+// After a power cut the pair is the old one, the new one, or new data with the new signature still
+// a copy, which the next load mends.
+TEST_F(FilesTest, AWriteIsOnTheDiskBeforeItCounts) {
+  const test::DiskCalls disk(harness.DataFolder());
+  Store(1);
+  EXPECT_THAT(
+      disk.Calls(),
+      testing::ElementsAre("sync store.tmp", "sync store.signature.tmp", "rename store.tmp store",
+                           "sync .", "rename store.signature.tmp store.signature", "sync ."));
 }
 
 TEST_F(FilesTest, AnInterruptedWriteLosesNothing) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/date_time.h"
@@ -11,6 +12,7 @@
 #include "support/signal.h"
 #include "support/text.h"
 #include "support/unicode.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/temp_folder.h"
 
 namespace duovex::support {
@@ -106,6 +108,15 @@ TEST(Files, AFailedWriteLeavesTheOldFile) {
   std::filesystem::create_directory(TemporaryPathOf(path));
   EXPECT_TRUE(WriteFileAtomically(path, "new"));
   EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST(Files, ASyncedWriteIsOnTheDiskFolderAndAll) {
+  const test::TempFolder folder;
+  const test::DiskCalls disk(folder.Path());
+  ASSERT_FALSE(WriteFileAtomically(folder.Path() / "synced", "new"));
+  ASSERT_FALSE(WriteFileAtomically(folder.Path() / "cached", "new", Durability::Cached));
+  EXPECT_THAT(disk.Calls(), testing::ElementsAre("sync synced.tmp", "rename synced.tmp synced",
+                                                 "sync .", "rename cached.tmp cached"));
 }
 
 }  // namespace

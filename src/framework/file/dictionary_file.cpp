@@ -8,9 +8,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "framework/crypto/crypto_extensions.h"
+#include "framework/errors/exceptions.h"
 #include "framework/file/local_file_reader.h"
-#include "framework/file/local_file_writer.h"
 #include "framework/json/json.h"
+#include "support/files.h"
 #include "support/format.h"
 #include "support/numbers.h"
 #include "support/text.h"
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path CopyOf(const fs::path& path) { return path.string() + ".tmp"; }
+fs::path CopyOf(const fs::path& path) { return support::TemporaryPathOf(path); }
 
 EncryptedLocalReader OpenReader(const fs::path& path) {
   return {path, DictionaryFile::EncryptionKey(), DictionaryFile::EncryptionIV()};
@@ -36,8 +37,8 @@ bool Holds(const fs::path& path, std::string_view signature) {
   }
 }
 
-void WriteOneLine(const fs::path& path, std::string_view line) {
-  EncryptedLocalWriter(path, DictionaryFile::MakeConverter()).WriteLine(line);
+void ThrowIf(std::error_code error, const fs::path& path) {
+  if (error) throw IOException("Could not write file '" + path.string() + "': " + error.message());
 }
 
 template <class T>
@@ -192,20 +193,25 @@ bool DictionaryFile::RecoverSignature(std::string_view signature) const {
   return true;
 }
 
+// Both copies are on the disk before either is moved, and the data is in place on the disk before
+// its signature, so that a power cut leaves either pair, or the state that RecoverSignature mends.
 void DictionaryFile::WriteSignedData() const {
   const std::string content = Json::Serialize(data_);
-  try {
-    WriteOneLine(CopyOf(file_path_), content);
-    WriteOneLine(CopyOf(signature_path_), Sign(content));
-    fs::rename(CopyOf(file_path_), file_path_);
-  } catch (const std::exception&) {
+  const RijndaelConverter converter = MakeConverter();
+  const auto line = [&](std::string_view text) { return converter.Encrypt(text) + '\n'; };
+  std::error_code error = support::WriteTemporaryCopy(file_path_, line(content));
+  if (!error) error = support::WriteTemporaryCopy(signature_path_, line(Sign(content)));
+  if (!error) error = support::MoveCopyIntoPlace(file_path_);
+  if (error) {
     std::error_code ignored;
     fs::remove(CopyOf(file_path_), ignored);
     fs::remove(CopyOf(signature_path_), ignored);
-    throw;
+    ThrowIf(error, file_path_);
   }
-  // If this fails the copy stays, because it is the only signature of the new data.
-  fs::rename(CopyOf(signature_path_), signature_path_);
+  // If any of this fails the copy stays, because it is the only signature of the new data.
+  ThrowIf(support::SyncFolderOf(file_path_), file_path_);
+  ThrowIf(support::MoveCopyIntoPlace(signature_path_), signature_path_);
+  ThrowIf(support::SyncFolderOf(signature_path_), signature_path_);
 }
 
 }  // namespace duovex::framework

@@ -161,12 +161,16 @@ void Board::ModifyBoardOnUndo(const GameData& before, const PlacedPieceData& pla
   UpdateUI();
   undoing_to_ = before;
   grid_->UndoGridBlocks(before.initial_blocks, placed.placed_blocks,
-                        [this, placed, on_complete = std::move(on_complete)] {
+                        [this, before, placed, on_complete = std::move(on_complete)] {
                           undoing_to_.reset();
-                          tray_->UndoTrayPiece(placed.piece_data, placed.piece_world_position,
-                                               placed.index, on_complete);
+                          tray_->UndoTrayPiece(
+                              placed.piece_data, placed.piece_world_position, placed.index,
+                              before.current_pieces.value_or(Batch()), on_complete);
                         });
   used_rv_continue_ = before.used_rv_continue;
+  // The undo is spent once it has begun, so the undone game must reach the disk with it.
+  SaveMoveCount();
+  GameServices::GetGameSettings().SaveGame(GetGameData(), /*flush=*/true);
 }
 
 void Board::SaveMoveCount() const { GameServices::GetDB().SetInt(kMoveCount, move_count_); }

@@ -67,7 +67,7 @@ class Board : public engine::Component, public Subscriber {
   void OnPieceRemovedFromTray() { UpdateBoard(); }
   // Saves before refilling, so a record written after a batch's last piece has three empty slots.
   void UpdateBoard();
-  // Saves nothing; the next update does.
+  // Saves the undone game at once, although the grid and the tray take a moment to show it.
   void ModifyBoardOnUndo(const GameData& before, const PlacedPieceData& placed,
                          std::function<void()> on_complete);
   void SaveMoveCount() const;

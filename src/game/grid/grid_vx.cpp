@@ -156,7 +156,9 @@ void GridVx::UndoGridBlocks(std::span<const InitialBlock> previous,
                             std::span<const InitialBlock> placed,
                             std::function<void()> on_complete) {
   const std::vector<InitialBlock> placed_and_gone = MissingOf(placed);
-  const std::vector<InitialBlock> to_bring_back = MissingOf(previous);
+  // What the move cleared, and what the continue's flip has filled with blocks of another kind.
+  const std::vector<InitialBlock> to_bring_back = ChangedOf(previous);
+  for (const InitialBlock& block : to_bring_back) CellAt(block.x, block.y)->DestroyBlock();
   SetInitialBlocks(placed_and_gone, /*can_animate=*/true);
   SetInitialBlocks(to_bring_back, /*can_animate=*/true);
 
@@ -177,6 +179,14 @@ std::vector<InitialBlock> GridVx::MissingOf(std::span<const InitialBlock> blocks
     if (CellAt(block.x, block.y)->IsAvailable()) missing.push_back(block);
   }
   return missing;
+}
+
+std::vector<InitialBlock> GridVx::ChangedOf(std::span<const InitialBlock> blocks) const {
+  std::vector<InitialBlock> changed;
+  for (const InitialBlock& block : blocks) {
+    if (CellAt(block.x, block.y)->GetBlockType() != block.type) changed.push_back(block);
+  }
+  return changed;
 }
 
 void GridVx::OnUndoRemoveBlocks(std::span<const InitialBlock> blocks,

@@ -48,8 +48,8 @@ class GridVx : public engine::Component {
   void HitComplete();
   void ClearDistances();
 
-  // Goes back to `previous`. Whatever has vanished since pops in first, so that the player sees
-  // the cleared lines whole before the placed blocks go.
+  // Goes back to `previous`, kinds of block included. Whatever has vanished or changed since pops
+  // in first, so that the player sees the cleared lines whole before the placed blocks go.
   void UndoGridBlocks(std::span<const InitialBlock> previous, std::span<const InitialBlock> placed,
                       std::function<void()> on_complete);
 
@@ -60,6 +60,8 @@ class GridVx : public engine::Component {
   std::vector<Line> GetBlockStrings() const;
   void HitBlocks(const std::vector<Line>& lines);
   std::vector<InitialBlock> MissingOf(std::span<const InitialBlock> blocks) const;
+  // Those whose cells are empty or hold a block of another kind.
+  std::vector<InitialBlock> ChangedOf(std::span<const InitialBlock> blocks) const;
   void OnUndoRemoveBlocks(std::span<const InitialBlock> blocks,
                           const std::function<void()>& on_complete);
 

@@ -155,8 +155,14 @@ void PieceTray::RotatePieces() {
 }
 
 void PieceTray::UndoTrayPiece(const Shape& shape, Vec2 world_position, int index,
-                              std::function<void()> on_complete) {
-  if (slots_.at(index)) Reset();
+                              const Batch& before, std::function<void()> on_complete) {
+  if (slots_.at(index)) {
+    Reset();
+    // After a continue, the pieces that it swept away for ones that fit.
+    for (int other = 0; other < kTraySlots; ++other) {
+      if (other != index && before[other]) FillCurrentPiece(*before[other], other);
+    }
+  }
   engine::Object& object = AddPiece(shape, index);
   const engine::Handle<Piece> piece = slots_[index];
   piece->SetDrag(true);

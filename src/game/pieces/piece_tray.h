@@ -55,9 +55,10 @@ class PieceTray : public engine::Component {
   // a turn, while a piece is held, and for an empty tray.
   void RotatePieces();
 
-  // Glides a piece from where it was dropped back to its slot, clearing out any batch dealt since.
+  // Glides a piece from where it was dropped back to its slot. Any batch dealt since is cleared
+  // out, and the rest of `before`, the tray before the move, comes back with it.
   void UndoTrayPiece(const Shape& shape, engine::Vec2 world_position, int index,
-                     std::function<void()> on_complete);
+                     const Batch& before, std::function<void()> on_complete);
 
  private:
   engine::Object& AddPiece(const Shape& shape, int index);

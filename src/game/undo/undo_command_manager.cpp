@@ -48,6 +48,8 @@ void UndoCommandManager::UndoCommand() {
   const PieceTray& tray = Game::CurrentBoard()->Tray();
   if (tray.GetPieceCount() == kTraySlots) tray_buffer_.push_back(tray.GetCurrentPieces());
   commands_.PopItem().value()->Undo();
+  // With the undone game, which the board has saved meanwhile.
+  SaveBuffers();
 }
 
 std::optional<Batch> UndoCommandManager::PopTrayBatch() {

@@ -16,7 +16,8 @@ class UndoCommandManager : public SoleInstance<UndoCommandManager> {
  public:
   void ExecuteCommand(std::shared_ptr<PlacePieceCommand> command);
   bool CanUndo() const { return commands_.Count() > 0; }
-  // Needs a current board. Does nothing unless CanUndo().
+  // Needs a current board. Does nothing unless CanUndo(). The buffers are stored with the undone
+  // game.
   void UndoCommand();
 
   // The batch put aside last, which is due before any random one.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "contracts/services/istar.h"
 #include "game/powerups/undo_power_up.h"
 #include "game/undo/undo_command_manager.h"
@@ -16,6 +18,31 @@ class UndoTest : public PowerUpFixture<game::UndoPowerUp> {
   void Undo() {
     Commands().UndoCommand();
     Wait(0.9);
+  }
+
+  static int Stars() { return GameServices::GetStarService().GetStarCount(); }
+
+  void OpenOnANewInstall(const game::GameData& saved) {
+    Kill();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+      std::filesystem::remove_all(entry);
+    }
+    Launch();
+    OpenSaved(saved);
+  }
+
+  // A dot at (9, 0) clears the top row, and the inversion leaves room for a domino.
+  inline static const game::GameData kBeforeInversion =
+      SavedGame({"#########", "", ".##"}, {kDot, kSquare, kNone});
+
+  // The continue's flip, once it is over.
+  void Invert() {
+    // Filled cells in every row and column, so that the inversion completes no line.
+    Rows diagonal;
+    for (int y = 0; y < 10; ++y) diagonal.push_back(std::string((y + 4) % 10, '.') + "#");
+    Board().Grid().SetInitialBlocks(CellsOf(diagonal), /*can_animate=*/false);
+    Board().ContinueAfterRv();
+    Wait(3.2);
   }
 };
 
@@ -100,20 +127,77 @@ TEST_F(UndoTest, AfterAKillItIsTheLastMoveThatIsUndone) {
 }
 
 TEST_F(UndoTest, AnInvertedBoardIsUndoneToTheOneBeforeTheMove) {
-  const game::GameData before = SavedGame({"#########", "", ".#.#"}, {kDot, kSquare, kNone});
+  const game::GameData before = kBeforeInversion;
   OpenSaved(before);
   DropAt(0, 9, 0);
-  // Filled cells in every row and column, so that the inversion completes no line.
-  Rows diagonal;
-  for (int y = 0; y < 10; ++y) diagonal.push_back(std::string((y + 4) % 10, '.') + "#");
-  Board().Grid().SetInitialBlocks(CellsOf(diagonal), /*can_animate=*/false);
-  Board().ContinueAfterRv();
-  Wait(3.2);
+  SaveScreenshot("undo_inversion_1_moved");
+  Invert();
   ASSERT_EQ(BoardRows().at(0), "####.#####");
+  SaveScreenshot("undo_inversion_2_inverted");
 
   Undo();
-  EXPECT_EQ(BoardRows(), RowsOf(before.initial_blocks));
-  EXPECT_FALSE(Board().GetGameData().used_rv_continue);
+  SaveScreenshot("undo_inversion_3_undone");
+  // The kinds of the blocks too, and the pieces that the continue had taken from the tray.
+  EXPECT_EQ(Board().GetGameData(), before);
+  Wait(0.5);
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_TRUE(CanPickUp(1));
+}
+
+// A kill at any moment leaves either the move undone and the undo spent, or the move standing and
+// the undo still to be had, never the move standing and the undo gone.
+TEST_F(UndoTest, AKillKeepsTheMoveAndTheUndoTogether) {
+  struct Scene {
+    const char* name;
+    game::GameData before;
+    int x, y;
+    bool inverted = false;
+  };
+  const Scene scenes[] = {
+      {"a plain move", SavedGame({"#"}, {kSquare, kDot, kNone}, 5), 4, 4},
+      {"a cleared line", SavedGame({"########"}, {kSquare, kDot, kNone}, 95), 8, 0},
+      {"an inverted board", kBeforeInversion, 9, 0, true},
+  };
+  for (const Scene& scene : scenes) {
+    for (const bool video : {false, true}) {
+      for (const int frames : {0, 1, 10, 40, 80, 110, 200}) {
+        SCOPED_TRACE(testing::Message()
+                     << scene.name << (video ? ", video, " : ", free, ") << frames << " frames");
+        OpenOnANewInstall(scene.before);
+        DropAt(0, scene.x, scene.y);
+        if (scene.inverted) Invert();
+        const game::GameData after = Board().GetGameData();
+        const int stars_after = Stars();
+        if (video) {
+          OfferVideo();
+          Tap("UndoButton");
+          WatchVideo();
+        } else {
+          Click("UndoButton");
+          Click("UndoButton");
+          Click("FTUEUndoAcceptButton");
+          Tap("UndoButton");
+        }
+        Step(frames);
+        KillAndOpen();
+
+        // The earned undo comes a second after the video.
+        const bool undone = !video || frames > 60;
+        if (undone) {
+          EXPECT_EQ(Board().GetGameData(), scene.before);
+          EXPECT_EQ(Stars(), 0);
+          EXPECT_FALSE(Commands().CanUndo());
+          EXPECT_EQ(State(), UIState::NonInteractive);
+        } else {
+          EXPECT_EQ(Board().GetGameData(), after);
+          EXPECT_EQ(Stars(), stars_after);
+          EXPECT_NE(State(), UIState::NonInteractive);
+          Undo();
+          EXPECT_EQ(Board().GetGameData(), scene.before);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(UndoTest, AnEarnedUndoComesASecondLaterUnlessTheGameIsOver) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "contracts/game/game_data_json.h"
+#include "support/json.h"
+
 namespace duovex::test {
 
 game::Shape ShapeOf(const Rows& rows, game::Type type) {
@@ -41,3 +44,9 @@ game::GameData SavedGame(const Rows& board, game::Batch tray, int score) {
 }
 
 }  // namespace duovex::test
+
+namespace duovex::contracts {
+
+void PrintTo(const GameData& data, std::ostream* out) { *out << support::JsonValue(data).dump(); }
+
+}  // namespace duovex::contracts

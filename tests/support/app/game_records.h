@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,3 +30,10 @@ Rows Checkerboard();
 game::GameData SavedGame(const Rows& board, game::Batch tray, int score = 0);
 
 }  // namespace duovex::test
+
+namespace duovex::contracts {
+
+// A failed comparison shows the record as it is stored.
+void PrintTo(const GameData& data, std::ostream* out);
+
+}  // namespace duovex::contracts
