@@ -245,6 +245,8 @@ TEST_F(ConsentDialogs, FitTheScreenInEveryLanguage) {
       const std::string name =
           support::Format("consent-{0}-{1:D2}", language, &form - forms.data());
       Show(form.type, form.options);
+      // Its error line shows only after a submit without a code.
+      if (form.type == Confirmation) harness.Tap("ConfirmationDialog/SubmitButton");
       harness.SaveScreenshot(name);
       const engine::Object& card = dialogs->CurrentDialog()->Owner();
       EXPECT_LT(card.WorldRect().height, engine::Screen::kHeight - 80) << name;
