@@ -5,6 +5,7 @@
 
 #include "analytics/analytics_service.h"
 #include "analytics/attribution/zelvo_attribution_service.h"
+#include "app/player_data.h"
 #include "consent/compliance_service.h"
 #include "consent/core/engine_compliance_listener_service.h"
 #include "consent/core/zelvo_core_compliance_analytics_helper.h"
@@ -13,7 +14,6 @@
 #include "contracts/analytics/izelvo_attribution_service.h"
 #include "contracts/consent/icompliance_service.h"
 #include "contracts/consent/izelvo_core_compliance_service.h"
-#include "contracts/services/game_services.h"
 #include "contracts/services/igame_config.h"
 #include "engine/core/settings.h"
 #include "framework/services/service_locator.h"
@@ -71,7 +71,7 @@ ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_comp
   wiring.Add<IInstrumentsService, online::InstrumentsService>(batch);
   auto& compliance = wiring.Add<IComplianceService, consent::ComplianceService>(
       batch, consent::ComplianceSettings::Load(), std::make_unique<online::VarnoxApiAdapter>(),
-      GameServices::DeleteDataFromDevice);
+      [notifications = wiring.sdks.notifications] { DeletePlayerData(*notifications); });
   compliance.OnBootChecksCompleted().connect([=](const auto&) { on_boot_checks_completed(); });
   return batch;
 }

@@ -1,16 +1,48 @@
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "contracts/consent/icompliance_service.h"
+#include "contracts/online/iuser_service.h"
 #include "contracts/services/game_services.h"
+#include "contracts/services/igame_setting.h"
+#include "contracts/services/ihigh_score.h"
+#include "contracts/services/istar.h"
 #include "support/files.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/consent_server.h"
+#include "tests/support/web_back_end.h"
 
 namespace duovex::app {
 namespace {
 
+using contracts::GameServices;
 using test::GameHarness;
+
+// Settings, Privacy, DELETE MY DATA, YES, YES; it ends with the farewell on screen.
+void DeleteMyData(GameHarness& app) {
+  const auto wait_for = [&](const char* path) {
+    ASSERT_TRUE(app.StepUntil([&] { return app.Find(path) != nullptr; })) << path;
+    app.Step();
+  };
+  GameServices::GetComplianceServiceService().ShowPrivacyPolicySettings();
+  for (const char* button : {"DeleteMyDataButton", "DeleteMyDataDialog/YesButton",
+                             "DeleteMyDataConfirmationDialog/YesButton"}) {
+    ASSERT_NO_FATAL_FAILURE(wait_for(button));
+    app.Tap(button);
+  }
+  wait_for("DeletedDataDialog/OkButton");
+}
+
+std::set<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    names.insert(std::filesystem::relative(entry.path(), folder).string());
+  return names;
+}
 
 TEST(Consent, AFreshInstallWaitsForTheTermsEvenOffline) {
   GameHarness app({.settings = {{"device.network", "offline"}}});
@@ -46,14 +78,8 @@ TEST(Consent, DeletingMyDataInMidGameMakesTheNextStartAFirstOne) {
   app.DropAt(0, 3, 3);
   ASSERT_TRUE(app.StoredSave());
 
-  contracts::GameServices::GetComplianceServiceService().ShowPrivacyPolicySettings();
-  for (const char* button :
-       {"DeleteMyDataButton", "DeleteMyDataDialog/YesButton",
-        "DeleteMyDataConfirmationDialog/YesButton", "DeletedDataDialog/OkButton"}) {
-    ASSERT_TRUE(app.StepUntil([&] { return app.Find(button) != nullptr; })) << button;
-    app.Step();
-    app.Tap(button);
-  }
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
+  app.Tap("DeletedDataDialog/OkButton");
   EXPECT_TRUE(app.Engine().HasQuit());
   EXPECT_FALSE(app.Log().Contains(server.kSecret));
   app.Close();
@@ -63,6 +89,64 @@ TEST(Consent, DeletingMyDataInMidGameMakesTheNextStartAFirstOne) {
   app.Launch();
   app.StartUnasked();
   EXPECT_TRUE(app.Find("NoticeDialog"));
+}
+
+TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const auto read = [&](const char* name) {
+    return support::ReadFile(app.DataFolder() / name).value_or("");
+  };
+  // What earlier runs left: one was killed in the background with the reminders scheduled; others
+  // left a replay record, a store set aside as damaged and a crash report.
+  app.SetGameConfig({{"TrashCan", 1}});
+  app.Start();
+  app.Minimize();
+  app.Kill();
+  std::filesystem::create_directory(app.DataFolder() / "crashes");
+  for (const char* name : {"replay.json", "preferences.json.damaged-1", "crashes/report.json"})
+    ASSERT_FALSE(support::WriteFileAtomically(app.DataFolder() / name, "{"));
+
+  app.Launch();
+  app.Start();
+  app.Click("PlayButton");
+  app.DropAt(0, 4, 3);
+  GameServices::GetHighScore().NewScore(5230);
+  GameServices::GetStarService().AddStar(7);
+  app.App().GetWiring().sdks.share_sheet->ShareData("Look!", "Image.png", "picture");
+  const std::string user_id = GameServices::GetUserService().GetUserId();
+  ASSERT_TRUE(app.StoredSave());
+  for (const char* name : {"gameConfig", "gameConfig.signature", "kelvra_analytics_store",
+                           "shared/Image.png", "device_ids.json", "game_service.json"})
+    ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / name)) << name;
+  ASSERT_THAT(read("reminders.json"), testing::HasSubstr("Duovex is waiting for you!"));
+  const std::string device_ids = read("device_ids.json");
+  const std::string scores = read("game_service.json");
+
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
+  // Neither leaving nor quitting may bring anything back.
+  app.Minimize();
+  EXPECT_EQ(support::ParseJson(read("reminders.json")), support::JsonValue::object());
+  app.Restore();
+  app.Close();
+  EXPECT_THAT(FilesIn(app.DataFolder()),
+              testing::ElementsAre("crashes", "crashes/report.json", "device_ids.json",
+                                   "game_service.json", "preferences.json", "reminders.json"));
+  EXPECT_EQ(support::ParseJson(read("reminders.json")), support::JsonValue::object());
+  EXPECT_EQ(support::ParseJson(read("preferences.json")), support::JsonValue::object());
+  EXPECT_EQ(read("device_ids.json"), device_ids);
+  EXPECT_EQ(read("game_service.json"), scores);
+
+  app.Launch();
+  app.StartUnasked();
+  ASSERT_TRUE(app.Find("NoticeDialog"));
+  app.Click("NoticeDialog/AcceptButton");
+  ASSERT_TRUE(app.StepUntil([&] { return app.App().ServicesReady(); }));
+  EXPECT_NE(GameServices::GetUserService().GetUserId(), user_id);
+  EXPECT_FALSE(GameServices::GetGameSettings().HasSavedGame());
+  // Only the game service's leaderboard, which signing in reads back, still knows the best score.
+  EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 5230);
+  EXPECT_EQ(GameServices::GetStarService().GetStarCount(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ads/service/ads_context.h"
 #include "app/context_initializer.h"
+#include "app/player_data.h"
 #include "contracts/analytics/analytics_consts.h"
 #include "contracts/online/iuser_service.h"
 #include "contracts/persistence/ipersistency_service.h"
@@ -114,15 +115,16 @@ TEST(StartUp, DamagedDataCostsNothingElse) {
   EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 120);
 }
 
-TEST(StartUp, DeletingTheDataLeavesOnlyTheGameConfiguration) {
+TEST(StartUp, DeletingTheDataTakesTheGameConfigurationAlong) {
   AppHarness app;
   app.Start();
   app.Restart();
   ASSERT_TRUE(engine::Preferences::HasKey("ApplicationKillAt"));
-  GameServices::DeleteDataFromDevice();
+  ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+  DeletePlayerData(*app.App().GetWiring().sdks.notifications);
   EXPECT_THAT(GameServices::GetDB().GetKeys(), IsEmpty());
   EXPECT_FALSE(engine::Preferences::HasKey("ApplicationKillAt"));
-  EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+  EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
 }
 
 TEST(StartUpTable, TakesKeysFromTheSettingsAndIsWrittenOnlyOnce) {

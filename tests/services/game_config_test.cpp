@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -112,6 +113,19 @@ TEST_F(GameConfigTest, EveryLaterOutcomeAppliesAtOnceAndTellsTheListeners) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(config.GetInt("TrashCan"), 1);
   EXPECT_EQ(config.GetString("Extra"), "True");
+}
+
+TEST_F(GameConfigTest, AfterTheDataIsDeletedAnOutcomeHoldsForThisRunOnly) {
+  auto& config = Launch();
+  config.OnPlayerDataDeleted();
+  for (const char* name : {"gameConfig", "gameConfig.signature"})
+    std::filesystem::remove(harness.DataFolder() / name);
+  Assign(R"({"TrashCan":1})");
+  config.OnABTestReady();
+  EXPECT_EQ(config.GetInt("TrashCan"), 1);
+  ab_tests->test.reset();
+  config.OnABTestReady();
+  EXPECT_TRUE(std::filesystem::is_empty(harness.DataFolder()));
 }
 
 }  // namespace

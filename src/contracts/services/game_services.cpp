@@ -80,6 +80,9 @@ bool GameServices::HasStarService() { return Has<IStar>(); }
 
 void GameServices::DeleteDataFromDevice() {
   GetAnalytics().DestroyAnalyticsData();
+  // The age gate can ask for this before the game's services exist.
+  if (HasGameConfig()) GetGameConfig().OnPlayerDataDeleted();
+  if (Has<INotification>()) GetNotification().OnPlayerDataDeleted();
   GetDB().DeleteAll();
   engine::Preferences::DeleteAll();
   // The quit that follows would save the running game again, and late replies their results.

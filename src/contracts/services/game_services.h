@@ -63,7 +63,8 @@ class GameServices {
   static bool HasThemeService();
   static bool HasStarService();
 
-  // Wipes the analytics data, the key-value store and the engine's preferences.
+  // Wipes the analytics data, the key-value store and the engine's preferences, and has every
+  // service that writes files of its own stop for the rest of the run.
   static void DeleteDataFromDevice();
   static void GdprCallback() { DeleteDataFromDevice(); }
 

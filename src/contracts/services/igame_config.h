@@ -30,6 +30,9 @@ class IGameConfig : public virtual framework::IService {
 
   // Puts the stored values that differ from the defaults in force, if there are any.
   virtual void GetPersistedABTestValues() = 0;
+
+  // The player's data has been deleted: no value is written to disk for the rest of the run.
+  virtual void OnPlayerDataDeleted() = 0;
 };
 
 }  // namespace duovex::contracts

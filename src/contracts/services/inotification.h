@@ -16,6 +16,9 @@ class INotification : public virtual framework::IService {
 
   // Local reminders need no registration, so this does nothing on Android.
   virtual void RegisterNotificationService() = 0;
+
+  // The player's data has been deleted: no reminder is scheduled for the rest of the run.
+  virtual void OnPlayerDataDeleted() = 0;
 };
 
 }  // namespace duovex::contracts

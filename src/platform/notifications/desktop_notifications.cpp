@@ -36,6 +36,11 @@ void DesktopNotifications::Cancel(int id) {
   if (pending_.erase(std::to_string(id)) > 0) Save();
 }
 
+void DesktopNotifications::CancelAll() {
+  pending_ = support::JsonValue::object();
+  Save();
+}
+
 void DesktopNotifications::Save() const {
   const auto error = support::WriteFileAtomically(file_, support::DumpJson(pending_, 2),
                                                   support::Durability::Cached);

@@ -16,6 +16,7 @@ class DesktopNotifications : public ILocalNotifications {
   void SetActivityClass(const std::string& class_name) override { activity_class_ = class_name; }
   void Schedule(const LocalNotification& notification) override;
   void Cancel(int id) override;
+  void CancelAll() override;
 
  private:
   void Save() const;

@@ -32,6 +32,8 @@ class ILocalNotifications {
   // Replaces a pending notification with the same id.
   virtual void Schedule(const LocalNotification& notification) = 0;
   virtual void Cancel(int id) = 0;
+  // Every pending notification of the app, whoever scheduled it and when.
+  virtual void CancelAll() = 0;
 };
 
 }  // namespace duovex::platform

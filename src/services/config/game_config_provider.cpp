@@ -139,13 +139,17 @@ void GameConfigProvider::ProcessJsonData(const JsonValue::object_t& variant) {
       persist_.SetString(key, entry->value, /*flush=*/false);
     }
   }
-  persist_.Write();
+  WriteKeptValues();
 }
 
 void GameConfigProvider::StoreDefaults() {
   for (const Default& entry : kDefaults)
     persist_.SetString(entry.key, entry.value, /*flush=*/false);
-  persist_.Write();
+  WriteKeptValues();
+}
+
+void GameConfigProvider::WriteKeptValues() {
+  if (keeps_values_) persist_.Write();
 }
 
 }  // namespace duovex::services

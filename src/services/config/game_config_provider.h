@@ -30,6 +30,7 @@ class GameConfigProvider : public framework::AbstractService, public contracts::
   void OnABTestReady() override { ProcessABTest(); }
   void OnReady() { ProcessABTest(); }
   void GetPersistedABTestValues() override;
+  void OnPlayerDataDeleted() override { keeps_values_ = false; }
 
   static bool IsFirstLaunch();
 
@@ -39,11 +40,13 @@ class GameConfigProvider : public framework::AbstractService, public contracts::
   void ProcessABTest();
   void ProcessJsonData(const support::JsonValue::object_t& variant);
   void StoreDefaults();
+  void WriteKeptValues();
 
   framework::DictionaryFile persist_;
   Values overrides_;
   contracts::ListenerList<> ready_listeners_;
   bool is_ready_ = false;
+  bool keeps_values_ = true;
 };
 
 }  // namespace duovex::services

@@ -37,6 +37,7 @@ void NotificationProvider::Start() {
 
 void NotificationProvider::Destroy() {
   pause_listener_.Disconnect();
+  if (!keeps_reminders_) return;
   CancelAll();
   if (is_enabled_) ScheduleAll();
 
@@ -50,6 +51,11 @@ void NotificationProvider::SetEnabled(bool enabled) {
   if (enabled == is_enabled_) return;
   is_enabled_ = enabled;
   GameServices::GetDB().SetBool(kEnabledKey, enabled, /*flush=*/true);
+}
+
+void NotificationProvider::OnPlayerDataDeleted() {
+  keeps_reminders_ = false;
+  pause_listener_.Disconnect();
 }
 
 void NotificationProvider::OnPause(bool paused) {

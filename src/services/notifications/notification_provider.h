@@ -23,6 +23,7 @@ class NotificationProvider : public framework::AbstractService, public contracts
   bool IsEnabled() const override { return is_enabled_; }
   void SetEnabled(bool enabled) override;
   void RegisterNotificationService() override {}
+  void OnPlayerDataDeleted() override;
 
  private:
   struct Reminder {
@@ -40,6 +41,8 @@ class NotificationProvider : public framework::AbstractService, public contracts
 
   std::shared_ptr<platform::ILocalNotifications> plugin_;
   bool is_enabled_ = true;
+  // Cleared when the player's data is deleted; whatever is pending is cancelled along with it.
+  bool keeps_reminders_ = true;
   Reminder day1_{1, std::chrono::days(1), "n_day1timestamp"};
   Reminder day7_{7, std::chrono::days(7), "n_day7timestamp"};
   support::ScopedConnection pause_listener_;
