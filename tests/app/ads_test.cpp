@@ -134,6 +134,29 @@ TEST_F(AdsInTheApp, TheGameOverInterstitialStaysUntilItIsClosed) {
   EXPECT_THAT(ReportedSteps(), ElementsAre("ad_request", "impression", "view_ad", "close_ad"));
 }
 
+TEST_F(AdsInTheApp, OfflineNoAdShowsAndTheVideoOffersComeBackWithTheNetwork) {
+  for (const char* format : {"banner", "interstitial", "prestitial", "rewarded", "customContent"}) {
+    Set(std::string("ads.") + format, "fill");
+  }
+  Set("device.network", "offline");
+  Open();
+  const auto any_ad = [&] { return Find("PlaceholderBanner") || Find("PlaceholderAd"); };
+  EXPECT_FALSE(Find("MainMenu/RewardedVideoButton"));
+  Play(test::kSquare);
+  EXPECT_FALSE(StepUntil(any_ad, 5));
+  SaveScreenshot("offline-game-over");
+  EXPECT_TRUE(Find("GameOverPanel/RestartButton"));
+  EXPECT_FALSE(Find("GameOverPanel/RewardedVideoButton"));
+
+  Set("device.network", "online");
+  Click("GameOverPanel/BackButton");
+  Click("PlayButton");
+  EXPECT_TRUE(Find("PlaceholderBanner"));
+  Click("PauseButton");
+  Click("GameOverPanel/BackButton");
+  EXPECT_TRUE(Find("MainMenu/RewardedVideoButton"));
+}
+
 TEST_F(AdsInTheApp, TheBannerCoversNoControl) {
   Set("ads.banner", "fill");
   Open();

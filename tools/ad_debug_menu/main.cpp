@@ -22,6 +22,8 @@ duovex::engine::EngineOptions MenuOptions() {
   for (const char* format : {"banner", "interstitial", "prestitial", "rewarded", "customContent"}) {
     options.settings.Set(std::string("ads.") + format, "fill");
   }
+  // Offline nothing would fill, whatever the machine's interfaces.
+  options.settings.Set("device.network", "online");
   options.settings.Merge(options.data_folder / "settings.json");
   return options;
 }

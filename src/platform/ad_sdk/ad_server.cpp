@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
@@ -33,6 +34,7 @@ void RefuseCredit(const std::string& impression_id, const char* code, const char
 }  // namespace
 
 AdOutcome ConfiguredOutcome(AdFormat format) {
+  if (!engine::Device::IsNetworkReachable()) return AdOutcome::noFill;
   static constexpr std::array kKeys = {"ads.banner", "ads.interstitial", "ads.prestitial",
                                        "ads.rewarded", "ads.customContent"};
   const std::string value = engine::Setting(kKeys.at(static_cast<std::size_t>(format)));

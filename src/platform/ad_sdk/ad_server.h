@@ -18,7 +18,8 @@ DUOVEX_ENUM(AdFormat, BannerAd, InterstitialAd, PrestitialAd, RewardedAd, Custom
 // no credit or one that fails its validation.
 DUOVEX_ENUM(AdOutcome, fill, noFill, failToDisplay, lowMemory, noCredit, failValidation);
 
-// Follows the format's "ads.*" setting, which is read anew each time. An unknown value is noFill.
+// Follows the format's "ads.*" setting, which is read anew each time. An unknown value is noFill,
+// and so is every request while the device is offline, as no ad network can fill then.
 AdOutcome ConfiguredOutcome(AdFormat format);
 
 // Queues a message to the ad engine. Nothing escapes the separator, so it is replaced in `fields`.

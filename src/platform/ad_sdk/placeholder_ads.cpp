@@ -1,5 +1,6 @@
 #include "platform/ad_sdk/placeholder_ads.h"
 
+#include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -69,6 +70,7 @@ void PlaceholderBanner::PlaceView() {
 
 void PlaceholderFullScreenAd::Precache() {
   if (lifetime_.Ended()) return;
+  if (!engine::Device::IsNetworkReachable()) return Send("FailedToLoad");
   if (loaded_impression_id_.empty()) {
     if (ConfiguredOutcome(Format()) == AdOutcome::noFill) return Send("FailedToLoad");
     loaded_impression_id_ = server_.NewImpressionId();
@@ -77,12 +79,17 @@ void PlaceholderFullScreenAd::Precache() {
   Send("Loaded", IsRewarded() ? std::vector{loaded_impression_id_} : std::vector<std::string>());
 }
 
+bool PlaceholderFullScreenAd::IsAvailable() const {
+  return available_ && engine::Device::IsNetworkReachable();
+}
+
 void PlaceholderFullScreenAd::Show(const std::optional<std::string>& surface) {
   if (lifetime_.Ended()) return;
   Showing showing{.surface = surface.value_or(""), .outcome = ConfiguredOutcome(Format())};
-  if (!std::exchange(available_, false)) {
+  if (!IsAvailable()) {
     return IsRewarded() ? Send("FailedToDisplay", Fields(showing)) : Send("Skipped");
   }
+  available_ = false;
   showing.impression_id = std::exchange(loaded_impression_id_, "");
   if (showing.outcome == AdOutcome::lowMemory) {
     std::vector<std::string> fields = {kMemoryStage};

@@ -59,7 +59,8 @@ class PlaceholderBanner : public PlaceholderAd {
 };
 
 // Each precache ends in loaded or failed, and each show of an available ad in one message:
-// dismissed, failed to display, or refused for low memory.
+// dismissed, failed to display, or refused for low memory. Offline nothing loads, and an ad loaded
+// before is unavailable until the network is back.
 class PlaceholderFullScreenAd : public PlaceholderAd {
  public:
   static constexpr double kVideoSeconds = 3;
@@ -68,7 +69,7 @@ class PlaceholderFullScreenAd : public PlaceholderAd {
       : PlaceholderAd(server, format, std::move(slot)) {}
 
   void Precache();
-  bool IsAvailable() const { return available_; }
+  bool IsAvailable() const;
   void Show(const std::optional<std::string>& surface);
   void Destroy();
 

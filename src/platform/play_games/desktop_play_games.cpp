@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/console.h"
+#include "engine/core/device.h"
 #include "engine/core/runtime.h"
+#include "engine/core/settings.h"
 #include "platform/play_games/leaderboard_card.h"
 #include "support/files.h"
 #include "support/json.h"
@@ -13,6 +15,10 @@ namespace duovex::platform {
 namespace {
 
 std::filesystem::path File() { return engine::Runtime::DataFolder() / DesktopPlayGames::kFileName; }
+
+bool SignInSucceeds() {
+  return engine::Device::IsNetworkReachable() && engine::Setting("playGames.signIn") == "succeed";
+}
 
 template <class Callback, class Value>
 void AnswerLater(Callback callback, Value value) {
@@ -48,8 +54,8 @@ bool DesktopPlayGames::SaveIfChanged() {
 }
 
 void DesktopPlayGames::Authenticate(OnResult done) {
-  engine::Runtime::Post(lifetime_.Guard([this, done = std::move(done)] {
-    authenticated_ = accepts_sign_in;
+  engine::Runtime::Post(lifetime_.Guard([this, done = std::move(done), success = SignInSucceeds()] {
+    authenticated_ = success;
     done(authenticated_);
   }));
 }

@@ -13,7 +13,9 @@
 namespace duovex::platform {
 
 // Stands in for Google Play Games. It signs in one local player, keeps their best scores and their
-// achievements in the data folder, and shows them on a card. Signed out, it refuses reports.
+// achievements in the data folder, and shows them on a card. Signed out, it refuses reports. A
+// sign-in succeeds when the setting "playGames.signIn" reads "succeed" at the attempt and the
+// device is online.
 class DesktopPlayGames : public IPlayGames {
  public:
   static constexpr char kFileName[] = "game_service.json";
@@ -44,8 +46,6 @@ class DesktopPlayGames : public IPlayGames {
 
   std::int64_t BestScore(const std::string& leaderboard_id) const;
   const std::set<std::string>& Unlocked() const { return unlocked_; }
-
-  bool accepts_sign_in = true;
 
  private:
   void Load();

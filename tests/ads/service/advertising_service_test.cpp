@@ -205,6 +205,39 @@ TEST_F(AdvertisingTest, CustomContentLoadsAndIsTracked) {
   EXPECT_THAT(harness.Log().Problems(), ElementsAre(HasSubstr("object is leaking")));
 }
 
+TEST_F(AdvertisingTest, NothingFillsOfflineAndEverythingAgainOnceOnline) {
+  SetOutcome("customContent", "fill");
+  Start();
+  contracts::IAdTypeApiCacheable* full_screen[] = {ads->InterstitialAd(), ads->PrestitialAd(),
+                                                   ads->RewardedAd()};
+  std::vector<std::string> contents;
+  ads->CustomContent()->OnLoaded().connect([&](const auto&) { contents.push_back("loaded"); });
+  ads->CustomContent()->OnFailedToLoad().connect(
+      [&](const auto&) { contents.push_back("failed"); });
+  ads->RewardedAd()->Precache();
+  harness.Step();
+  duovex::engine::Settings::Current().Set("device.network", "offline");
+  EXPECT_FALSE(ads->RewardedAd()->IsAvailable());
+
+  for (const bool online : {false, true}) {
+    SCOPED_TRACE(online ? "online" : "offline");
+    duovex::engine::Settings::Current().Set("device.network", online ? "online" : "offline");
+    ads->BannerAd()->Show();
+    ads->CustomContent()->Load();
+    for (auto* api : full_screen) api->Precache();
+    harness.Step(2);
+    EXPECT_EQ(harness.Find("PlaceholderBanner") != nullptr, online);
+    for (auto* api : full_screen) EXPECT_EQ(api->IsAvailable(), online);
+    for (auto* api : full_screen) {
+      api->ShowIfAvailableOrPrecache();
+      harness.Step();
+      EXPECT_EQ(harness.Find("PlaceholderAd") != nullptr, online);
+      CloseAdAfter(3.1);
+    }
+  }
+  EXPECT_THAT(contents, ElementsAre("failed", "loaded"));
+}
+
 TEST_F(AdvertisingTest, TheRewardsSignatureReachesListenersButNoLog) {
   Start();
   auto& logger = framework::Logger::Factory::Create(LogCategory("Ombrix"));
