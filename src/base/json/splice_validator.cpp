@@ -1,6 +1,7 @@
 #include "base/json/splice_validator.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/json/characters.h"
 #include "support/format.h"
