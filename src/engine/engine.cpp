@@ -74,7 +74,8 @@ EngineState::EngineState(EngineOptions engine_options)
       data_folder_lock(options.data_folder),
       preferences(options.data_folder / "preferences.json"),
       window(options),
-      timer(*options.clock) {}
+      timer(*options.clock),
+      http(options.trusted_certificates) {}
 
 EngineState& State() {
   EngineState* state = running_engine;

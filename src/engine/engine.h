@@ -33,6 +33,8 @@ struct EngineOptions {
   // Must outlive the engine.
   const Clock* clock = &SystemClock();
   std::optional<std::uint64_t> seed;
+  // Certificate authorities, in PEM, that web requests trust in place of the system's.
+  std::string trusted_certificates;
 
   // The folders, the locale and both settings files of this user. Throws for a malformed file.
   static EngineOptions FromEnvironment();

@@ -103,6 +103,21 @@ TEST(Json, KeepsIntegersApartAndThrowsForBadNumbers) {
   EXPECT_THROW(Json::Deserialize(R"("\u12)"), std::overflow_error);
 }
 
+TEST(JsonParsers, KeepTheFirstPlaceAndTheLastValueOfARepeatedKeyInAWideObject) {
+  std::string json = "{";
+  for (int i = 0; i < 1000; ++i)
+    json += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  json += "\"k5\":-5}";
+  const Value trees[] = {Json::Deserialize(json), JsonCoroutine::Deserialize(json),
+                         JsonReader(json).ReadObject()};
+  for (const Value& tree : trees) {
+    const Map& map = *tree.As<Map>();
+    ASSERT_EQ(map.size(), 1000u);
+    EXPECT_EQ(map.begin()[5].first, "k5");
+    EXPECT_EQ(Json::Serialize(map.At("k5")) + Json::Serialize(map.At("k999")), "-5999");
+  }
+}
+
 TEST(JsonParsers, AgreeWithTheRecordLibraryOnOrdinaryDocuments) {
   const auto expected = support::ParseJson(kDocument).value();
   EXPECT_EQ(support::ParseJson(Pull(kDocument)), expected);

@@ -96,6 +96,25 @@ TEST(JsonSplicing, ChecksAsBestItCan) {
   }
 }
 
+TEST(JsonSplicing, RefusesNestingDeeperThanTheParsersOnlyWhenPretty) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_NO_THROW(JsonFragment(nested(512), true));
+  EXPECT_THAT(
+      Outcome([&] { return JsonFragment(nested(10'000), true).ToString(); }),
+      testing::StartsWith("Unexpected array start in serialized JSON string at index 512. "));
+  EXPECT_EQ(JsonFragment(nested(10'000)).ToString(), nested(10'000));
+
+  // The writer's own containers count.
+  JsonFragment json("", true);
+  json.ArrayBegin();
+  const std::string too_deep = Outcome([&] {
+    json.WriteSerialized(std::string(512, '{'));
+    return std::string();
+  });
+  EXPECT_THAT(too_deep, testing::StartsWith(
+                            "Unexpected object start in serialized JSON string at index 511. "));
+}
+
 TEST(Json, WritesTreesInAscii) {
   const Value tree = Map{{"a", 1}, {"b", List{true, {}, "é/\x01"}}, {"c", Map{{"d", Map{}}}}};
   EXPECT_EQ(Json::Serialize(tree), R"({"a":1,"b":[true,null,"\u00e9/\u0001"],"c":{"d":{}}})");

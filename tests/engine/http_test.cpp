@@ -17,7 +17,7 @@ struct HttpTest : testing::Test {
   }
 
   test::LoopbackServer server;
-  test::EngineHarness app;
+  test::EngineHarness app{{.trusted_certificates = test::LoopbackServer::Certificate()}};
 };
 
 TEST_F(HttpTest, SendsEachMethodAndDeliversErrorBodies) {
@@ -46,6 +46,31 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
                                {.url = server.Url() + "/huge"}};
   for (const HttpRequest& request : cases) EXPECT_TRUE(Fetch(request).network_error) << request.url;
   EXPECT_TRUE(server.Requests("/smuggled").empty());
+}
+
+TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
+  test::LoopbackServer secure(0, /*secure=*/true);
+  server.On("/fine", test::Reply{200, "plain"});
+  secure.On("/fine", test::Reply{200, "secure"});
+  const std::string refused = "Refused a redirect away from https";
+  const struct {
+    test::LoopbackServer& from;
+    std::string from_url;
+    std::string to;
+    std::string outcome;
+  } cases[] = {{server, server.Url(), server.Url(), "plain"},
+               {server, server.Url(), secure.Url(), "secure"},
+               {secure, secure.Url(), secure.Url(), "secure"},
+               {secure, secure.Url(), server.Url(), refused},
+               {secure, "HTTPS" + secure.Url().substr(5), server.Url(), refused}};
+  for (const auto& [from, from_url, to, outcome] : cases) {
+    // A 307 sends the body on.
+    from.On("/moved", test::Reply{.status = 307, .headers = {{"Location", to + "/fine"}}});
+    const HttpResponse response = Fetch({"POST", from_url + "/moved", {}, "signed"});
+    EXPECT_EQ(response.Ok() ? response.body : response.error, outcome) << from_url << " to " << to;
+    EXPECT_EQ(response.network_error, outcome == refused);
+  }
+  EXPECT_EQ(server.Requests("/fine").size(), 1u);
 }
 
 TEST_F(HttpTest, AHangingRequestTimesOutAndNeverHoldsUpOthersOrQuitting) {

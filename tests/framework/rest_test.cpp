@@ -126,7 +126,7 @@ TEST_F(RestTest, ClassifiesEveryAnswer) {
   }
   EXPECT_EQ(server.Requests().size(), std::size(cases));
   EXPECT_EQ(harness.Log().Count("Response validation failed ("), 1);
-  EXPECT_EQ(harness.Log().Count("-True-False)"), 1);
+  EXPECT_EQ(harness.Log().Count("WordReply-True-False)"), 1);
 }
 
 TEST_F(RestTest, NoAnswerIsTheGenericErrorWithTheTransportsText) {

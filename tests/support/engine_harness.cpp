@@ -64,6 +64,7 @@ void EngineHarness::Launch() {
   options.draw_frames = options_.draw_frames;
   options.clock = &clock_;
   options.seed = options_.seed;
+  options.trusted_certificates = options_.trusted_certificates;
 
   engine_.emplace(std::move(options));
   engine::Runtime::OnUrlOpened().connect(

@@ -25,6 +25,8 @@ struct HarnessOptions {
   int window_width = 540;
   int window_height = 960;
   bool draw_frames = false;
+  // In PEM, trusted by web requests in place of the system's authorities.
+  std::string trusted_certificates;
 };
 
 // A headless engine with a manual clock, a seeded generator and a data folder of its own. Declare

@@ -1,6 +1,8 @@
 #include "tests/support/loopback_server.h"
 
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -28,9 +30,59 @@ RecordedRequest Record(const httplib::Request& request) {
   return recorded;
 }
 
+// A key and a self-signed certificate for 127.0.0.1, made once per run.
+struct Identity {
+  Identity() {
+    X509_set_version(certificate.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 24 * 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    Extend(NID_subject_alt_name, "IP:127.0.0.1");
+    Extend(NID_basic_constraints, "critical,CA:TRUE");
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(out.get(), certificate.get());
+    BUF_MEM* written = nullptr;
+    BIO_get_mem_ptr(out.get(), &written);
+    pem.assign(written->data, written->length);
+  }
+
+  void Extend(int kind, const char* value) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, kind, value);
+    X509_add_ext(certificate.get(), extension, -1);
+    X509_EXTENSION_free(extension);
+  }
+
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+  std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+  std::string pem;
+};
+
+const Identity& OwnIdentity() {
+  static const Identity identity;
+  return identity;
+}
+
+std::unique_ptr<httplib::Server> MakeServer(bool secure) {
+  if (!secure) return std::make_unique<httplib::Server>();
+  const Identity& identity = OwnIdentity();
+  return std::make_unique<httplib::SSLServer>(identity.certificate.get(), identity.key.get());
+}
+
 }  // namespace
 
 struct LoopbackServer::State {
+  explicit State(bool secure) : server(MakeServer(secure)), secure(secure) {}
+
   void Serve(RecordedRequest request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back(request);
@@ -42,10 +94,12 @@ struct LoopbackServer::State {
     if (reply.hang)
       released.wait(lock, [this, seen = releases] { return stopping || releases != seen; });
     response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     response.set_content(reply.body, reply.content_type);
   }
 
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
+  bool secure;
   std::thread thread;
   int port = 0;
 
@@ -58,8 +112,8 @@ struct LoopbackServer::State {
   std::vector<RecordedRequest> requests;
 };
 
-LoopbackServer::LoopbackServer(int port) : state_(std::make_unique<State>()) {
-  httplib::Server& server = state_->server;
+LoopbackServer::LoopbackServer(int port, bool secure) : state_(std::make_unique<State>(secure)) {
+  httplib::Server& server = *state_->server;
   // Reading the body by hand keeps the library from refusing a long one that claims to be a form.
   const auto with_body = [this](const httplib::Request& request, httplib::Response& response,
                                 const httplib::ContentReader& read) {
@@ -91,12 +145,15 @@ LoopbackServer::~LoopbackServer() {
     state_->stopping = true;
   }
   state_->released.notify_all();
-  state_->server.stop();
+  state_->server->stop();
   state_->thread.join();
 }
 
+const std::string& LoopbackServer::Certificate() { return OwnIdentity().pem; }
+
 std::string LoopbackServer::Url() const {
-  return "http://127.0.0.1:" + std::to_string(state_->port);
+  return (state_->secure ? "https" : "http") + std::string("://127.0.0.1:") +
+         std::to_string(state_->port);
 }
 
 void LoopbackServer::On(std::string prefix, Handler handler) {

@@ -25,6 +25,7 @@ struct Reply {
   int status = 200;
   std::string body;
   std::string content_type = "application/json";
+  std::map<std::string, std::string> headers;
   // Holds the reply back until ReleaseHanging or the server's end.
   bool hang = false;
 };
@@ -35,11 +36,14 @@ class LoopbackServer {
  public:
   using Handler = std::function<Reply(const RecordedRequest&)>;
 
-  // Port 0 picks a free one.
-  explicit LoopbackServer(int port = 0);
+  // Port 0 picks a free one. A secure server speaks https only, with Certificate().
+  explicit LoopbackServer(int port = 0, bool secure = false);
   ~LoopbackServer();
 
-  // "http://127.0.0.1:<port>"
+  // The self-signed certificate of every secure server, for 127.0.0.1, in PEM.
+  static const std::string& Certificate();
+
+  // "http://127.0.0.1:<port>", or https for a secure server.
   std::string Url() const;
   // An address at which connections are refused.
   static std::string RefusingUrl() { return "http://127.0.0.1:1"; }

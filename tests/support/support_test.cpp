@@ -18,6 +18,27 @@
 namespace duovex::support {
 namespace {
 
+// Counts how often keys are compared.
+struct CountedKey {
+  bool operator==(const CountedKey& other) const { return ++comparisons, id == other.id; }
+
+  int id;
+  static inline int comparisons = 0;
+};
+
+}  // namespace
+}  // namespace duovex::support
+
+template <>
+struct std::hash<duovex::support::CountedKey> {
+  std::size_t operator()(const duovex::support::CountedKey& key) const {
+    return std::hash<int>()(key.id);
+  }
+};
+
+namespace duovex::support {
+namespace {
+
 DUOVEX_ENUM(Fruit, Apple = -1, Pear, Plum = 7, Fig, );
 
 TEST(EnumNames, FollowTheDeclaredNumbers) {
@@ -81,6 +102,35 @@ TEST(OrderedMap, KeepsAReplacedKeyInPlace) {
   map.Set("b", 3);
   EXPECT_FALSE(map.TryAdd("a", 9));
   EXPECT_EQ(map, (OrderedMap<std::string, int>{{"b", 3}, {"a", 2}}));
+}
+
+TEST(OrderedMap, FillsInLinearTime) {
+  constexpr int kCount = 10'000;
+  OrderedMap<CountedKey, int> map;
+  for (int i = 0; i < kCount; ++i) map.Set({i}, i);
+  for (int i = 0; i < kCount; i += 2) EXPECT_FALSE(map.TryAdd({i}, 0));
+  EXPECT_LT(CountedKey::comparisons, 4 * kCount);
+  EXPECT_EQ(map.size(), std::size_t{kCount});
+  EXPECT_EQ(map.begin()[kCount - 1].first.id, kCount - 1);
+}
+
+TEST(OrderedMap, KeepsItsRulesWhenLargeAndAfterRemovals) {
+  OrderedMap<std::string, int> map;
+  for (int i = 0; i < 40; ++i) map[std::to_string(i)] = i;
+  map.Set("3", 33);
+  EXPECT_FALSE(map.TryAdd("7", 0));
+  EXPECT_TRUE(map.Remove(std::string_view("0")));
+  EXPECT_FALSE(map.Remove("0"));
+  map.Set("0", 100);
+  const OrderedMap<std::string, int> copy = map;
+  for (int i = 39; i > 4; --i) EXPECT_TRUE(map.Remove(std::to_string(i)));
+
+  EXPECT_EQ(map.Keys(), (std::vector<std::string>{"1", "2", "3", "4", "0"}));
+  EXPECT_EQ(map.At("3") + map.At("0") + map.At(std::string("4")), 137);
+  EXPECT_EQ(copy.size(), 40u);
+  EXPECT_EQ(copy.Keys()[2], "3");
+  EXPECT_EQ(copy.At("39") + copy.At("0") + copy.At("3"), 172);
+  EXPECT_FALSE(copy.Contains("40"));
 }
 
 TEST(Json, RefusesAbsurdDepthAndSurvivesBadText) {

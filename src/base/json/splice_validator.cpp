@@ -1,8 +1,10 @@
 #include "base/json/splice_validator.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "base/json/characters.h"
+#include "base/json/value.h"
 #include "support/format.h"
 
 namespace duovex::base::json {
@@ -94,8 +96,12 @@ class Splicer {
     }
   }
 
+  // Pretty output indents every line by its depth, so a depth without bound would make it grow
+  // with the square of the text.
   void Open(GroupType group, std::string_view complaint) {
-    Require(!AfterValue(), complaint);
+    const bool too_deep =
+        output_.pretty_print && std::cmp_greater_equal(output_.groups.size(), kMaxDepth);
+    Require(!AfterValue() && !too_deep, complaint);
     output_.Open(group);
     Skip();
   }

@@ -12,7 +12,7 @@
 // The JSON library. Its texts are UTF-8 at the edge; inside, positions count UTF-16 units.
 namespace duovex::base::json {
 
-// Parsers refuse containers nested deeper than this.
+// Parsers, and the splicer when it pretty-prints, refuse containers nested deeper than this.
 inline constexpr int kMaxDepth = 512;
 
 class Value;

@@ -1,6 +1,5 @@
 #include "base/logger/log_message.h"
 
-#include <cxxabi.h>
 #include <execinfo.h>
 
 #include <chrono>
@@ -8,14 +7,12 @@
 #include <memory>
 #include <typeinfo>
 
+#include "support/type_name.h"
+
 namespace duovex::base::logger {
 
-LoggedException::LoggedException(const std::exception& error) : message(error.what()) {
-  const char* mangled = typeid(error).name();
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-  type_name = readable ? readable.get() : mangled;
-}
+LoggedException::LoggedException(const std::exception& error)
+    : type_name(support::TypeName(typeid(error))), message(error.what()) {}
 
 support::DateTime LogMessage::Now() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();

@@ -31,7 +31,8 @@ struct HttpResponse {
   HttpHeaders headers;
   std::string body;
   // No usable answer: an address that is not http or https, no connection, the time limit, a header
-  // with a line break, or a body of more than 16 MiB.
+  // with a line break, a body of more than 16 MiB, or a redirect that leaves https (or, from http,
+  // leaves both).
   bool network_error = false;
   // Empty unless there is a network error or the status is 400 or above.
   std::string error;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::size_t kLargestBody = 16 << 20;
 
+bool IsSecure(std::string_view url) {
+  constexpr std::string_view kScheme = "https://";
+  return support::EqualsIgnoreCase(url.substr(0, kScheme.size()), kScheme);
+}
+
 // Why the request cannot be sent; empty when it can.
 std::string Refusal(const HttpRequest& request) {
   constexpr std::string_view kLineBreaks("\r\n\0", 3);
@@ -43,10 +48,15 @@ class HttpTransport::Transfer {
     curl_slist_free_all(headers_);
   }
 
-  void Begin(CURLM* multi) {
+  void Begin(CURLM* multi, const std::string& trusted_certificates) {
     multi_ = multi;
     easy_ = curl_easy_init();
     SetAddress();
+    if (!trusted_certificates.empty()) {
+      curl_blob blob{const_cast<char*>(trusted_certificates.data()), trusted_certificates.size(),
+                     CURL_BLOB_COPY};
+      curl_easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob);
+    }
     SetContent();
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -65,6 +75,11 @@ class HttpTransport::Transfer {
 
   void End(CURLcode result) {
     if (result == CURLE_WRITE_ERROR) return Fail("The reply is too large");
+    // The address itself was checked before sending, so only a redirect can lead elsewhere.
+    if (result == CURLE_UNSUPPORTED_PROTOCOL) {
+      return Fail(IsSecure(request_.url) ? "Refused a redirect away from https"
+                                         : "Refused a redirect away from http");
+    }
     if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
@@ -95,13 +110,17 @@ class HttpTransport::Transfer {
     return size;
   }
 
+  // A request sent over https is never resent in the clear.
   void SetAddress() {
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     IsSecure(request_.url) ? "https" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
-    if (request_.url.starts_with("http://127.0.0.1")) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+    if (request_.url.find("://127.0.0.1") == request_.url.find(':')) {
+      curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+    }
   }
 
   void SetContent() {
@@ -129,7 +148,8 @@ class HttpTransport::Transfer {
   curl_slist* headers_ = nullptr;
 };
 
-HttpTransport::HttpTransport() = default;
+HttpTransport::HttpTransport(std::string trusted_certificates)
+    : trusted_certificates_(std::move(trusted_certificates)) {}
 HttpTransport::~HttpTransport() = default;
 
 HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completion) {
@@ -140,7 +160,7 @@ HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completi
     transfer->Fail(refusal);
   } else {
     if (!multi_) multi_.reset(curl_multi_init(), curl_multi_cleanup);
-    transfer->Begin(multi_.get());
+    transfer->Begin(multi_.get(), trusted_certificates_);
   }
   return last_id_;
 }

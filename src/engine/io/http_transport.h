@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/io/http.h"
 
@@ -10,7 +11,8 @@ namespace duovex::engine {
 // The requests in flight, over libcurl's multi interface. The state behind Http.
 class HttpTransport {
  public:
-  HttpTransport();
+  // `trusted_certificates`, in PEM, are trusted in place of the system's when not empty.
+  explicit HttpTransport(std::string trusted_certificates = "");
   ~HttpTransport();
 
   HttpRequestId Send(HttpRequest request, Http::Completion completion);
@@ -26,6 +28,7 @@ class HttpTransport {
 
   // Made by the first real request, so that a run without any never starts libcurl.
   std::shared_ptr<void> multi_;
+  std::string trusted_certificates_;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
   HttpRequestId last_id_ = 0;
 };

@@ -32,7 +32,7 @@ void onFeedbackClick() {
   engine::Runtime::OpenUrl("mailto:" + Localized(Dict::SETTINGS_SUPPORT_MAIL_ADRESS) +
                            "?subject=" + Localized(Dict::SETTINGS_SUPPORT_MAIL_SUBJECT) +
                            "&body=UserID:%20" + GameServices::GetUserService().GetUserId() +
-                           "%0a%0a" + Localized(Dict::SETTINGS_SUPPORT_MAIL_BODY));
+                           "%0A%0A" + Localized(Dict::SETTINGS_SUPPORT_MAIL_BODY));
 }
 
 void onCreditsClick() {

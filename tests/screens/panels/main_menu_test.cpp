@@ -91,7 +91,7 @@ TEST_F(MainMenuTest, SettingsOpenTheMailAndTheLeaderboard) {
   EXPECT_THAT(OpenedUrls(),
               ElementsAre(StartsWith("mailto:support@example.com?subject=Duovex%20feedback"
                                      "&body=UserID:%20" +
-                                     GameServices::GetUserService().GetUserId() + "%0a%0aPlease")));
+                                     GameServices::GetUserService().GetUserId() + "%0A%0APlease")));
   Click("Settings/Leaderboard");
   EXPECT_EQ(game_service->leaderboard_shows, 1);
 }

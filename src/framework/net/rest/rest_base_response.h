@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "framework/json/kg_obj.h"
 #include "framework/net/http/ihttp_adapter.h"
+#include "support/type_name.h"
 
 namespace duovex::framework {
 
@@ -23,10 +25,8 @@ struct RestBaseResponse : KGObj {
   // The text that the reply's hash covers; empty when the reply lacks what that needs.
   virtual std::string CreateValidationString(std::string_view shared_secret) const = 0;
 
-  // The record's dotted name, for logs.
-  virtual std::string ToString() const {
-    return "KelvraGames.Framework.Core.Network.Rest.Response.RestBaseResponse";
-  }
+  // The concrete record's type, for logs.
+  std::string ToString() const { return support::TypeName(typeid(*this)); }
 
   std::int64_t response_timestamp = 0;
   std::optional<std::string> header;
@@ -50,10 +50,6 @@ struct RestErrorResponse : RestBaseResponse {
 
   // An error never passes hash validation.
   std::string CreateValidationString(std::string_view) const override { return ""; }
-
-  std::string ToString() const override {
-    return "KelvraGames.Framework.Core.Network.Rest.Response.RestErrorResponse";
-  }
 
   int error_code = 0;
   std::string error_message;
