@@ -9,6 +9,11 @@
 #include "contracts/services/game_services.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
+#include "engine/io/preferences.h"
+#include "platform/crash_reporting/desktop_crash_sdk.h"
+#include "platform/device_ids/desktop_device_ids.h"
+#include "platform/notifications/desktop_notifications.h"
+#include "platform/play_games/desktop_play_games.h"
 
 namespace duovex::app {
 namespace {
@@ -17,8 +22,10 @@ namespace fs = std::filesystem;
 
 // The stand-ins' files: the phone's ids and its list of pending notifications, the game service's
 // scores and achievements, and crash reports already sent. The preferences stay, empty and sealed.
-constexpr std::string_view kKept[] = {"device_ids.json", "reminders.json", "game_service.json",
-                                      "crashes", "preferences.json"};
+constexpr std::string_view kKept[] = {
+    platform::DesktopDeviceIds::kFileName, platform::DesktopNotifications::kFileName,
+    platform::DesktopPlayGames::kFileName, platform::DesktopCrashSdk::kFolderName,
+    engine::Preferences::kFileName};
 
 std::vector<fs::path> PlayerFiles() {
   std::vector<fs::path> found;

@@ -8,6 +8,7 @@
 #include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/layout.h"
 
 namespace duovex::engine {
@@ -72,7 +73,7 @@ DrawList ComposeFrame(EngineState& state) {
 EngineState::EngineState(EngineOptions engine_options)
     : options(std::move(engine_options)),
       data_folder_lock(options.data_folder),
-      preferences(options.data_folder / "preferences.json"),
+      preferences(options.data_folder / Preferences::kFileName),
       window(options),
       timer(*options.clock),
       http(options.trusted_certificates) {}

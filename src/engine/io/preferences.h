@@ -10,6 +10,8 @@ namespace duovex::engine {
 // its fallback for a missing name or a value of another kind. Main thread only.
 class Preferences {
  public:
+  static constexpr char kFileName[] = "preferences.json";
+
   static bool HasKey(std::string_view key);
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);

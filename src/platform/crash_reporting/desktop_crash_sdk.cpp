@@ -21,7 +21,8 @@ JsonValue OrNull(const std::optional<std::string>& text) {
 
 }  // namespace
 
-DesktopCrashSdk::DesktopCrashSdk(const fs::path& data_folder) : folder_(data_folder / "crashes") {}
+DesktopCrashSdk::DesktopCrashSdk(const fs::path& data_folder)
+    : folder_(data_folder / kFolderName) {}
 
 void DesktopCrashSdk::Start(CrashSdkConfiguration configuration) {
   console_.reset();

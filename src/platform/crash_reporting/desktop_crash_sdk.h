@@ -17,6 +17,7 @@ namespace duovex::platform {
 // keeping only the newest. Nothing is uploaded.
 class DesktopCrashSdk : public ICrashSdk {
  public:
+  static constexpr char kFolderName[] = "crashes";
   static constexpr std::size_t kMaxReports = 20;
 
   explicit DesktopCrashSdk(const std::filesystem::path& data_folder);

@@ -21,7 +21,7 @@ std::string NewUuid() {
 }  // namespace
 
 DesktopDeviceIds::DesktopDeviceIds(const std::filesystem::path& data_folder)
-    : file_(data_folder / "device_ids.json") {}
+    : file_(data_folder / kFileName) {}
 
 std::optional<std::string> DesktopDeviceIds::GetSecureAndroidId() {
   return support::ReplaceAll(Id("androidId"), "-", "").substr(0, 16);

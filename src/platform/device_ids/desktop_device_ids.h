@@ -13,6 +13,8 @@ namespace duovex::platform {
 // folder. They say nothing about the machine. The App Set ID is there as soon as it is asked for.
 class DesktopDeviceIds : public IDeviceIds, public IAppSetIdPlugin {
  public:
+  static constexpr char kFileName[] = "device_ids.json";
+
   explicit DesktopDeviceIds(const std::filesystem::path& data_folder);
 
   std::optional<std::string> GetAndroidID() override { return GetSecureAndroidId(); }

@@ -7,7 +7,7 @@
 namespace duovex::platform {
 
 DesktopNotifications::DesktopNotifications(const std::filesystem::path& data_folder)
-    : file_(data_folder / "reminders.json") {
+    : file_(data_folder / kFileName) {
   const auto stored = support::ParseJson(support::ReadFile(file_).value_or(""));
   if (!stored || !stored->is_object()) return;
   // Those whose time has come would have been shown by now.

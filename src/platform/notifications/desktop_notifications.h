@@ -11,6 +11,8 @@ namespace duovex::platform {
 // The stand-in: it lists the pending notifications by id in "reminders.json" and never shows one.
 class DesktopNotifications : public ILocalNotifications {
  public:
+  static constexpr char kFileName[] = "reminders.json";
+
   explicit DesktopNotifications(const std::filesystem::path& data_folder);
 
   void SetActivityClass(const std::string& class_name) override { activity_class_ = class_name; }
