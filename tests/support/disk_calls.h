@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,14 +9,17 @@ namespace duovex::test {
 
 // Records, while it lives, the calls that decide what a power cut leaves of the files in one
 // folder: "sync NAME" for each fsync, "sync ." for one of the folder itself, "rename FROM TO".
-// The calls go through to the system as ever.
+// The calls go through to the system as ever, each sync after `slow_syncs_by`, as on slow flash.
 class DiskCalls {
  public:
-  explicit DiskCalls(const std::filesystem::path& folder);
+  explicit DiskCalls(const std::filesystem::path& folder,
+                     std::chrono::milliseconds slow_syncs_by = {});
   DiskCalls(const DiskCalls&) = delete;
   ~DiskCalls();
 
   std::vector<std::string> Calls() const;
+  // How long the thread that made the recorder has spent in syncs of the folder.
+  std::chrono::nanoseconds OwnThreadSyncTime() const;
 };
 
 }  // namespace duovex::test

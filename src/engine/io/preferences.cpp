@@ -32,9 +32,10 @@ void Preferences::DeleteKey(std::string_view key) { File().Remove(key); }
 void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
 
-void Preferences::Seal() {
-  File().Write();
+bool Preferences::Seal() {
+  const bool written = File().Write();
   File().StopWriting();
+  return written;
 }
 
 }  // namespace duovex::engine

@@ -23,11 +23,13 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Asks for a write at the frame's end. Pause and quit write whatever changed, asked for or not.
+  // Asks for a write at the frame's end, which goes on while the next frames run. Pause and quit
+  // write whatever changed, asked for or not, and wait for the writing.
   static void Save();
 
-  // Writes now, and never again in this run. For after the player's data has been erased.
-  static void Seal();
+  // Writes now and waits, then never writes again in this run; whether the file holds every value.
+  // For after the player's data has been erased.
+  static bool Seal();
 };
 
 }  // namespace duovex::engine
