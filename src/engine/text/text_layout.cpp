@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/core/singleton.h"
 #include "engine/graphics/vector_drawing.h"
+#include "engine/text/line_breaks.h"
 #include "support/unicode.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -81,7 +82,7 @@ TextLayout::TextLayout(Request request)
   pango_layout_set_text(layout, content_.text.data(), static_cast<int>(content_.text.size()));
   pango_layout_set_alignment(layout, static_cast<PangoAlignment>(style.align));
   if (style.wrap && request_.box.x > 0) pango_layout_set_width(layout, ToUnits(request_.box.x));
-  SetAttributes();
+  SetAttributes(true);
 
   // A word is broken only when a smaller size does not help.
   float size = style.size;
@@ -94,11 +95,17 @@ TextLayout::TextLayout(Request request)
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     SetFontSize(size);
   }
+  // Now only a Korean word can be wider than a line.
+  if (TooWide()) {
+    SetAttributes(false);
+    SetFontSize(size);
+  }
 }
 
-void TextLayout::SetAttributes() {
+void TextLayout::SetAttributes(bool whole_korean_words) {
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+  if (whole_korean_words) KeepKoreanWordsWhole(content_.text, attributes);
   for (const RichText::Span& span : content_.spans) {
     const auto apply = [&](PangoAttribute* attribute) {
       attribute->start_index = span.begin;
@@ -128,6 +135,21 @@ void TextLayout::SetFontSize(float size) {
   lines_ = {ToPixels(logical.x), ToPixels(logical.y), ToPixels(logical.width),
             ToPixels(logical.height)};
 }
+
+std::vector<std::string> TextLayout::Lines() const {
+  std::vector<std::size_t> starts;
+  for (GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
+    starts.push_back(static_cast<PangoLayoutLine*>(line->data)->start_index);
+  }
+  starts.push_back(content_.text.size());
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    lines.push_back(content_.text.substr(starts[i], starts[i + 1] - starts[i]));
+  }
+  return lines;
+}
+
+bool TextLayout::TooWide() const { return request_.box.x > 0 && lines_.width > request_.box.x + 1; }
 
 bool TextLayout::Overflows() const {
   const Vec2 box = request_.box;

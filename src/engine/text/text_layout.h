@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 #include "engine/text/rich_text.h"
@@ -35,6 +36,8 @@ class TextLayout : public Picture {
   // The picture reaches this far beyond the lines on each side, for glyphs that overhang.
   float Margin() const { return request_.style.size / 4; }
   bool Overflows() const;
+  // The text of each line as laid out, tags taken out, with the space or line end that closes it.
+  std::vector<std::string> Lines() const;
 
   std::optional<std::string> LinkAt(Vec2 point) const;
   std::optional<Vec2> LinkPosition(const std::string& id) const;
@@ -43,8 +46,9 @@ class TextLayout : public Picture {
   Bitmap Rasterize(int width, int height) const override;
 
  private:
-  void SetAttributes();
+  void SetAttributes(bool whole_korean_words);
   void SetFontSize(float size);
+  bool TooWide() const;
 
   Request request_;
   RichText content_;
