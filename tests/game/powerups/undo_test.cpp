@@ -85,6 +85,40 @@ TEST_F(UndoTest, AClearedLineIsShownWholeBeforeThePieceLeaves) {
   EXPECT_TRUE(CanPickUp(0));
 }
 
+// What comes after the move, a video's stars here, stays when the move is undone, also with a
+// command that an earlier version stored without the stars of its move.
+TEST_F(UndoTest, AnUndoTakesBackOnlyTheStarsThatItsMoveEarned) {
+  const game::GameData before = SavedGame({"########"}, {kSquare, kDot, kNone}, 95);
+  OpenSaved(before);
+  GameServices::GetStarService().SetStarCount(40);
+  DropAt(0, 8, 0);
+  ASSERT_EQ(Stars(), 41);
+  Click("PauseButton");
+  ads->rewarded_ready = true;
+  Click("GameOverPanel/BackButton");
+  Click("MainMenu/RewardedVideoButton");
+  WatchVideo();
+  ASSERT_EQ(Stars(), 56);
+  Click("PlayButton");
+  Undo();
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_EQ(Stars(), 55);
+
+  Close();
+  Launch();
+  Open();
+  EXPECT_EQ(Stars(), 55);
+  DropAt(0, 8, 0);
+  JsonValue stored = JsonValue::parse(Db().GetString("CommandBufferData"));
+  ASSERT_EQ(stored["Items"][0]["StarsEarned"], 1);
+  stored["Items"][0].erase("StarsEarned");
+  Db().SetString("CommandBufferData", stored.dump());
+  Commands().LoadBuffers();
+  Undo();
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_EQ(Stars(), 56);
+}
+
 TEST_F(UndoTest, LeavingTheAppHalfWayThroughSavesTheFinishedUndo) {
   const game::GameData before = SavedGame({"########"}, {kSquare, kDot, kNone}, 95);
   OpenSaved(before);
@@ -242,7 +276,8 @@ TEST_F(UndoTest, DamagedBuffersAreDropped) {
   for (const std::string& commands :
        {std::string("{oops"), damaged("", nullptr), damaged("/GameSnapshot/InitialBlocks/0/X", 12),
         damaged("/PlacedPiece/PlacedBlocks/0/Y", -1), damaged("/PlacedPiece/PlacedBlocks/0/X", 0),
-        damaged("/PlacedPiece/Index", 3), damaged("/PlacedPiece/PieceData/0/0", 0)}) {
+        damaged("/PlacedPiece/Index", 3), damaged("/PlacedPiece/PieceData/0/0", 0),
+        damaged("/StarsEarned", -1)}) {
     EXPECT_FALSE(loads(commands, "[]")) << commands;
   }
   for (const char* batches : {"oops", "7", "[[null,null,null]]", "[[[[1]],null,null]]"}) {
