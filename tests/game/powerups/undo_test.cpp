@@ -215,20 +215,24 @@ TEST_F(UndoTest, AKillKeepsTheMoveAndTheUndoTogether) {
         Step(frames);
         KillAndOpen();
 
-        // The earned undo comes a second after the video.
+        // The earned undo comes a second after the video. The frame of the reward stores it.
         const bool undone = !video || frames > 60;
-        if (undone) {
-          EXPECT_EQ(Board().GetGameData(), scene.before);
-          EXPECT_EQ(Stars(), 0);
-          EXPECT_FALSE(Commands().CanUndo());
-          EXPECT_EQ(State(), UIState::NonInteractive);
-        } else {
+        const bool earned = video && frames > 0;
+        if (!undone) {
           EXPECT_EQ(Board().GetGameData(), after);
           EXPECT_EQ(Stars(), stars_after);
-          EXPECT_NE(State(), UIState::NonInteractive);
-          Undo();
-          EXPECT_EQ(Board().GetGameData(), scene.before);
+          EXPECT_EQ(State(), earned ? UIState::UsePowerUp : UIState::WaitForW2E);
+          if (!earned) OfferVideo();
+          Tap("UndoButton");
+          if (!earned) WatchVideo();
+          Wait(1.9);
+          EXPECT_EQ(ads->rewarded_shows.size(), earned ? 0u : 1u);
+          EXPECT_THAT(Tracked("undo_powerup", "state"), Contains("consumed"));
         }
+        EXPECT_EQ(Board().GetGameData(), scene.before);
+        EXPECT_EQ(Stars(), 0);
+        EXPECT_FALSE(Commands().CanUndo());
+        EXPECT_EQ(State(), UIState::NonInteractive);
       }
     }
   }
@@ -245,6 +249,17 @@ TEST_F(UndoTest, AnEarnedUndoComesASecondLaterUnlessTheGameIsOver) {
   Wait(0.5);
   EXPECT_EQ(Board().Score(), 0);
   EXPECT_THAT(Tracked("undo_powerup", "state"), ElementsAre("w2e", "consumed"));
+
+  // A click in that second undoes at once, and only once.
+  DropAt(0, 1, 0);
+  OfferVideo();
+  Tap("UndoButton");
+  WatchVideo();
+  Tap("UndoButton");
+  EXPECT_EQ(Board().Score(), 0);
+  Wait(1.5);
+  EXPECT_FALSE(Log().Contains("=> Undo called when CommandBuffer is empty."));
+  EXPECT_EQ(ads->rewarded_shows.size(), 2u);
 
   DropAt(0, 1, 0);
   OfferVideo();
