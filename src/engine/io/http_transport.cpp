@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/console.h"
@@ -32,6 +33,19 @@ std::string Refusal(const HttpRequest& request) {
     if ((name + value).find_first_of(kLineBreaks) != std::string::npos) return "Invalid header";
   }
   return "";
+}
+
+// What goes past the proxy that the environment may name: this machine's own host, and what the
+// environment lists. libcurl checks each hop of a redirect against it.
+std::string DirectHosts() {
+  std::string hosts = "127.0.0.1,localhost,::1";
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    const char* listed = std::getenv(name);
+    if (!listed || !*listed) continue;
+    // A star stands for every host only on its own.
+    return std::string_view(listed) == "*" ? listed : hosts + "," + listed;
+  }
+  return hosts;
 }
 
 }  // namespace
@@ -118,9 +132,7 @@ class HttpTransport::Transfer {
                      IsSecure(request_.url) ? "https" : "http,https");
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
-    if (request_.url.find("://127.0.0.1") == request_.url.find(':')) {
-      curl_easy_setopt(easy_, CURLOPT_PROXY, "");
-    }
+    curl_easy_setopt(easy_, CURLOPT_NOPROXY, DirectHosts().c_str());
   }
 
   void SetContent() {
