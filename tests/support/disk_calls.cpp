@@ -1,9 +1,12 @@
 #include "tests/support/disk_calls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +21,7 @@ struct Recording {
   std::mutex mutex;
   std::optional<fs::path> folder;
   std::vector<std::string> calls;
+  std::map<std::string, int> faults;
 };
 
 Recording& TheRecording() {
@@ -33,17 +37,49 @@ std::optional<std::string> NameOf(const fs::path& path, const fs::path& folder) 
   return relative.string();
 }
 
-void Record(const std::string& verb, const std::vector<fs::path>& paths) {
+// The call as it is recorded; nothing when a path lies outside the folder.
+std::optional<std::string> Describe(const std::string& verb, const std::vector<fs::path>& paths) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
-  if (!recording.folder) return;
+  if (!recording.folder) return std::nullopt;
   std::string call = verb;
   for (const fs::path& path : paths) {
     const auto name = NameOf(path, *recording.folder);
-    if (!name) return;
+    if (!name) return std::nullopt;
     call += " " + *name;
   }
-  recording.calls.push_back(std::move(call));
+  return call;
+}
+
+// The error that the call is to fail with, or 0.
+int FaultFor(const std::optional<std::string>& call) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  const auto fault = call ? recording.faults.find(*call) : recording.faults.end();
+  return fault == recording.faults.end() ? 0 : fault->second;
+}
+
+void Record(const std::optional<std::string>& call) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  if (call && recording.folder) recording.calls.push_back(*call);
+}
+
+// Runs the system's call unless it is to fail, and records it when it succeeds.
+template <class Call>
+int Pass(const std::optional<std::string>& call, Call&& system_call) {
+  if (const int fault = FaultFor(call)) {
+    errno = fault;
+    return -1;
+  }
+  const int result = system_call();
+  if (result == 0) Record(call);
+  return result;
+}
+
+fs::path PathOf(int file) {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
 }
 
 template <class Function>
@@ -64,6 +100,7 @@ DiskCalls::~DiskCalls() {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.folder.reset();
+  recording.faults.clear();
 }
 
 std::vector<std::string> DiskCalls::Calls() const {
@@ -72,20 +109,47 @@ std::vector<std::string> DiskCalls::Calls() const {
   return recording.calls;
 }
 
+void DiskCalls::Fail(const std::string& call, int error) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  recording.faults[call] = error;
+}
+
+void DiskCalls::Heal() {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  recording.faults.clear();
+}
+
 }  // namespace duovex::test
 
 // These take the place of the C library's own in any test program that uses DiskCalls.
 extern "C" int fsync(int file) {
-  static auto* const next = duovex::test::Next<int(int)>("fsync");
-  std::error_code ignored;
-  const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
-  duovex::test::Record("sync", {path});
-  return next(file);
+  using duovex::test::Next;
+  static auto* const next = Next<int(int)>("fsync");
+  return duovex::test::Pass(duovex::test::Describe("sync", {duovex::test::PathOf(file)}),
+                            [&] { return next(file); });
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-  static auto* const next = duovex::test::Next<int(const char*, const char*)>("rename");
-  const int result = next(from, to);
-  if (result == 0) duovex::test::Record("rename", {from, to});
-  return result;
+  using duovex::test::Next;
+  static auto* const next = Next<int(const char*, const char*)>("rename");
+  return duovex::test::Pass(duovex::test::Describe("rename", {from, to}),
+                            [&] { return next(from, to); });
+}
+
+extern "C" int remove(const char* path) noexcept {
+  using duovex::test::Next;
+  static auto* const next = Next<int(const char*)>("remove");
+  return duovex::test::Pass(duovex::test::Describe("remove", {path}), [&] { return next(path); });
+}
+
+// The file system library removes what lies within a folder this way.
+extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
+  using duovex::test::Next;
+  static auto* const next = Next<int(int, const char*, int)>("unlinkat");
+  const std::filesystem::path full =
+      folder == AT_FDCWD || path[0] == '/' ? path : duovex::test::PathOf(folder) / path;
+  return duovex::test::Pass(duovex::test::Describe("remove", {full}),
+                            [&] { return next(folder, path, flags); });
 }

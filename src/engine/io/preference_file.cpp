@@ -75,8 +75,8 @@ void PreferenceFile::WriteIfRequested() {
   if (std::exchange(write_requested_, false)) Write();
 }
 
-void PreferenceFile::Write() {
-  if (!changed_ || sealed_) return;
+bool PreferenceFile::WriteNow() {
+  if (!changed_) return true;
   auto tree = support::JsonValue::object();
   for (const auto& [key, value] : values_) {
     std::visit([&slot = tree[key]](const auto& plain) { slot = plain; }, value);
@@ -85,6 +85,7 @@ void PreferenceFile::Write() {
   if (error && !failing_)
     Console::LogError("Could not write " + path_.string() + ": " + error.message());
   changed_ = failing_ = static_cast<bool>(error);
+  return !error;
 }
 
 }  // namespace duovex::engine

@@ -23,9 +23,14 @@ class PreferenceFile {
 
   void RequestWrite() { write_requested_ = true; }
   void WriteIfRequested();
-  // Does nothing unless a value has changed. A failure is logged and leaves the old file.
-  void Write();
+  // Does nothing unless a value has changed, or once writing has stopped. A failure is logged and
+  // leaves the old file.
+  void Write() {
+    if (!sealed_) WriteNow();
+  }
   void StopWriting() { sealed_ = true; }
+  // Writes a change even after writing has stopped, and says whether the file holds the values.
+  bool WriteNow();
 
  private:
   bool Load();

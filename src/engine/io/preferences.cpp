@@ -32,9 +32,9 @@ void Preferences::DeleteKey(std::string_view key) { File().Remove(key); }
 void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
 
-void Preferences::Seal() {
-  File().Write();
+bool Preferences::Seal() {
   File().StopWriting();
+  return File().WriteNow();
 }
 
 }  // namespace duovex::engine

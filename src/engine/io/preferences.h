@@ -26,8 +26,9 @@ class Preferences {
   // Asks for a write at the frame's end. Pause and quit write whatever changed, asked for or not.
   static void Save();
 
-  // Writes now, and never again in this run. For after the player's data has been erased.
-  static void Seal();
+  // Writes now, and never again in this run but through another Seal. For after the player's data
+  // has been erased. Says whether the file now holds what is in memory.
+  [[nodiscard]] static bool Seal();
 };
 
 }  // namespace duovex::engine
