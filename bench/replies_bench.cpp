@@ -1,6 +1,7 @@
 // What one hostile reply costs the player: the longest frame while the back end answers one
 // endpoint with an object of many long keys that share a prefix, at the reply limit of its client
-// (see docs/services.md) and at the transport's own limit of 16 MiB.
+// (see docs/services.md) and at the transport's own limit of 16 MiB. Graph's "/me" stands for its
+// other paths, which the same limit covers.
 
 #include <cstddef>
 #include <string>
@@ -8,7 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "consent/consent_store.h"
+#include "contracts/social/ifacebook_service.h"
 #include "engine/io/http.h"
+#include "framework/services/service_locator.h"
+#include "platform/facebook/desktop_facebook_sdk.h"
 #include "tests/support/app/app_harness.h"
 #include "tests/support/hostile_replies.h"
 #include "tests/support/web_back_end.h"
@@ -23,14 +27,16 @@ struct Endpoint {
   const char* path;
   std::size_t limit;
   int status = 200;
+  // Asked once the player logs in to Facebook, which is where the figure starts; the others are
+  // asked at every start.
+  bool after_log_in = false;
 };
 
-// Each is asked at every start. Graph, asked only once the player has logged in, is left out.
 const Endpoint kEndpoints[] = {
     {"/v2/legal/amended", 32 * kKiB}, {"/location/ip", 16 * kKiB},
     {"/v2/register", 32 * kKiB},      {"/nxids/map", 16 * kKiB},
     {"/risk/riskservice", 16 * kKiB}, {"/Duovex-cfg.json", 256 * kKiB},
-    {"/v2/register", 32 * kKiB, 400},
+    {"/v2/register", 32 * kKiB, 400}, {"/me", 32 * kKiB, 200, true},
 };
 
 // From the start of a returning player until every request has been answered. "{}" is the
@@ -45,10 +51,22 @@ void HostileReply(benchmark::State& state, const Endpoint& endpoint, std::size_t
     app.Store([](auto& store) { store.Set(consent::key::kLegalVersionSyncedOnce.name, true); });
     app.GiveConsent();
     app.App().Start();
-    const LongestFrames longest = LongestFrame(app, [&] {
-      return app.App().ServicesReady() && engine::Http::RequestsInFlight() == 0 &&
-             !back_end.Http().Requests(endpoint.path).empty();
-    });
+    const auto settled = [&] {
+      return app.App().ServicesReady() && engine::Http::RequestsInFlight() == 0;
+    };
+    if (endpoint.after_log_in) {
+      LongestFrame(app, settled);
+      const auto& sdk = app.App().GetWiring().sdks.facebook;
+      dynamic_cast<platform::DesktopFacebookSdk&>(*sdk).account = {{.token = "token"}};
+      auto& facebook =
+          framework::ServiceLocator::Instance().GetService<contracts::IFacebookService>();
+      // The first call only starts the SDK.
+      facebook.Login();
+      app.Wait(0.5);
+      facebook.Login();
+    }
+    const LongestFrames longest = LongestFrame(
+        app, [&] { return settled() && !back_end.Http().Requests(endpoint.path).empty(); });
     state.counters["longest_frame_ms"] = longest.wall * 1000;
     state.counters["longest_frame_cpu_ms"] = longest.cpu * 1000;
     state.counters["reply_kib"] = static_cast<double>(size) / kKiB;
