@@ -51,6 +51,20 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
   EXPECT_TRUE(server.Requests("/smuggled").empty());
 }
 
+// Whether or not the reply announces its length, none of a body past the limit is kept.
+TEST_F(HttpTest, ABodyPastItsLimitFailsAndIsDropped) {
+  const std::string body(100'000, 'x');
+  for (const bool chunked : {false, true}) {
+    server.On("/body", test::Reply{.body = body, .chunked = chunked});
+    const std::string url = server.Url() + "/body";
+    EXPECT_EQ(Fetch({.url = url, .largest_body = body.size()}).body, body) << chunked;
+    const HttpResponse refused = Fetch({.url = url, .largest_body = body.size() - 1});
+    EXPECT_TRUE(refused.network_error) << chunked;
+    EXPECT_EQ(refused.error, HttpResponse::kTooLarge);
+    EXPECT_EQ(refused.body, "");
+  }
+}
+
 TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
   test::LoopbackServer secure(0, /*secure=*/true);
   server.On("/fine", test::Reply{200, "plain"});

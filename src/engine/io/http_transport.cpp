@@ -12,8 +12,6 @@
 namespace duovex::engine {
 namespace {
 
-constexpr std::size_t kLargestBody = 16 << 20;
-
 bool IsSecure(std::string_view url) {
   constexpr std::string_view kScheme = "https://";
   return support::EqualsIgnoreCase(url.substr(0, kScheme.size()), kScheme);
@@ -74,7 +72,10 @@ class HttpTransport::Transfer {
     SetContent();
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.body);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    // Refuses at once a reply that announces a larger body.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(request_.largest_body));
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Aborting must not wait for a name look-up.
     curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
@@ -88,7 +89,9 @@ class HttpTransport::Transfer {
   }
 
   void End(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return Fail("The reply is too large");
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
+      return Fail(HttpResponse::kTooLarge);
+    }
     // The address itself was checked before sending, so only a redirect can lead elsewhere.
     if (result == CURLE_UNSUPPORTED_PROTOCOL) {
       return Fail(IsSecure(request_.url) ? "Refused a redirect away from https"
@@ -118,9 +121,11 @@ class HttpTransport::Transfer {
   }
 
  private:
-  static std::size_t Receive(char* data, std::size_t, std::size_t size, std::string* body) {
-    if (body->size() + size > kLargestBody) return 0;
-    body->append(data, size);
+  // Stops the transfer, by taking nothing, once the body would pass its limit.
+  static std::size_t Receive(char* data, std::size_t, std::size_t size, Transfer* transfer) {
+    std::string& body = transfer->response_.body;
+    if (size > transfer->request_.largest_body - body.size()) return 0;
+    body.append(data, size);
     return size;
   }
 
