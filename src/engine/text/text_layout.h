@@ -8,6 +8,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_style.h"
 
+struct _PangoContext;
 struct _PangoLayout;
 
 namespace duovex::engine {
@@ -35,6 +36,8 @@ class TextLayout : public Picture {
   // The picture reaches this far beyond the lines on each side, for glyphs that overhang.
   float Margin() const { return request_.style.size / 4; }
   bool Overflows() const;
+  // Whether the game's own fonts lacked a glyph, so that every installed font was searched.
+  bool UsesSystemFonts() const { return system_fonts_; }
 
   std::optional<std::string> LinkAt(Vec2 point) const;
   std::optional<Vec2> LinkPosition(const std::string& id) const;
@@ -43,6 +46,8 @@ class TextLayout : public Picture {
   Bitmap Rasterize(int width, int height) const override;
 
  private:
+  // Shapes and sizes the text with the fonts of the context.
+  void Lay(_PangoContext* context);
   void SetAttributes();
   void SetFontSize(float size);
 
@@ -51,6 +56,7 @@ class TextLayout : public Picture {
   std::shared_ptr<_PangoLayout> layout_;
   // Within Pango's own box.
   Rect lines_;
+  bool system_fonts_ = false;
 };
 
 }  // namespace duovex::engine
