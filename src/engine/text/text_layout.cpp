@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/core/singleton.h"
 #include "engine/graphics/vector_drawing.h"
+#include "engine/text/font_maps.h"
 #include "engine/text/line_breaks.h"
 #include "support/unicode.h"
 
@@ -32,21 +33,33 @@ constexpr const char* kPlainFamilies = "Quicksand Medium,Quicksand,Noto Sans";
 constexpr const char* kBoldFamilies = "Quicksand,Noto Sans";
 
 // Lays text out without hinting, so that it wraps alike at every window size.
-struct FontContext {
-  FontContext()
-      : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context.get(), options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context.get(), false);
-    // Chooses between the Chinese, Japanese and Korean forms of shared characters.
-    pango_context_set_language(context.get(), pango_language_from_string(Device::Locale().c_str()));
+std::shared_ptr<PangoContext> MakeContext(PangoFontMap* fonts) {
+  std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts), g_object_unref);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context.get(), false);
+  // Chooses between the Chinese, Japanese and Korean forms of shared characters.
+  pango_context_set_language(context.get(), pango_language_from_string(Device::Locale().c_str()));
+  return context;
+}
+
+// The system's fonts are read only once some text needs them.
+struct FontContexts {
+  PangoContext* Game() {
+    if (!game && FontMaps::Game()) game = MakeContext(FontMaps::Game());
+    return game.get();
+  }
+  PangoContext* System() {
+    if (!system) system = MakeContext(FontMaps::System());
+    return system.get();
   }
 
-  std::shared_ptr<PangoContext> context;
+  std::shared_ptr<PangoContext> game;
+  std::shared_ptr<PangoContext> system;
 };
 
 float ToPixels(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -74,9 +87,19 @@ RichText ReadContent(const TextLayout::Request& request) {
 }  // namespace
 
 TextLayout::TextLayout(Request request)
-    : request_(std::move(request)),
-      content_(ReadContent(request_)),
-      layout_(pango_layout_new(Singleton<FontContext>().context.get()), g_object_unref) {
+    : request_(std::move(request)), content_(ReadContent(request_)) {
+  auto& contexts = Singleton<FontContexts>();
+  PangoContext* game = request_.font_family.empty() ? contexts.Game() : nullptr;
+  system_fonts_ = !game;
+  Lay(game ? game : contexts.System());
+  if (game && pango_layout_get_unknown_glyphs_count(layout_.get()) > 0) {
+    system_fonts_ = true;
+    Lay(contexts.System());
+  }
+}
+
+void TextLayout::Lay(PangoContext* context) {
+  layout_.reset(pango_layout_new(context), g_object_unref);
   const TextStyle& style = request_.style;
   PangoLayout* layout = layout_.get();
   pango_layout_set_text(layout, content_.text.data(), static_cast<int>(content_.text.size()));
