@@ -15,13 +15,20 @@ duovex_dependency(crypto libcrypto)
 duovex_dependency(curl libcurl)
 duovex_dependency(fmt fmt)
 duovex_dependency(json nlohmann_json)
-duovex_dependency(pango pangocairo)
+duovex_dependency(pango pangocairo pangofc fontconfig)
 duovex_dependency(re2 re2)
 duovex_dependency(sdl sdl2 SDL2_image SDL2_mixer)
 duovex_dependency(sigc sigc++-3.0)
 duovex_dependency(sqlite sqlite3)
 duovex_dependency(zlib zlib)
 find_package(GIF REQUIRED)
+# The engine opens libcurl and the image and sound libraries of SDL when they are first used, so that
+# the start does not wait for them and the many libraries they load: it builds with their headers and
+# links only SDL itself.
+pkg_check_modules(sdl_linked REQUIRED QUIET IMPORTED_TARGET sdl2)
+set_target_properties(PkgConfig::sdl_linked PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+add_library(dep::opened_when_used INTERFACE IMPORTED)
+target_include_directories(dep::opened_when_used INTERFACE ${curl_INCLUDE_DIRS} ${sdl_INCLUDE_DIRS})
 # Those above are built into the game; the rest serve the tests and benchmarks.
 set(DUOVEX_GAME_MODULES ${DUOVEX_MODULES})
 

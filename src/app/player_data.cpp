@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/device_ids/desktop_device_ids.h"
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/play_games/desktop_play_games.h"
+#include "support/files.h"
 
 namespace duovex::app {
 namespace {
@@ -27,33 +29,45 @@ constexpr std::string_view kKept[] = {
     platform::DesktopPlayGames::kFileName, platform::DesktopCrashSdk::kFolderName,
     engine::Preferences::kFileName};
 
-std::vector<fs::path> PlayerFiles() {
+// Nothing when the folder cannot be listed.
+std::optional<std::vector<fs::path>> PlayerFiles(const fs::path& folder) {
   std::vector<fs::path> found;
   std::error_code error;
-  for (const fs::directory_entry& entry :
-       fs::directory_iterator(engine::Runtime::DataFolder(), error)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     if (std::ranges::count(kKept, entry.path().filename().string()) == 0)
       found.push_back(entry.path());
   }
-  if (error) engine::Console::LogError("Cannot list the data folder: " + error.message());
-  return found;
+  if (!error) return found;
+  engine::Console::LogError("Cannot list the data folder: " + error.message());
+  return std::nullopt;
 }
 
-void EmptyDataFolder() {
-  for (const fs::path& path : PlayerFiles()) {
+// Goes on past a file that cannot be removed, so that as little as possible stays.
+bool EmptyDataFolder() {
+  const fs::path folder = engine::Runtime::DataFolder();
+  const auto files = PlayerFiles(folder);
+  bool emptied = files.has_value();
+  for (const fs::path& path : files.value_or(std::vector<fs::path>{})) {
     std::error_code error;
     fs::remove_all(path, error);
     if (error) engine::Console::LogError("Cannot delete " + path.string() + ": " + error.message());
+    emptied &= !error;
   }
+  // Until then a power cut could bring the removed files back.
+  if (const auto error = support::SyncFolderOf(folder / engine::Preferences::kFileName)) {
+    engine::Console::LogError("Cannot sync the data folder: " + error.message());
+    emptied = false;
+  }
+  return emptied;
 }
 
 }  // namespace
 
-void DeletePlayerData(platform::ILocalNotifications& notifications) {
-  // What is on disk goes even when a service fails to forget.
-  engine::RunGuarded(contracts::GameServices::DeleteDataFromDevice);
+bool DeletePlayerData(platform::ILocalNotifications& notifications) {
+  const bool forgotten = contracts::GameServices::DeleteDataFromDevice();
   notifications.CancelAll();
-  EmptyDataFolder();
+  const bool emptied = EmptyDataFolder();
+  return forgotten && emptied;
 }
 
 }  // namespace duovex::app

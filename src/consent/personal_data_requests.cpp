@@ -125,6 +125,17 @@ void PersonalDataRequests::OnDeleteDataConfirmedRequest(bool confirmed, Owner ow
 }
 
 void PersonalDataRequests::SendDeletion(Owner owner) {
+  const auto request = unwiped_ ? *unwiped_ : NewDeletion();
+  state_.server->Post(
+      endpoint::kDeletePersonalDataRequest, request,
+      state_.Guard([this, owner, request](auto&&...) { OnDeleted(owner, request); }),
+      state_.Guard([this, owner](auto&&...) {
+        QueueError(false, owner);
+        state_.dialogs->HideLoading();
+      }));
+}
+
+DeletePersonalDataRequestRequest PersonalDataRequests::NewDeletion() const {
   auto request = state_.NewRequest<DeletePersonalDataRequestRequest>();
   request.locale = state_.store.Get(key::kLastLocale);
   request.tos_status = state_.store.Get(key::kTermsStatus);
@@ -133,24 +144,31 @@ void PersonalDataRequests::SendDeletion(Owner owner) {
       gdpr != ConsentStatus::NoResponse) {
     request.gdpr_status = gdpr == ConsentStatus::Accept;
   }
-  state_.server->Post(endpoint::kDeletePersonalDataRequest, request,
-                      state_.Guard([this, owner](auto&&...) { OnDeleted(owner); }),
-                      state_.Guard([this, owner](auto&&...) {
-                        QueueError(false, owner);
-                        state_.dialogs->HideLoading();
-                      }));
+  return request;
 }
 
-void PersonalDataRequests::OnDeleted(Owner owner) {
+void PersonalDataRequests::OnDeleted(Owner owner, const DeletePersonalDataRequestRequest& request) {
   state_.store.Set(key::kTermsStatus, false);
   state_.store.Set(key::kGdprStatus, ConsentStatus::NoResponse);
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_second");
-  // A wipe that fails half-way must not leave the player behind the spinner.
-  if (delete_data_from_device_) engine::RunGuarded(delete_data_from_device_);
-
+  if (!WipeDevice()) {
+    // No farewell: the player is told, stays, and may try again.
+    unwiped_ = request;
+    state_.logger.Error("The player's data could not be deleted from the device.");
+    QueueError(false, owner);
+    return state_.dialogs->HideLoading();
+  }
+  unwiped_.reset();
   state_.dialogs->BuildQueue().Clear().Add({.type = DialogType::DeletedData, .owner = owner});
   state_.dialogs->HideLoading();
   DelayedCall(kWaitTimeBeforeClose, engine::Runtime::Quit);
+}
+
+// A wipe that throws half-way must not leave the player behind the spinner.
+bool PersonalDataRequests::WipeDevice() {
+  bool wiped = !delete_data_from_device_;
+  if (!wiped) engine::RunGuarded([&] { wiped = delete_data_from_device_(); });
+  return wiped;
 }
 
 void PersonalDataRequests::OnDeletedDataRequest() {

@@ -42,7 +42,9 @@ class PersonalDataRequests {
   void OnDeleteDataRequestWithOwnerDialogType(DialogType owner);
   void OnDeleteDataConfirmedRequest(bool confirmed, Owner owner);
   void SendDeletion(Owner owner);
-  void OnDeleted(Owner owner);
+  DeletePersonalDataRequestRequest NewDeletion() const;
+  void OnDeleted(Owner owner, const DeletePersonalDataRequestRequest& request);
+  bool WipeDevice();
   void OnDeletedDataRequest();
 
   // When offline, shows the connection error and returns true.
@@ -56,6 +58,9 @@ class PersonalDataRequests {
   ConsentSync& sync_;
   ConsentFunnel& funnel_;
   contracts::DeleteDataFromDevice delete_data_from_device_;
+  // A deletion that the server granted but the device could not complete. The store it was made
+  // from is empty now, so another try sends it as it was.
+  std::optional<DeletePersonalDataRequestRequest> unwiped_;
 };
 
 }  // namespace duovex::consent

@@ -74,6 +74,8 @@ EngineState::EngineState(EngineOptions engine_options)
     : options(std::move(engine_options)),
       data_folder_lock(options.data_folder),
       preferences(options.data_folder / Preferences::kFileName),
+      pictures(options.cache_folder.empty() ? options.cache_folder
+                                            : options.cache_folder / "pictures"),
       window(options),
       timer(*options.clock),
       http(options.trusted_certificates) {}

@@ -17,6 +17,8 @@ struct EngineState;
 struct EngineOptions {
   std::filesystem::path assets_folder;
   std::filesystem::path data_folder;
+  // Where drawn pictures are kept between runs; none when empty.
+  std::filesystem::path cache_folder;
   Settings settings;
   std::string title = "Duovex";
   std::string locale = "en_US";

@@ -41,6 +41,7 @@ EngineOptions EngineOptions::FromEnvironment() {
   EngineOptions options;
   options.assets_folder = FindAssets();
   options.data_folder = UserFolder("XDG_DATA_HOME", ".local/share");
+  options.cache_folder = UserFolder("XDG_CACHE_HOME", ".cache");
   options.locale = UserLocale();
   options.settings.Merge(options.assets_folder / "settings.json");
   options.settings.Merge(UserFolder("XDG_CONFIG_HOME", ".config") / "settings.json");

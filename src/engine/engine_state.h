@@ -7,6 +7,7 @@
 #include "engine/core/singleton_store.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/raster_cache.h"
 #include "engine/input/input_state.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/http_transport.h"
@@ -27,6 +28,7 @@ struct EngineState {
   EngineOptions options;
   DataFolderLock data_folder_lock;
   PreferenceFile preferences;
+  RasterCache pictures;
   Window window;
   FrameTimer timer;
   Mailbox mailbox;

@@ -14,8 +14,9 @@ framework::UrlMapping WithSandbox(const std::string& production_url,
           {Environment::Production, production_url}};
 }
 
-std::shared_ptr<framework::IHttpAdapter> MakeHttpAdapter(float timeout_seconds) {
-  return std::make_shared<framework::EngineWebRequestHttpAdapter>(timeout_seconds);
+std::shared_ptr<framework::IHttpAdapter> MakeHttpAdapter(float timeout_seconds,
+                                                         std::size_t largest_reply) {
+  return std::make_shared<framework::EngineWebRequestHttpAdapter>(timeout_seconds, largest_reply);
 }
 
 std::string ParentApiUrl(std::string_view path) {

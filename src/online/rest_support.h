@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,14 @@ namespace duovex::online {
 framework::UrlMapping WithSandbox(const std::string& production_url,
                                   const std::string& sandbox_url);
 
-// The transport that the clients use outside tests.
-std::shared_ptr<framework::IHttpAdapter> MakeHttpAdapter(float timeout_seconds);
+// The transport that the clients use outside tests. `largest_reply` is in bytes, sized to what the
+// service answers; a longer reply fails as a network error.
+std::shared_ptr<framework::IHttpAdapter> MakeHttpAdapter(float timeout_seconds,
+                                                         std::size_t largest_reply);
+
+// Reply limits, in bytes: a record or two, and a list of records.
+constexpr std::size_t kSmallReply = 16 << 10;
+constexpr std::size_t kListReply = 32 << 10;
 
 // The address of a path on the parent company's API host.
 std::string ParentApiUrl(std::string_view path);

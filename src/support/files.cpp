@@ -83,8 +83,9 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
   return error;
 }
 
-std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content) {
-  return Write(path, O_APPEND, content, Durability::Cached);
+std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
+                             Durability durability) {
+  return Write(path, O_APPEND, content, durability);
 }
 
 }  // namespace duovex::support

@@ -31,6 +31,7 @@ std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
 [[nodiscard]] std::error_code SyncFolderOf(const std::filesystem::path& path);
 
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path,
-                                           std::string_view content);
+                                           std::string_view content,
+                                           Durability durability = Durability::Cached);
 
 }  // namespace duovex::support

@@ -93,4 +93,11 @@ bool IsHttpUrl(std::string_view url) {
   return false;
 }
 
+std::string Excerpt(std::string_view text, std::size_t shown) {
+  if (text.size() <= shown) return std::string(text);
+  std::size_t end = shown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}... ({} bytes)", text.substr(0, end), text.size());
+}
+
 }  // namespace duovex::support

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ std::string ToHex(std::string_view bytes);
 
 // Escapes every byte except letters, digits and "-._~".
 std::string PercentEncode(std::string_view text);
+
+// The text as a log shows outside input: whole when short, otherwise its first `shown` bytes, cut
+// between characters, and its length.
+std::string Excerpt(std::string_view text, std::size_t shown = 300);
 
 // Whether the address begins with "http://" or "https://" and goes on.
 bool IsHttpUrl(std::string_view url);

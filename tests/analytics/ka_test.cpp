@@ -1,5 +1,6 @@
 #include "analytics/sdk/ka.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -8,7 +9,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "support/enum_names.h"
 #include "tests/analytics/sdk_fixture.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/fakes/fake_core_compliance_service.h"
 #include "tests/support/loopback_server.h"
 
@@ -137,6 +140,34 @@ TEST_F(KATest, EventsFromBeforeAKillArriveAfterTheNextStartWithoutASecondInstall
     names.push_back(NameOf(framework::Json::Deserialize<Event>(request.body)));
   }
   EXPECT_THAT(names, ElementsAre("i", "l", "post_login", "offline", "l", "post_login"));
+}
+
+// After a power cut the disk holds what was synced: the flag must not be there without the event.
+TEST_F(KATest, TheInstallIsOnTheDiskBeforeTheFlagThatStandsForIt) {
+  using enum contracts::BufferType;
+  for (const contracts::BufferType type : {Sync, Async, AsyncThreadOptimized}) {
+    SCOPED_TRACE(support::EnumName(type));
+    std::vector<std::string> calls;
+    {
+      const test::DiskCalls disk(harness.DataFolder());
+      auto config = NewConfig();
+      config->buffer_type = type;
+      KA::Init(config);
+      calls = disk.Calls();
+    }
+    const auto flag = std::ranges::find(calls.rbegin(), calls.rend(),
+                                        "rename kelvra_analytics_store.tmp kelvra_analytics_store");
+    const auto event =
+        std::find(flag, calls.rend(), "rename kelvra_analytics_buffer.tmp kelvra_analytics_buffer");
+    ASSERT_NE(event, calls.rend());
+    EXPECT_NE(std::find(flag, event, "sync ."), event);
+    ASSERT_NE(std::next(event), calls.rend());
+    EXPECT_EQ(*std::next(event), "sync kelvra_analytics_buffer.tmp");
+    EXPECT_EQ(BufferedNames().front(), "i");
+
+    KillAndRestart();
+    for (const std::string& name : SdkFiles()) std::filesystem::remove(harness.DataFolder() / name);
+  }
 }
 
 TEST_F(KATest, AParameterBeatsAnAdditionButNotTheSdksOwnStamps) {

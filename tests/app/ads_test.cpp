@@ -157,6 +157,36 @@ TEST_F(AdsInTheApp, OfflineNoAdShowsAndTheVideoOffersComeBackWithTheNetwork) {
   EXPECT_TRUE(Find("MainMenu/RewardedVideoButton"));
 }
 
+// Ads loaded before an offline spell are still there after it, for the very first chance.
+TEST_F(AdsInTheApp, AnOfflineSpellCostsNoAdThatWasLoadedBeforeIt) {
+  Set("ads.interstitial", "fill");
+  const auto go_home = [&] {
+    Click("PauseButton");
+    Click("GameOverPanel/BackButton");
+    if (Find("PlaceholderAd")) Click("PlaceholderAd/CloseButton");
+  };
+  Open();
+  Play(test::kDot);
+  go_home();
+  ASSERT_TRUE(Find("MainMenu/RewardedVideoButton"));
+  Click("PlayButton");
+  Click("PauseButton");
+  Set("device.network", "offline");
+  Click("GameOverPanel/ResumeButton");
+  EXPECT_FALSE(Find("PlaceholderAd"));
+  go_home();
+  EXPECT_FALSE(Find("MainMenu/RewardedVideoButton"));
+
+  Set("device.network", "online");
+  Click("PlayButton");
+  Click("PauseButton");
+  Click("GameOverPanel/ResumeButton");
+  EXPECT_TRUE(Find("PlaceholderAd"));
+  if (Find("PlaceholderAd")) Click("PlaceholderAd/CloseButton");
+  go_home();
+  EXPECT_TRUE(Find("MainMenu/RewardedVideoButton"));
+}
+
 TEST_F(AdsInTheApp, TheBannerCoversNoControl) {
   Set("ads.banner", "fill");
   Open();

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include "support/files.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/consent_server.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/web_back_end.h"
 
 namespace duovex::app {
@@ -21,20 +26,22 @@ namespace {
 
 using contracts::GameServices;
 using test::GameHarness;
+using namespace std::chrono_literals;
 
-// Settings, Privacy, DELETE MY DATA, YES, YES; it ends with the farewell on screen.
-void DeleteMyData(GameHarness& app) {
+// Settings, Privacy, DELETE MY DATA, YES, YES; it ends with `outcome` on screen.
+void DeleteMyData(GameHarness& app, const char* outcome = "DeletedDataDialog/OkButton") {
   const auto wait_for = [&](const char* path) {
     ASSERT_TRUE(app.StepUntil([&] { return app.Find(path) != nullptr; })) << path;
     app.Step();
   };
-  GameServices::GetComplianceServiceService().ShowPrivacyPolicySettings();
+  if (!app.Find("PrivacySettingsDialog"))
+    GameServices::GetComplianceServiceService().ShowPrivacyPolicySettings();
   for (const char* button : {"DeleteMyDataButton", "DeleteMyDataDialog/YesButton",
                              "DeleteMyDataConfirmationDialog/YesButton"}) {
     ASSERT_NO_FATAL_FAILURE(wait_for(button));
     app.Tap(button);
   }
-  wait_for("DeletedDataDialog/OkButton");
+  wait_for(outcome);
 }
 
 std::set<std::string> FilesIn(const std::filesystem::path& folder) {
@@ -97,8 +104,8 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   const auto read = [&](const char* name) {
     return support::ReadFile(app.DataFolder() / name).value_or("");
   };
-  // What earlier runs left: one was killed in the background with the reminders scheduled; others
-  // left a replay record, a store set aside as damaged and a crash report.
+  // What earlier runs left: one was killed in the background; others left a replay record, a store
+  // set aside as damaged and a crash report.
   app.SetGameConfig({{"TrashCan", 1}});
   app.Start();
   app.Minimize();
@@ -114,6 +121,9 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   GameServices::GetHighScore().NewScore(5230);
   GameServices::GetStarService().AddStar(7);
   app.App().GetWiring().sdks.share_sheet->ShareData("Look!", "Image.png", "picture");
+  // The start cancelled what that kill left pending; this one the game did not schedule.
+  app.App().GetWiring().sdks.notifications->Schedule(
+      {.id = 3, .title = "Duovex!", .body = "Duovex is waiting for you!", .delay = 1h});
   const std::string user_id = GameServices::GetUserService().GetUserId();
   ASSERT_TRUE(app.StoredSave());
   for (const char* name : {"gameConfig", "gameConfig.signature", "kelvra_analytics_store",
@@ -147,6 +157,44 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   // Only the game service's leaderboard, which signing in reads back, still knows the best score.
   EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 5230);
   EXPECT_EQ(GameServices::GetStarService().GetStarCount(), 0);
+}
+
+TEST(Consent, AWipeThatFailsIsToldAndTheSameTapsDoItAgain) {
+  for (const char* fault :
+       {"remove gameConfig", "rename preferences.json.tmp preferences.json", "sync ."}) {
+    SCOPED_TRACE(fault);
+    test::WebBackEnd back_end({.remote_config = "{}"});
+    GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+    app.OpenFreshGame();
+    app.DropAt(0, 3, 3);
+    ASSERT_TRUE(app.StoredSave());
+    ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+
+    test::DiskCalls disk(app.DataFolder());
+    disk.Fail(fault, EROFS);
+    ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "ErrorDialog/OkButton"));
+    app.Wait(11);
+    EXPECT_FALSE(app.Engine().HasQuit());
+    disk.Heal();
+    app.Tap("ErrorDialog/OkButton");
+    ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
+    EXPECT_EQ(back_end.Http().Requests("/v2/personal-data/delete").size(), 2u);
+
+    // Nothing that went may come back with a power cut.
+    const std::vector<std::string> calls = disk.Calls();
+    const auto last_removal =
+        std::ranges::find_if(calls.rbegin(), calls.rend(),
+                             [](const std::string& call) { return call.starts_with("remove "); });
+    ASSERT_NE(last_removal, calls.rend());
+    EXPECT_NE(std::find(calls.rbegin(), last_removal, "sync ."), last_removal);
+
+    app.Close();
+    EXPECT_THAT(FilesIn(app.DataFolder()),
+                testing::IsSubsetOf({"device_ids.json", "game_service.json", "preferences.json",
+                                     "reminders.json"}));
+    EXPECT_EQ(support::ParseJson(support::ReadFile(app.DataFolder() / "preferences.json").value()),
+              support::JsonValue::object());
+  }
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(StartUp, DeletingTheDataTakesTheGameConfigurationAlong) {
   app.Restart();
   ASSERT_TRUE(engine::Preferences::HasKey("ApplicationKillAt"));
   ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
-  DeletePlayerData(*app.App().GetWiring().sdks.notifications);
+  EXPECT_TRUE(DeletePlayerData(*app.App().GetWiring().sdks.notifications));
   EXPECT_THAT(GameServices::GetDB().GetKeys(), IsEmpty());
   EXPECT_FALSE(engine::Preferences::HasKey("ApplicationKillAt"));
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "gameConfig"));

@@ -148,6 +148,8 @@ class ConsentFixture : public test::ServiceFixture {
   // The service's events in this run, such as "boot Accept".
   std::vector<std::string> events;
   int wipes = 0;
+  // What the device wipe says of itself.
+  bool wipe_holds = true;
 
  private:
   void BootConsent() {
@@ -155,7 +157,10 @@ class ConsentFixture : public test::ServiceFixture {
     service = &batch.Emplace<contracts::IComplianceService, ComplianceService>(
         ComplianceSettings{server.http.Url(), "https://x.test/terms", "https://x.test/privacy",
                            "https://x.test/maker", "https://x.test/ads", "https://x.test/support"},
-        std::make_unique<FakeLocationApi>(place), [this] { ++wipes; });
+        std::make_unique<FakeLocationApi>(place), [this] {
+          ++wipes;
+          return wipe_holds;
+        });
     events.clear();
     const auto record = [this](const char* name) {
       return [=, this](const contracts::ComplianceEventArgs& args) {

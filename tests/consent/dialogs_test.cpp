@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "support/text.h"
 #include "tests/consent/dialog_helpers.h"
+#include "tests/support/line_breaks.h"
 
 namespace duovex::consent {
 namespace {
@@ -215,7 +216,8 @@ TEST_F(ConsentDialogs, LinksCanBeTappedInEveryLanguage) {
   }
 }
 
-// Every dialog in its tallest forms. DUOVEX_SCREENSHOTS keeps a picture of each.
+// Every dialog in its tallest forms, Korean broken at spaces only. DUOVEX_SCREENSHOTS keeps a
+// picture of each.
 TEST_F(ConsentDialogs, FitTheScreenInEveryLanguage) {
   const DialogOptions first{.show_with_allow_deny = true,
                             .confirmation_email = "a@b.cd",
@@ -253,6 +255,10 @@ TEST_F(ConsentDialogs, FitTheScreenInEveryLanguage) {
       for (auto* label : card.GetAllInChildren<engine::Text>()) {
         EXPECT_FALSE(label->IsLive() && label->Overflows()) << name << ": " << label->text;
         EXPECT_EQ(label->text.find('{'), std::string::npos) << name << ": " << label->text;
+        if (language == SupportedLanguage::KR && label->IsLive()) {
+          const std::string breaks = test::BreaksInsideWords(label->Lines());
+          EXPECT_TRUE(breaks.empty()) << name << ":\n" << breaks;
+        }
         for (const char* too_pale : {"#91959D", "#1078FC"}) {
           EXPECT_FALSE(support::Contains(support::ToUpper(label->text), too_pale)) << name;
         }

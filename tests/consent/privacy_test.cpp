@@ -204,6 +204,23 @@ TEST_F(Privacy, DeletesMyDataAndQuitsByItself) {
   EXPECT_TRUE(harness.StepUntil([&] { return harness.Engine().HasQuit(); }, 1));
 }
 
+TEST_F(Privacy, AWipeThatFailsIsNoFarewellAndIsAskedForAgain) {
+  LaunchAnswered();
+  wipe_holds = false;
+  ConfirmDeletion();
+  ASSERT_EQ(Shown(), Error);
+  harness.Wait(11);
+  EXPECT_FALSE(harness.Engine().HasQuit());
+  Tap("OkButton");
+
+  wipe_holds = true;
+  ConfirmDeletion();
+  EXPECT_EQ(Shown(), DeletedData);
+  EXPECT_EQ(wipes, 2);
+  ASSERT_EQ(server.Count("/personal-data/delete"), 2u);
+  EXPECT_EQ(server.Last("/personal-data/delete")["tosStatus"], true);
+}
+
 TEST_F(Privacy, ReportsConsentUnderTheFirstNxidOnly) {
   LaunchAnswered("de_AT");
   EXPECT_THAT(SetNxid(""), ElementsAre(false));

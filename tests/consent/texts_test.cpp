@@ -9,6 +9,7 @@
 #include "consent/texts/translator.h"
 #include "engine/io/resources.h"
 #include "support/json.h"
+#include "support/text.h"
 #include "tests/support/engine_harness.h"
 
 namespace duovex::consent {
@@ -80,6 +81,24 @@ TEST_F(ConsentTexts, FromTheServerGoIntoTheLanguageTheyAreIn) {
   EXPECT_EQ(Translator::Instance().GetPhrase("Foo"), "{Foo}");
   for (const char* bad : {"[", "[]", "{}", R"({"languageText":{}})"}) {
     EXPECT_ANY_THROW(Translator::SetTranslationsFromJson(bad)) << bad;
+  }
+}
+
+// The texts tell the player which button to tap, so the button must use their verb.
+TEST_F(ConsentTexts, TheLimitedSharingButtonSaysWhatItsTextsSay) {
+  using enum SupportedLanguage;
+  const std::pair<SupportedLanguage, std::vector<std::string>> verbs[] = {{KR, {"켜"}},
+                                                                          {RU, {"ВКЛЮЧ", "Включ"}}};
+  for (const auto& [language, forms] : verbs) {
+    const Translator texts(language);
+    for (const char* key : {phrase::PrivacySettings_EnableLimitedDataSharing,
+                            phrase::CCPA_EnableLimitedDataSharing_Body,
+                            phrase::CCPA_EnableLimitedDataSharingConfirmation_Body}) {
+      const std::string text = texts.GetPhrase(key);
+      EXPECT_TRUE(std::ranges::any_of(
+          forms, [&](const auto& verb) { return support::Contains(text, verb); }))
+          << support::EnumName(language) << " " << key;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine_harness.h"
 
@@ -136,6 +137,35 @@ TEST(Text, WrapsLinksAndShrinksAlikeAtEveryWindowSize) {
   }
   EXPECT_GT(heights[0], 400);
   EXPECT_EQ(heights[0], heights[1]);
+}
+
+// The game's own fonts are searched alone, so they must draw exactly what every installed font
+// draws; a glyph that they lack sends the text to all of them.
+TEST(Text, TheGameFontsDrawAsAllTheSystemFontsDoAndLendNoGlyphTheyLack) {
+  test::EngineHarness app;
+  const std::string families[] = {"Quicksand Medium,Quicksand,Noto Sans", "Quicksand,Noto Sans"};
+  const struct {
+    std::string text;
+    bool bold;
+    bool needs_system;
+  } cases[] = {
+      {"Make room for more: 0123456789 üğşçöİı!", false, false},
+      {"High Score 1,024 <b>NEW</b>", true, false},
+      {"Прочитайте условия", false, false},
+      {"利用規約 · 이용 약관", false, true},
+  };
+  for (const auto& [text, bold, needs_system] : cases) {
+    SCOPED_TRACE(text);
+    const TextStyle style{.size = 37, .bold = bold, .rich = true};
+    const TextLayout own({text, style, {}, kRed});
+    const TextLayout all({text, style, {}, kRed, families[bold]});
+    EXPECT_EQ(own.UsesSystemFonts(), needs_system);
+    EXPECT_TRUE(all.UsesSystemFonts());
+    EXPECT_EQ(own.Size(), all.Size());
+    const Vec2 size = own.NaturalSize();
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
+    EXPECT_EQ(own.Rasterize(width, height), all.Rasterize(width, height));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "engine/io/http.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "tests/support/engine_harness.h"
 #include "tests/support/loopback_server.h"
@@ -48,6 +51,20 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
   EXPECT_TRUE(server.Requests("/smuggled").empty());
 }
 
+// Whether or not the reply announces its length, none of a body past the limit is kept.
+TEST_F(HttpTest, ABodyPastItsLimitFailsAndIsDropped) {
+  const std::string body(100'000, 'x');
+  for (const bool chunked : {false, true}) {
+    server.On("/body", test::Reply{.body = body, .chunked = chunked});
+    const std::string url = server.Url() + "/body";
+    EXPECT_EQ(Fetch({.url = url, .largest_body = body.size()}).body, body) << chunked;
+    const HttpResponse refused = Fetch({.url = url, .largest_body = body.size() - 1});
+    EXPECT_TRUE(refused.network_error) << chunked;
+    EXPECT_EQ(refused.error, HttpResponse::kTooLarge);
+    EXPECT_EQ(refused.body, "");
+  }
+}
+
 TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
   test::LoopbackServer secure(0, /*secure=*/true);
   server.On("/fine", test::Reply{200, "plain"});
@@ -71,6 +88,58 @@ TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
     EXPECT_EQ(response.network_error, outcome == refused);
   }
   EXPECT_EQ(server.Requests("/fine").size(), 1u);
+}
+
+// Sets an environment variable for the test's length.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() { unsetenv(name_); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+};
+
+// The proxy answers every request that reaches it, and no request ever leaves this machine.
+TEST_F(HttpTest, OnlyThisMachinesOwnHostGoesPastTheProxyAtEveryHop) {
+  test::LoopbackServer proxy;
+  proxy.On("http://", test::Reply{200, "proxied"});
+  const ScopedVariable through("http_proxy", proxy.Url());
+  const ScopedVariable listed("no_proxy", "direct.invalid");
+  const std::string port = server.Url().substr(server.Url().rfind(':'));
+  server.On("/fine", test::Reply{200, "direct"});
+  server.On("/away", test::Reply{.status = 302, .headers = {{"Location", "http://away.invalid/"}}});
+  proxy.On("http://away.invalid/moved",
+           test::Reply{.status = 302, .headers = {{"Location", server.Url() + "/fine"}}});
+
+  const struct {
+    std::string url;
+    std::string outcome;
+  } cases[] = {{server.Url() + "/fine", "direct"},
+               {"http://localhost" + port + "/fine", "direct"},
+               {"http://127.0.0.10" + port + "/fine", "proxied"},
+               {"http://127.0.0.1.away.invalid" + port + "/fine", "proxied"},
+               {server.Url() + "/away", "proxied"},
+               {"http://away.invalid/moved", "direct"},
+               {"http://direct.invalid/", "Couldn't resolve host name"}};
+  for (const auto& [url, outcome] : cases) {
+    const HttpResponse response = Fetch({.url = url});
+    EXPECT_EQ(response.Ok() ? response.body : response.error.substr(0, 26), outcome) << url;
+  }
+  std::vector<std::string> proxied;
+  for (const auto& request : proxy.Requests()) proxied.push_back(request.target);
+  EXPECT_THAT(proxied, testing::ElementsAre("http://127.0.0.10" + port + "/fine",
+                                            "http://127.0.0.1.away.invalid" + port + "/fine",
+                                            "http://away.invalid/", "http://away.invalid/moved"));
+
+  setenv("no_proxy", "*", 1);
+  EXPECT_EQ(Fetch({.url = "http://127.0.0.10" + port + "/fine"}).error,
+            "Couldn't connect to server");
+  EXPECT_EQ(proxy.Requests().size(), proxied.size());
 }
 
 TEST_F(HttpTest, AHangingRequestTimesOutAndNeverHoldsUpOthersOrQuitting) {

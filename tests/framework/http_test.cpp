@@ -57,6 +57,17 @@ TEST_F(HttpTest, GivesOnlyWhatWasAskedFor) {
   EXPECT_EQ(sent.method + " " + sent.body + " " + sent.headers.at("x-token"), "PUT größe t");
 }
 
+TEST_F(HttpTest, AReplyPastTheAdaptersLimitIsANetworkError) {
+  server.On("/long", test::Reply{.body = "fine!"});
+  EngineWebRequestHttpAdapter http(5, 4);
+  http.Get(url + "/ok", Keep());
+  EXPECT_EQ(Await().body, "fine");
+  http.Get(url + "/long", Keep());
+  const ResponseData response = Await();
+  EXPECT_EQ(response.error_type, HttpError::Network);
+  EXPECT_EQ(response.raw_body, "");
+}
+
 TEST_F(HttpTest, StaysSilentForAnEmptyTextNoHandlerOrADestroyedAdapter) {
   EngineWebRequestHttpAdapter http;
   http.Post(url + "/empty", "", Keep());

@@ -51,6 +51,16 @@ TEST_F(NotificationsTest, TheNextStartCancelsWhatQuitScheduled) {
   EXPECT_EQ(Pending().size(), 0u);
 }
 
+TEST_F(NotificationsTest, AStartAfterAKillInTheBackgroundCancelsWhatThatPauseScheduled) {
+  BootReminders();
+  harness.Minimize();
+  ASSERT_EQ(Pending().size(), 2u);
+  KillAndRestart();
+  harness.Clock().Advance(86400 - 60);
+  BootReminders();
+  EXPECT_EQ(Pending(), support::JsonValue::object());
+}
+
 TEST_F(NotificationsTest, NothingIsScheduledWhileDisabled) {
   auto& reminders = BootReminders();
   harness.Minimize();

@@ -1,9 +1,12 @@
 #include "tests/support/disk_calls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +22,7 @@ struct Recording {
   std::mutex mutex;
   std::optional<fs::path> folder;
   std::vector<std::string> calls;
+  std::map<std::string, int> faults;
   std::chrono::milliseconds slow_syncs_by{};
   std::thread::id owner;
   std::chrono::nanoseconds owner_sync_time{};
@@ -37,19 +41,44 @@ std::optional<std::string> NameOf(const fs::path& path, const fs::path& folder) 
   return relative.string();
 }
 
-// Whether the call was recorded.
-bool Record(const std::string& verb, const std::vector<fs::path>& paths) {
+// The call as it is recorded; nothing when a path lies outside the folder.
+std::optional<std::string> Describe(const std::string& verb, const std::vector<fs::path>& paths) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
-  if (!recording.folder) return false;
+  if (!recording.folder) return std::nullopt;
   std::string call = verb;
   for (const fs::path& path : paths) {
     const auto name = NameOf(path, *recording.folder);
-    if (!name) return false;
+    if (!name) return std::nullopt;
     call += " " + *name;
   }
-  recording.calls.push_back(std::move(call));
-  return true;
+  return call;
+}
+
+// The error that the call is to fail with, or 0.
+int FaultFor(const std::optional<std::string>& call) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  const auto fault = call ? recording.faults.find(*call) : recording.faults.end();
+  return fault == recording.faults.end() ? 0 : fault->second;
+}
+
+void Record(const std::optional<std::string>& call) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  if (call && recording.folder) recording.calls.push_back(*call);
+}
+
+// Runs the system's call unless it is to fail, and records it when it succeeds.
+template <class Call>
+int Pass(const std::optional<std::string>& call, Call&& system_call) {
+  if (const int fault = FaultFor(call)) {
+    errno = fault;
+    return -1;
+  }
+  const int result = system_call();
+  if (result == 0) Record(call);
+  return result;
 }
 
 // Slows a recorded sync, and counts its time if the recorder's owner made it.
@@ -68,6 +97,11 @@ int TimedSync(const Sync& sync) {
   if (std::this_thread::get_id() == recording.owner)
     recording.owner_sync_time += std::chrono::steady_clock::now() - began;
   return result;
+}
+
+fs::path PathOf(int file) {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
 }
 
 template <class Function>
@@ -91,6 +125,7 @@ DiskCalls::~DiskCalls() {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.folder.reset();
+  recording.faults.clear();
 }
 
 std::vector<std::string> DiskCalls::Calls() const {
@@ -105,20 +140,49 @@ std::chrono::nanoseconds DiskCalls::OwnThreadSyncTime() const {
   return recording.owner_sync_time;
 }
 
+void DiskCalls::Fail(const std::string& call, int error) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  recording.faults[call] = error;
+}
+
+void DiskCalls::Heal() {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  recording.faults.clear();
+}
+
 }  // namespace duovex::test
 
 // These take the place of the C library's own in any test program that uses DiskCalls.
 extern "C" int fsync(int file) {
-  static auto* const next = duovex::test::Next<int(int)>("fsync");
-  std::error_code ignored;
-  const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
-  if (!duovex::test::Record("sync", {path})) return next(file);
-  return duovex::test::TimedSync([&] { return next(file); });
+  using duovex::test::Next;
+  static auto* const next = Next<int(int)>("fsync");
+  const auto call = duovex::test::Describe("sync", {duovex::test::PathOf(file)});
+  if (!call) return next(file);
+  return duovex::test::TimedSync(
+      [&] { return duovex::test::Pass(call, [&] { return next(file); }); });
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-  static auto* const next = duovex::test::Next<int(const char*, const char*)>("rename");
-  const int result = next(from, to);
-  if (result == 0) duovex::test::Record("rename", {from, to});
-  return result;
+  using duovex::test::Next;
+  static auto* const next = Next<int(const char*, const char*)>("rename");
+  return duovex::test::Pass(duovex::test::Describe("rename", {from, to}),
+                            [&] { return next(from, to); });
+}
+
+extern "C" int remove(const char* path) noexcept {
+  using duovex::test::Next;
+  static auto* const next = Next<int(const char*)>("remove");
+  return duovex::test::Pass(duovex::test::Describe("remove", {path}), [&] { return next(path); });
+}
+
+// The file system library removes what lies within a folder this way.
+extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
+  using duovex::test::Next;
+  static auto* const next = Next<int(int, const char*, int)>("unlinkat");
+  const std::filesystem::path full =
+      folder == AT_FDCWD || path[0] == '/' ? path : duovex::test::PathOf(folder) / path;
+  return duovex::test::Pass(duovex::test::Describe("remove", {full}),
+                            [&] { return next(folder, path, flags); });
 }

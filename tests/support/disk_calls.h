@@ -8,8 +8,9 @@
 namespace duovex::test {
 
 // Records, while it lives, the calls that decide what a power cut leaves of the files in one
-// folder: "sync NAME" for each fsync, "sync ." for one of the folder itself, "rename FROM TO".
-// The calls go through to the system as ever, each sync after `slow_syncs_by`, as on slow flash.
+// folder: "sync NAME" for each fsync, "sync ." for one of the folder itself, "rename FROM TO", and
+// "remove NAME" for a file or folder removed. The calls go through to the system as ever, each sync
+// after `slow_syncs_by` as on slow flash, but for those made to fail.
 class DiskCalls {
  public:
   explicit DiskCalls(const std::filesystem::path& folder,
@@ -20,6 +21,10 @@ class DiskCalls {
   std::vector<std::string> Calls() const;
   // How long the thread that made the recorder has spent in syncs of the folder.
   std::chrono::nanoseconds OwnThreadSyncTime() const;
+
+  // Every later call that would be recorded as `call` fails with `error` instead, until Heal.
+  void Fail(const std::string& call, int error);
+  void Heal();
 };
 
 }  // namespace duovex::test

@@ -4,6 +4,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -95,7 +96,15 @@ struct LoopbackServer::State {
       released.wait(lock, [this, seen = releases] { return stopping || releases != seen; });
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    response.set_content(reply.body, reply.content_type);
+    if (!reply.chunked) return response.set_content(reply.body, reply.content_type);
+    response.set_chunked_content_provider(
+        reply.content_type, [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
+          constexpr std::size_t kChunk = 16 << 10;
+          if (offset < body.size())
+            return sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
+          sink.done();
+          return true;
+        });
   }
 
   std::unique_ptr<httplib::Server> server;

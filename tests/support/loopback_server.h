@@ -28,6 +28,8 @@ struct Reply {
   std::map<std::string, std::string> headers;
   // Holds the reply back until ReleaseHanging or the server's end.
   bool hang = false;
+  // Sent in chunks, without announcing its length.
+  bool chunked = false;
 };
 
 // A real HTTP server on 127.0.0.1 that records its requests. Handlers run on the server's threads,

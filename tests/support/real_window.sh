@@ -2,7 +2,7 @@
 # $game to the program. Points are pixels of a 540 by 960 window.
 
 home=$(mktemp -d)
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config LC_ALL=C
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache LC_ALL=C
 export SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 log=$home/log
 pid=

@@ -97,6 +97,12 @@ TEST(Text, SplitsAndEncodes) {
   EXPECT_EQ(PercentEncode("a b/é~"), "a%20b%2F%C3%A9~");
 }
 
+TEST(Text, AnExcerptCutsALongTextBetweenCharacters) {
+  EXPECT_EQ(support::Excerpt("short"), "short");
+  const std::string cut_in_a_character = std::string(299, 'a') + "é" + std::string(1000, 'b');
+  EXPECT_EQ(support::Excerpt(cut_in_a_character), std::string(299, 'a') + "... (1301 bytes)");
+}
+
 TEST(OrderedMap, KeepsAReplacedKeyInPlace) {
   OrderedMap<std::string, int> map{{"b", 1}, {"a", 2}};
   map.Set("b", 3);

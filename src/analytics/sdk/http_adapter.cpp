@@ -18,7 +18,9 @@ void HttpAdapter::SendEvent(const KAConfig& config, const Event& event, Callback
                               .url = config.GetEventEndPoint(event),
                               // The body is JSON, but this is the type the server expects.
                               .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                              .body = event.ToJson()};
+                              .body = event.ToJson(),
+                              // The answer is "ok".
+                              .largest_body = 16 << 10};
 
   in_flight_ = engine::Http::Send(std::move(request), [this, on_success = std::move(on_success),
                                                        on_failure = std::move(on_failure)](

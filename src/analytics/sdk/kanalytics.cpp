@@ -211,7 +211,8 @@ void KAnalytics::ProcessNewIDFA(const std::string& idfa) {
 void KAnalytics::TrackInstall() {
   logger_.Info("Tracking install.");
   SendEvent(Create({.type = EventType::Install}));
-  storage_.SetBool(kIsInstallSent, true, /*write=*/true);
+  // The flag stands for the event, so it must not reach the disk before it.
+  storage_.SetBool(kIsInstallSent, true, /*write=*/buffer_->SaveNow());
 }
 
 void KAnalytics::TrackLogin() {

@@ -17,6 +17,8 @@ using framework::RestUtils;
 
 constexpr float kTimeoutSeconds = 20;
 constexpr float kShortTimeoutSeconds = 3;
+// The largest reply holds the texts of one language, about 8 KiB.
+constexpr std::size_t kLargestReply = 32 << 10;
 
 std::string ReadSharedSecret() {
   using contracts::ComplianceContext;
@@ -31,9 +33,10 @@ std::string ReadSharedSecret() {
 KelvraGamesComplianceRestAdapter::KelvraGamesComplianceRestAdapter(std::string host)
     : host_(std::move(host)),
       shared_secret_(ReadSharedSecret()),
-      http_(std::make_unique<framework::EngineWebRequestHttpAdapter>(kTimeoutSeconds)),
-      http_short_timeout_(
-          std::make_unique<framework::EngineWebRequestHttpAdapter>(kShortTimeoutSeconds)) {}
+      http_(
+          std::make_unique<framework::EngineWebRequestHttpAdapter>(kTimeoutSeconds, kLargestReply)),
+      http_short_timeout_(std::make_unique<framework::EngineWebRequestHttpAdapter>(
+          kShortTimeoutSeconds, kLargestReply)) {}
 
 void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Timeout timeout,
                                             ComplianceRequest& request, Deliver deliver,
@@ -55,7 +58,8 @@ void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Tim
             RestUtils::ParseErrorResponse(answer.error_message, answer.error_type, answer.body)) {
       on_error(*error, answer.body);
     } else if (!deliver(answer.body)) {
-      on_error(RestUtils::CreateGenericResponseParseError(answer.body), answer.body);
+      on_error(RestUtils::CreateGenericResponseParseError(support::Excerpt(answer.body)),
+               answer.body);
     }
   };
   auto& http = timeout == endpoint::Timeout::Short ? http_short_timeout_ : http_;

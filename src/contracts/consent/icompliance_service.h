@@ -20,7 +20,8 @@ struct ComplianceAgeGateEventArgs {
 };
 
 // Wipes everything the game keeps on the device, once the server has accepted a deletion request.
-using DeleteDataFromDevice = std::function<void()>;
+// Says whether the wipe held; one that did not may be tried again.
+using DeleteDataFromDevice = std::function<bool()>;
 
 // The consent service: asks the legal questions at start, keeps the answers, and tells the other
 // services what they may do.

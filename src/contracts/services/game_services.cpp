@@ -24,6 +24,7 @@
 #include "contracts/services/istar.h"
 #include "contracts/services/itheme_service.h"
 #include "contracts/social/igame_service.h"
+#include "engine/core/console.h"
 #include "engine/io/preferences.h"
 #include "framework/services/service_locator.h"
 
@@ -78,15 +79,22 @@ bool GameServices::HasAnalytics() { return Has<IAnalyticsService>(); }
 bool GameServices::HasThemeService() { return Has<IThemeService>(); }
 bool GameServices::HasStarService() { return Has<IStar>(); }
 
-void GameServices::DeleteDataFromDevice() {
-  GetAnalytics().DestroyAnalyticsData();
+bool GameServices::DeleteDataFromDevice() {
+  bool forgotten = true;
+  // One service failing to forget stops none of the others.
+  const auto forget = [&forgotten](auto step) { forgotten &= engine::RunGuarded(step); };
+  forget([] { GetAnalytics().DestroyAnalyticsData(); });
   // The age gate can ask for this before the game's services exist.
-  if (HasGameConfig()) GetGameConfig().OnPlayerDataDeleted();
-  if (Has<INotification>()) GetNotification().OnPlayerDataDeleted();
-  GetDB().DeleteAll();
+  forget([] {
+    if (HasGameConfig()) GetGameConfig().OnPlayerDataDeleted();
+  });
+  forget([] {
+    if (Has<INotification>()) GetNotification().OnPlayerDataDeleted();
+  });
+  forget([] { GetDB().DeleteAll(); });
   engine::Preferences::DeleteAll();
   // The quit that follows would save the running game again, and late replies their results.
-  engine::Preferences::Seal();
+  return engine::Preferences::Seal() && forgotten;
 }
 
 void GameServices::Destroy() { framework::ServiceLocator::Instance().Destroy(); }

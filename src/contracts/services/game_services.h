@@ -64,9 +64,11 @@ class GameServices {
   static bool HasStarService();
 
   // Wipes the analytics data, the key-value store and the engine's preferences, and has every
-  // service that writes files of its own stop for the rest of the run.
-  static void DeleteDataFromDevice();
-  static void GdprCallback() { DeleteDataFromDevice(); }
+  // service that writes files of its own stop for the rest of the run. The preferences are emptied
+  // and written whatever the services do. Says whether every step held; another call does all
+  // again.
+  [[nodiscard]] static bool DeleteDataFromDevice();
+  [[nodiscard]] static bool GdprCallback() { return DeleteDataFromDevice(); }
 
   // Destroys every service, in the order they were started.
   static void Destroy();

@@ -33,16 +33,18 @@ class Console {
   static void SetEcho(bool echo);
 };
 
-// Runs one piece of work. An exception is logged and ends only that piece.
+// Runs one piece of work. An exception is logged and ends only that piece. Says whether none came.
 template <class Work>
-void RunGuarded(Work&& work) {
+bool RunGuarded(Work&& work) {
   try {
     work();
+    return true;
   } catch (const std::exception& error) {
     Console::LogException(error);
   } catch (...) {
     Console::Write(LogType::Exception, "Unknown exception");
   }
+  return false;
 }
 
 }  // namespace duovex::engine

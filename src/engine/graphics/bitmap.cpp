@@ -1,10 +1,9 @@
 #include "engine/graphics/bitmap.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "engine/graphics/image_library.h"
 #include "engine/graphics/surface.h"
 
 namespace duovex::engine {
@@ -70,8 +69,10 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const std::uint32_t side = ClaimedSide(bytes);
   if (side == 0 || side > kMaxDecodedSide) return std::nullopt;
+  const auto load = ImageLibrary::Get().Load_RW;
+  if (!load) return std::nullopt;
   Bitmap bitmap =
-      TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+      TakeSurface(load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (bitmap.Empty()) return std::nullopt;
   return bitmap;
 }
@@ -81,7 +82,8 @@ std::string Bitmap::EncodePng() const {
   SDL_RWops stream{};
   stream.write = AppendToString;
   stream.hidden.unknown.data1 = &png;
-  return !Empty() && IMG_SavePNG_RW(ViewAsSurface(*this).get(), &stream, 0) == 0 ? png : "";
+  const auto save = ImageLibrary::Get().SavePNG_RW;
+  return !Empty() && save && save(ViewAsSurface(*this).get(), &stream, 0) == 0 ? png : "";
 }
 
 Color Bitmap::At(int x, int y) const {

@@ -1,7 +1,5 @@
 #include "engine/graphics/sprite.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -11,6 +9,8 @@
 
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
+#include "engine/engine_state.h"
+#include "engine/graphics/image_library.h"
 #include "engine/graphics/surface.h"
 #include "engine/io/resources.h"
 #include "support/text.h"
@@ -49,16 +49,24 @@ class SvgPicture : public Picture {
 
   Vec2 NaturalSize() const override { return size_; }
 
+  // Kept on disk between runs, when the engine has somewhere to keep it.
   Bitmap Rasterize(int width, int height) const override {
+    const auto draw = [&] { return Draw(width, height); };
+    return HasEngine() ? State().pictures.Get(svg_, width, height, draw) : draw();
+  }
+
+ private:
+  Bitmap Draw(int width, int height) const {
+    const auto load = ImageLibrary::Get().LoadSVG_RW;
+    if (!load) return {width, height};
     const std::string sized = WithSize(width, height);
     SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (!stream) return {width, height};
-    const Bitmap drawn = TakeSurface(IMG_LoadSVG_RW(stream));
+    const Bitmap drawn = TakeSurface(load(stream));
     SDL_RWclose(stream);
     return drawn.Scaled(width, height);
   }
 
- private:
   // SDL's own sizing keeps the proportions, so the size is written into the root element instead.
   // Of two attributes with one name the reader takes the later.
   std::string WithSize(int width, int height) const {

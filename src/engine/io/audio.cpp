@@ -8,19 +8,32 @@
 
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
+#include "engine/io/lazy_library.h"
 #include "engine/io/resources.h"
 
 namespace duovex::engine {
 namespace {
+
+// SDL's mixer, opened with the first sound.
+struct MixerLibrary {
+  LazyLibrary library{"libSDL2_mixer-2.0.so.0"};
+  DUOVEX_LAZY_FUNCTION(library, Mix_, AllocateChannels);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, CloseAudio);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, FreeChunk);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, LoadWAV_RW);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, OpenAudio);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, PlayChannel);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, VolumeChunk);
+};
 
 // Opens the sound device when the first sound is played.
 class Mixer {
  public:
   Mixer() {
     constexpr int kVoices = 24;
-    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    open_ = mix_.library.Complete() && mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (open_) {
-      Mix_AllocateChannels(kVoices);
+      mix_.AllocateChannels(kVoices);
     } else {
       Console::Log(std::string("Playing without sound: ") + SDL_GetError());
     }
@@ -28,14 +41,14 @@ class Mixer {
 
   ~Mixer() {
     clips_.clear();
-    if (open_) Mix_CloseAudio();
+    if (open_) mix_.CloseAudio();
   }
 
   void Play(const std::string& path, float volume) {
     Mix_Chunk* clip = open_ ? Load(path) : nullptr;
     if (!clip) return;
-    Mix_VolumeChunk(clip, static_cast<int>(volume * MIX_MAX_VOLUME));
-    Mix_PlayChannel(-1, clip, 0);
+    mix_.VolumeChunk(clip, static_cast<int>(volume * MIX_MAX_VOLUME));
+    mix_.PlayChannel(-1, clip, 0);
   }
 
  private:
@@ -44,13 +57,14 @@ class Mixer {
     if (!clip) {
       const std::string bytes = Resources::Read(path).value_or("");
       clip.reset(
-          Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-          Mix_FreeChunk);
+          mix_.LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+          mix_.FreeChunk);
       if (!clip) Console::LogWarning("The sound " + path + " cannot be decoded.");
     }
     return clip.get();
   }
 
+  MixerLibrary mix_;
   bool open_;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> clips_;
 };

@@ -15,12 +15,13 @@ void Http::Abort(HttpRequestId id) {
 
 HttpRequestId Http::DownloadPicture(
     std::string url, std::function<void(std::optional<Bitmap>, const std::string&)> done) {
-  return Send({.url = std::move(url)}, [done = std::move(done)](const HttpResponse& response) {
-    if (!response.Ok()) return done(std::nullopt, response.error);
-    auto picture = Bitmap::Decode(response.body);
-    const std::string error = picture ? "" : "The reply is not a usable picture";
-    done(std::move(picture), error);
-  });
+  return Send({.url = std::move(url), .largest_body = kLargestPicture},
+              [done = std::move(done)](const HttpResponse& response) {
+                if (!response.Ok()) return done(std::nullopt, response.error);
+                auto picture = Bitmap::Decode(response.body);
+                const std::string error = picture ? "" : "The reply is not a usable picture";
+                done(std::move(picture), error);
+              });
 }
 
 int Http::RequestsInFlight() { return State().http.InFlight(); }

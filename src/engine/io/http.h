@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,16 +24,21 @@ struct HttpRequest {
   std::string body;
   // Seconds on the engine's clock; 0 for no limit.
   double timeout = 0;
+  // The most bytes of body to take. The transfer stops as soon as the reply would exceed it.
+  std::size_t largest_body = 16 << 20;
 };
 
 struct HttpResponse {
+  // The error of a reply whose body would pass the request's `largest_body`.
+  static constexpr char kTooLarge[] = "The reply is too large";
+
   // 0 when there was no answer.
   int status = 0;
   HttpHeaders headers;
   std::string body;
   // No usable answer: an address that is not http or https, no connection, the time limit, a header
-  // with a line break, a body of more than 16 MiB, or a redirect that leaves https (or, from http,
-  // leaves both).
+  // with a line break, a body larger than the request allows (none of it is kept), or a redirect
+  // that leaves https (or, from http, leaves both).
   bool network_error = false;
   // Empty unless there is a network error or the status is 400 or above.
   std::string error;
@@ -53,6 +59,9 @@ class Http {
   static HttpRequestId Send(HttpRequest request, Completion completion);
   // Its completion is never called.
   static void Abort(HttpRequestId id);
+
+  // The largest picture that DownloadPicture takes.
+  static constexpr std::size_t kLargestPicture = 4 << 20;
 
   // The picture is missing when the download or the decoding failed; `error` then says why.
   static HttpRequestId DownloadPicture(

@@ -1,17 +1,19 @@
 #include "engine/io/http_transport.h"
 
+// The library is reached through pointers, which its type-checking macros would not let through.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/time.h"
+#include "engine/io/lazy_library.h"
 #include "support/text.h"
 
 namespace duovex::engine {
 namespace {
-
-constexpr std::size_t kLargestBody = 16 << 20;
 
 bool IsSecure(std::string_view url) {
   constexpr std::string_view kScheme = "https://";
@@ -34,6 +36,43 @@ std::string Refusal(const HttpRequest& request) {
   return "";
 }
 
+// What goes past the proxy that the environment may name: this machine's own host, and what the
+// environment lists. libcurl checks each hop of a redirect against it.
+std::string DirectHosts() {
+  std::string hosts = "127.0.0.1,localhost,::1";
+  for (const char* name : {"no_proxy", "NO_PROXY"}) {
+    const char* listed = std::getenv(name);
+    if (!listed || !*listed) continue;
+    // A star stands for every host only on its own.
+    return std::string_view(listed) == "*" ? listed : hosts + "," + listed;
+  }
+  return hosts;
+}
+
+// libcurl, opened with the first request that is sent.
+struct CurlLibrary {
+  LazyLibrary library{"libcurl.so.4"};
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_cleanup);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_getinfo);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_init);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_nextheader);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_setopt);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_strerror);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_add_handle);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_cleanup);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_info_read);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_init);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_perform);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_remove_handle);
+  DUOVEX_LAZY_FUNCTION(library, curl_, slist_append);
+  DUOVEX_LAZY_FUNCTION(library, curl_, slist_free_all);
+};
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary library;
+  return library;
+}
+
 }  // namespace
 
 class HttpTransport::Transfer {
@@ -43,49 +82,55 @@ class HttpTransport::Transfer {
 
   ~Transfer() {
     if (!easy_) return;
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    Curl().multi_remove_handle(multi_, easy_);
+    Curl().easy_cleanup(easy_);
+    Curl().slist_free_all(headers_);
   }
 
   void Begin(CURLM* multi, const std::string& trusted_certificates) {
     multi_ = multi;
-    easy_ = curl_easy_init();
+    easy_ = Curl().easy_init();
     SetAddress();
     if (!trusted_certificates.empty()) {
       curl_blob blob{const_cast<char*>(trusted_certificates.data()), trusted_certificates.size(),
                      CURL_BLOB_COPY};
-      curl_easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob);
+      Curl().easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob);
     }
     SetContent();
-    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &response_.body);
-    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    Curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    Curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    // Refuses at once a reply that announces a larger body.
+    Curl().easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
+                       static_cast<curl_off_t>(request_.largest_body));
+    Curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     // Aborting must not wait for a name look-up.
-    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
-    if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) Fail("The request could not be started");
+    Curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    if (Curl().multi_add_handle(multi_, easy_) != CURLM_OK)
+      Fail("The request could not be started");
   }
 
   void Fail(std::string reason) {
     response_ = {.network_error = true, .error = std::move(reason)};
     ended_ = true;
-    if (easy_) curl_multi_remove_handle(multi_, easy_);
+    if (easy_) Curl().multi_remove_handle(multi_, easy_);
   }
 
   void End(CURLcode result) {
-    if (result == CURLE_WRITE_ERROR) return Fail("The reply is too large");
+    if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
+      return Fail(HttpResponse::kTooLarge);
+    }
     // The address itself was checked before sending, so only a redirect can lead elsewhere.
     if (result == CURLE_UNSUPPORTED_PROTOCOL) {
       return Fail(IsSecure(request_.url) ? "Refused a redirect away from https"
                                          : "Refused a redirect away from http");
     }
-    if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
+    if (result != CURLE_OK) return Fail(Curl().easy_strerror(result));
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     if (status >= 400) response_.error = "HTTP/1.1 " + std::to_string(status);
-    for (curl_header* h = nullptr; (h = curl_easy_nextheader(easy_, CURLH_HEADER, -1, h));) {
+    for (curl_header* h = nullptr; (h = Curl().easy_nextheader(easy_, CURLH_HEADER, -1, h));) {
       response_.headers.emplace_back(h->name, h->value);
     }
     ended_ = true;
@@ -104,37 +149,37 @@ class HttpTransport::Transfer {
   }
 
  private:
-  static std::size_t Receive(char* data, std::size_t, std::size_t size, std::string* body) {
-    if (body->size() + size > kLargestBody) return 0;
-    body->append(data, size);
+  // Stops the transfer, by taking nothing, once the body would pass its limit.
+  static std::size_t Receive(char* data, std::size_t, std::size_t size, Transfer* transfer) {
+    std::string& body = transfer->response_.body;
+    if (size > transfer->request_.largest_body - body.size()) return 0;
+    body.append(data, size);
     return size;
   }
 
   // A request sent over https is never resent in the clear.
   void SetAddress() {
-    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
-                     IsSecure(request_.url) ? "https" : "http,https");
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
-    if (request_.url.find("://127.0.0.1") == request_.url.find(':')) {
-      curl_easy_setopt(easy_, CURLOPT_PROXY, "");
-    }
+    Curl().easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+    Curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                       IsSecure(request_.url) ? "https" : "http,https");
+    Curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
+    Curl().easy_setopt(easy_, CURLOPT_NOPROXY, DirectHosts().c_str());
   }
 
   void SetContent() {
     if (request_.method != "GET") {
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
-      curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+      Curl().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
+      Curl().easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
     }
-    if (request_.method == "PUT") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request_.method == "PUT") Curl().easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
     for (const auto& [name, value] : request_.headers) {
       headers_ =
-          curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+          Curl().slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
-    headers_ = curl_slist_append(headers_, "Expect:");
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    headers_ = Curl().slist_append(headers_, "Expect:");
+    Curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
   }
 
   HttpRequest request_;
@@ -153,13 +198,14 @@ HttpTransport::HttpTransport(std::string trusted_certificates)
 HttpTransport::~HttpTransport() = default;
 
 HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completion) {
-  const std::string refusal = Refusal(request);
+  std::string refusal = Refusal(request);
+  if (refusal.empty() && !Curl().library.Complete()) refusal = "The network library is missing";
   auto& transfer = transfers_[++last_id_];
   transfer = std::make_unique<Transfer>(std::move(request), std::move(completion));
   if (!refusal.empty()) {
     transfer->Fail(refusal);
   } else {
-    if (!multi_) multi_.reset(curl_multi_init(), curl_multi_cleanup);
+    if (!multi_) multi_.reset(Curl().multi_init(), Curl().multi_cleanup);
     transfer->Begin(multi_.get(), trusted_certificates_);
   }
   return last_id_;
@@ -176,10 +222,10 @@ void HttpTransport::Poll() {
   if (transfers_.empty()) return;
   if (multi_) {
     int count = 0;
-    curl_multi_perform(multi_.get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+    Curl().multi_perform(multi_.get(), &count);
+    while (const CURLMsg* message = Curl().multi_info_read(multi_.get(), &count)) {
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       transfer->End(message->data.result);
     }
   }

@@ -89,15 +89,15 @@ void PreferenceFile::Clear() {
 
 void PreferenceFile::WriteIfRequested() {
   TakeResults();
-  if (std::exchange(write_requested_, false)) HandOver();
+  if (std::exchange(write_requested_, false) && !sealed_) HandOver();
 }
 
-bool PreferenceFile::Write() {
+bool PreferenceFile::WriteNow() {
   TakeResults();
   HandOver();
   writer_->Wait();
   TakeResults();
-  return !failing_ && !sealed_;
+  return !failing_;
 }
 
 void PreferenceFile::Abandon() {
@@ -107,7 +107,7 @@ void PreferenceFile::Abandon() {
 }
 
 void PreferenceFile::HandOver() {
-  if (!changed_ || sealed_) return;
+  if (!changed_) return;
   writer_->Write([values = values_] { return TextOf(values); });
   changed_ = false;
 }

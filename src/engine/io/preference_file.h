@@ -29,10 +29,13 @@ class PreferenceFile {
   void RequestWrite() { write_requested_ = true; }
   // At a frame's end: hands a snapshot to the writer if a write was asked for, and does not wait.
   void WriteIfRequested();
-  // Hands over what changed and waits until it is written. Whether the file holds every value. A
-  // failure is logged and leaves the old file.
-  bool Write();
+  // Hands over what changed and waits until it is written, unless writing has stopped. Whether the
+  // file holds every value. A failure is logged and leaves the old file.
+  bool Write() { return !sealed_ && WriteNow(); }
   void StopWriting() { sealed_ = true; }
+  // Writes a change even after writing has stopped, waits, and says whether the file holds the
+  // values.
+  bool WriteNow();
   // Waits for the snapshots handed over, as a kill after them would find them, and writes nothing
   // more: what was not handed over is lost.
   void Abandon();

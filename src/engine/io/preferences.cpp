@@ -33,9 +33,8 @@ void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
 
 bool Preferences::Seal() {
-  const bool written = File().Write();
   File().StopWriting();
-  return written;
+  return File().WriteNow();
 }
 
 }  // namespace duovex::engine

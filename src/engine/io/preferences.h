@@ -27,9 +27,9 @@ class Preferences {
   // write whatever changed, asked for or not, and wait for the writing.
   static void Save();
 
-  // Writes now and waits, then never writes again in this run; whether the file holds every value.
-  // For after the player's data has been erased.
-  static bool Seal();
+  // Writes now, and never again in this run but through another Seal. For after the player's data
+  // has been erased. Says whether the file now holds what is in memory.
+  [[nodiscard]] static bool Seal();
 };
 
 }  // namespace duovex::engine

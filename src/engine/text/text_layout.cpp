@@ -7,6 +7,8 @@
 #include "engine/core/device.h"
 #include "engine/core/singleton.h"
 #include "engine/graphics/vector_drawing.h"
+#include "engine/text/font_maps.h"
+#include "engine/text/line_breaks.h"
 #include "support/unicode.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -31,21 +33,33 @@ constexpr const char* kPlainFamilies = "Quicksand Medium,Quicksand,Noto Sans";
 constexpr const char* kBoldFamilies = "Quicksand,Noto Sans";
 
 // Lays text out without hinting, so that it wraps alike at every window size.
-struct FontContext {
-  FontContext()
-      : context(pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref) {
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context.get(), options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context.get(), false);
-    // Chooses between the Chinese, Japanese and Korean forms of shared characters.
-    pango_context_set_language(context.get(), pango_language_from_string(Device::Locale().c_str()));
+std::shared_ptr<PangoContext> MakeContext(PangoFontMap* fonts) {
+  std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts), g_object_unref);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context.get(), options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context.get(), false);
+  // Chooses between the Chinese, Japanese and Korean forms of shared characters.
+  pango_context_set_language(context.get(), pango_language_from_string(Device::Locale().c_str()));
+  return context;
+}
+
+// The system's fonts are read only once some text needs them.
+struct FontContexts {
+  PangoContext* Game() {
+    if (!game && FontMaps::Game()) game = MakeContext(FontMaps::Game());
+    return game.get();
+  }
+  PangoContext* System() {
+    if (!system) system = MakeContext(FontMaps::System());
+    return system.get();
   }
 
-  std::shared_ptr<PangoContext> context;
+  std::shared_ptr<PangoContext> game;
+  std::shared_ptr<PangoContext> system;
 };
 
 float ToPixels(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -73,15 +87,25 @@ RichText ReadContent(const TextLayout::Request& request) {
 }  // namespace
 
 TextLayout::TextLayout(Request request)
-    : request_(std::move(request)),
-      content_(ReadContent(request_)),
-      layout_(pango_layout_new(Singleton<FontContext>().context.get()), g_object_unref) {
+    : request_(std::move(request)), content_(ReadContent(request_)) {
+  auto& contexts = Singleton<FontContexts>();
+  PangoContext* game = request_.font_family.empty() ? contexts.Game() : nullptr;
+  system_fonts_ = !game;
+  Lay(game ? game : contexts.System());
+  if (game && pango_layout_get_unknown_glyphs_count(layout_.get()) > 0) {
+    system_fonts_ = true;
+    Lay(contexts.System());
+  }
+}
+
+void TextLayout::Lay(PangoContext* context) {
+  layout_.reset(pango_layout_new(context), g_object_unref);
   const TextStyle& style = request_.style;
   PangoLayout* layout = layout_.get();
   pango_layout_set_text(layout, content_.text.data(), static_cast<int>(content_.text.size()));
   pango_layout_set_alignment(layout, static_cast<PangoAlignment>(style.align));
   if (style.wrap && request_.box.x > 0) pango_layout_set_width(layout, ToUnits(request_.box.x));
-  SetAttributes();
+  SetAttributes(true);
 
   // A word is broken only when a smaller size does not help.
   float size = style.size;
@@ -94,11 +118,17 @@ TextLayout::TextLayout(Request request)
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     SetFontSize(size);
   }
+  // Now only a Korean word can be wider than a line.
+  if (TooWide()) {
+    SetAttributes(false);
+    SetFontSize(size);
+  }
 }
 
-void TextLayout::SetAttributes() {
+void TextLayout::SetAttributes(bool whole_korean_words) {
   PangoAttrList* attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(false));
+  if (whole_korean_words) KeepKoreanWordsWhole(content_.text, attributes);
   for (const RichText::Span& span : content_.spans) {
     const auto apply = [&](PangoAttribute* attribute) {
       attribute->start_index = span.begin;
@@ -128,6 +158,21 @@ void TextLayout::SetFontSize(float size) {
   lines_ = {ToPixels(logical.x), ToPixels(logical.y), ToPixels(logical.width),
             ToPixels(logical.height)};
 }
+
+std::vector<std::string> TextLayout::Lines() const {
+  std::vector<std::size_t> starts;
+  for (GSList* line = pango_layout_get_lines_readonly(layout_.get()); line; line = line->next) {
+    starts.push_back(static_cast<PangoLayoutLine*>(line->data)->start_index);
+  }
+  starts.push_back(content_.text.size());
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    lines.push_back(content_.text.substr(starts[i], starts[i + 1] - starts[i]));
+  }
+  return lines;
+}
+
+bool TextLayout::TooWide() const { return request_.box.x > 0 && lines_.width > request_.box.x + 1; }
 
 bool TextLayout::Overflows() const {
   const Vec2 box = request_.box;

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_style.h"
 
+struct _PangoContext;
 struct _PangoLayout;
 
 namespace duovex::engine {
@@ -35,6 +37,10 @@ class TextLayout : public Picture {
   // The picture reaches this far beyond the lines on each side, for glyphs that overhang.
   float Margin() const { return request_.style.size / 4; }
   bool Overflows() const;
+  // The text of each line as laid out, tags taken out, with the space or line end that closes it.
+  std::vector<std::string> Lines() const;
+  // Whether the game's own fonts lacked a glyph, so that every installed font was searched.
+  bool UsesSystemFonts() const { return system_fonts_; }
 
   std::optional<std::string> LinkAt(Vec2 point) const;
   std::optional<Vec2> LinkPosition(const std::string& id) const;
@@ -43,14 +49,18 @@ class TextLayout : public Picture {
   Bitmap Rasterize(int width, int height) const override;
 
  private:
-  void SetAttributes();
+  // Shapes and sizes the text with the fonts of the context.
+  void Lay(_PangoContext* context);
+  void SetAttributes(bool whole_korean_words);
   void SetFontSize(float size);
+  bool TooWide() const;
 
   Request request_;
   RichText content_;
   std::shared_ptr<_PangoLayout> layout_;
   // Within Pango's own box.
   Rect lines_;
+  bool system_fonts_ = false;
 };
 
 }  // namespace duovex::engine

@@ -39,6 +39,8 @@ Vec2 Text::PreferredSize() {
 
 bool Text::Overflows() { return Layout()->Overflows(); }
 
+std::vector<std::string> Text::Lines() { return Layout()->Lines(); }
+
 std::optional<std::string> Text::LinkAt(Vec2 screen_point) {
   const Vec2 point = Owner().WorldTransform().Undo(screen_point);
   const Rect bounds = Bounds();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/graphics/visual.h"
@@ -23,6 +24,8 @@ class Text : public Visual {
   Vec2 PreferredSize();
   // Whether it still overflows its rectangle after shrinking.
   bool Overflows();
+  // The lines as laid out, each with the space or line end that closes it.
+  std::vector<std::string> Lines();
 
   // The id of the link under a screen point.
   std::optional<std::string> LinkAt(Vec2 screen_point);

@@ -23,7 +23,7 @@ void JsonExtensions::LogSerializeFailure(std::string_view type_name, const std::
 }
 
 void JsonExtensions::LogDeserializeFailure(std::string_view text, const std::exception& error) {
-  Log().Error("Unable to deserialize json string {0}", text, error);
+  Log().Error("Unable to deserialize json string {0}", support::Excerpt(text), error);
 }
 
 }  // namespace duovex::framework

@@ -65,8 +65,14 @@ void UndoPowerUp::OnPowerUpClick() {
     ShowFTUE();
     SendUndoPowerUpAnalytics("ftue");
   } else if (state == UIState::ShowW2E) {
-    ShowRewardedVideo([this] { DelayedUsePowerUp(); });
+    ShowRewardedVideo([this] {
+      // Stored at once, so that an undo paid for by a video outlives a kill before it is done.
+      ChangeUIState(UIState::UsePowerUp);
+      DelayedUsePowerUp();
+    });
     SendUndoPowerUpAnalytics("w2e");
+  } else if (state == UIState::UsePowerUp) {
+    UsePowerUp([this] { PostUndoEffect(/*is_w2e=*/true); });
   } else if (state == UIState::WaitForW2E || state == UIState::NonInteractive) {
     ++locked_click_count_;
   }
@@ -76,6 +82,8 @@ void UndoPowerUp::DelayedUsePowerUp() {
   const engine::Handle<Board> board = Game::CurrentBoard();
   engine::tween::DelayedCall(Owner(), kPowerUpDelaySeconds, [this, board] {
     if (!board || !board->InProgress() || board->IsFlipAnimationPlaying()) return;
+    // A click may have spent it already.
+    if (CurrentState() != UIState::UsePowerUp) return;
     UsePowerUp([this] { PostUndoEffect(/*is_w2e=*/true); });
   });
 }

@@ -5,6 +5,8 @@
 namespace duovex::game {
 
 // Takes back the last placement. It also loads and clears the undo buffers as games come and go.
+// An undo that a video has paid for stays UsePowerUp, across restarts too, until it is spent: a
+// second after the video, or by a click.
 class UndoPowerUp : public BasePowerUp {
  public:
   // `raycaster` is kept from the pointer while the tutorial shows.

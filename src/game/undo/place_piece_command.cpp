@@ -1,5 +1,6 @@
 #include "game/undo/place_piece_command.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "contracts/game/game_data_json.h"
@@ -19,6 +20,8 @@ namespace {
 
 using contracts::GameServices;
 using support::JsonValue;
+
+int Stars() { return GameServices::GetStarService().GetStarCount(); }
 
 PlacedPieceData PlacedPieceFromJson(const JsonValue& json) {
   const JsonValue& position = json.at("PieceWorldPosition");
@@ -49,19 +52,23 @@ PlacePieceCommand::PlacePieceCommand(Piece& piece, Board& board)
     : selected_piece_(piece),
       board_(board),
       game_snapshot_(board.GetGameData()),
-      star_count_(GameServices::GetStarService().GetStarCount()) {}
+      star_count_(Stars()) {}
 
 PlacePieceCommand::PlacePieceCommand(const JsonValue& json)
     : game_snapshot_(json.at("GameSnapshot").get<GameData>()),
       star_count_(contracts::IntMember(json, "StarCount")),
+      // Missing from the commands of earlier versions, whose undo then takes back no stars.
+      stars_earned_(contracts::IntMember(json, "StarsEarned")),
       placed_piece_(PlacedPieceFromJson(json.at("PlacedPiece"))) {
   ValidateMove(game_snapshot_, placed_piece_);
+  if (stars_earned_ < 0) throw contracts::InvalidRecord("a move earned fewer than no stars");
 }
 
 JsonValue PlacePieceCommand::ToJson() const {
   const auto [x, y] = placed_piece_.piece_world_position;
   return {{"GameSnapshot", game_snapshot_},
           {"StarCount", star_count_},
+          {"StarsEarned", stars_earned_},
           {"PlacedPiece",
            {{"PlacedBlocks", placed_piece_.placed_blocks},
             {"PieceData", contracts::ShapeToJson(placed_piece_.piece_data)},
@@ -75,9 +82,11 @@ void PlacePieceCommand::Execute() {
   GameServices::GetAudio().PlayEffect(contracts::Effect::kMoveSuccess);
   piece.Place();
   UpdatePlacedPieceData(piece);
+  board_->OnPiecePlaced();
+  // The lines that the move completed have paid their stars by now.
+  stars_earned_ = std::max(0, Stars() - star_count_);
   // This goes to the disk with the board's save, so a stored undo always matches the stored game.
   UndoCommandManager::Instance().SaveBuffers();
-  board_->OnPiecePlaced();
 }
 
 void PlacePieceCommand::UpdatePlacedPieceData(const Piece& piece) {
@@ -93,7 +102,8 @@ void PlacePieceCommand::Undo() {
   game.SetLastBoardGameData(game_snapshot_);
   game.GetCurrentBoard()->ModifyBoardOnUndo(game_snapshot_, placed_piece_,
                                             [&game] { game.ToggleInteractivity(true); });
-  GameServices::GetStarService().SetStarCount(star_count_);
+  // Stars earned since the move, by a video say, are the player's to keep.
+  GameServices::GetStarService().RemoveStar(stars_earned_);
 }
 
 }  // namespace duovex::game

@@ -42,7 +42,9 @@ class PlacePieceCommand : public ICommand {
   engine::Handle<Piece> selected_piece_;
   engine::Handle<Board> board_;
   GameData game_snapshot_;
+  // The balance before the move, and what the move itself added to it.
   int star_count_ = 0;
+  int stars_earned_ = 0;
   PlacedPieceData placed_piece_;
 };
 

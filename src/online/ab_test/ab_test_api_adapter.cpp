@@ -26,7 +26,7 @@ framework::RestAdapterData AdapterData() {
 
 KelvraABTestApiAdapter::KelvraABTestApiAdapter()
     : AbstractApiAdapter("KelvraGames.Framework.Services.ABTest.KelvraABTestApiAdapter",
-                         AdapterData(), MakeHttpAdapter(ABTestConfig::HttpTimeout())) {}
+                         AdapterData(), MakeHttpAdapter(ABTestConfig::HttpTimeout(), kListReply)) {}
 
 void KelvraABTestApiAdapter::Register(const RegisterRequest& request,
                                       OnSuccess<RegisterResponse> on_success, OnError on_error) {

@@ -113,11 +113,13 @@ void ABTestService::CallRegister() {
   api_->Register(
       {user_->GetUserId(), user_->IsFirstInstall() ? UserType::kNewUser : UserType::kExistingUser},
       [this](const RegisterResponse& reply) {
-        logger_.Info("Register API call returned SUCCESS. [{0}]", reply.raw_response);
+        logger_.Info("Register API call returned SUCCESS. [{0}]",
+                     support::Excerpt(reply.raw_response));
         OnRegisterReply(reply.GetData());
       },
       [this](const RestErrorResponse& error) {
-        logger_.Info("Register API call returned ERROR. [{0}]", error.raw_response);
+        logger_.Info("Register API call returned ERROR. [{0}]",
+                     support::Excerpt(error.raw_response));
         FinishWithError(error.error_code, error.error_message);
       });
   // Counted from the call, so a server that fails is not asked again any sooner.
@@ -172,14 +174,16 @@ void ABTestService::CallNotifyStatus(const std::string& test_key, const std::str
       {user_->GetUserId(), test_key, status, std::move(reason)},
       [this](const NotifyStatusResponse& reply) { OnNotifyReply(reply); },
       [this](const RestErrorResponse& error) {
-        logger_.Info("NotifyStatus API call returned ERROR. [{0}]", error.raw_response);
+        logger_.Info("NotifyStatus API call returned ERROR. [{0}]",
+                     support::Excerpt(error.raw_response));
         if (IsABTestLoading()) FinishSilently();
       });
 }
 
 // A test that this leaves merely assigned is offered for acceptance again at the next start.
 void ABTestService::OnNotifyReply(const NotifyStatusResponse& reply) {
-  logger_.Info("NotifyStatus API call returned SUCCESS. [{0}]", reply.raw_response);
+  logger_.Info("NotifyStatus API call returned SUCCESS. [{0}]",
+               support::Excerpt(reply.raw_response));
   std::optional<Instance> current = storage_->Current();
   if (current && reply.status == framework::RestConsts::kPayloadKeyResponseStatusSuccess &&
       reply.test_key == current->test_key &&
@@ -205,11 +209,13 @@ void ABTestService::CallGetTestStatus() {
   api_->GetTestStatus(
       {user_->GetUserId(), CurrentTestKey()},
       [this](const GetTestStatusResponse& reply) {
-        logger_.Info("GetTestStatus API call returned SUCCESS. [{0}]", reply.raw_response);
+        logger_.Info("GetTestStatus API call returned SUCCESS. [{0}]",
+                     support::Excerpt(reply.raw_response));
         OnStatusReply(reply.test_status);
       },
       [this](const RestErrorResponse& error) {
-        logger_.Info("GetTestStatus API call returned ERROR. [{0}]", error.raw_response);
+        logger_.Info("GetTestStatus API call returned ERROR. [{0}]",
+                     support::Excerpt(error.raw_response));
         FinishSilently();
       });
 }

@@ -58,7 +58,7 @@ std::string FetchUserSegmentsResponse::CreateValidationString(std::string_view s
 }
 
 CRMApiAdapter::CRMApiAdapter(std::string_view class_name)
-    : AbstractApiAdapter(class_name, AdapterData(), MakeHttpAdapter(kHttpTimeout)) {}
+    : AbstractApiAdapter(class_name, AdapterData(), MakeHttpAdapter(kHttpTimeout, kListReply)) {}
 
 bool CRMApiAdapter::EnsureSecret(const InternalErrorHandler& on_error) const {
   if (!adapter_data_.shared_secret_key.empty()) return true;

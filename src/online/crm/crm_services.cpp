@@ -8,6 +8,7 @@
 #include "framework/errors/kg_core_errors.h"
 #include "online/crm/crm_consts.h"
 #include "support/format.h"
+#include "support/text.h"
 
 namespace duovex::online {
 namespace {
@@ -62,7 +63,8 @@ void CRMService::GetServerUserAttributes(AttributesCallback on_success,
     on_success(reply.data.value_or(contracts::ObjectMap()));
   };
   const auto on_failure = [this, on_error](const framework::RestErrorResponse& error) {
-    logger_.Error("Could not get the data from server. Error response: {0}", error.raw_response);
+    logger_.Error("Could not get the data from server. Error response: {0}",
+                  support::Excerpt(error.raw_response));
     on_error();
   };
   adapter_->GetUserAttributes({user_->GetUserId(), CurrentPayload()}, lifetime_.Guard(on_reply),

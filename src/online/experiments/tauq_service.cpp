@@ -5,6 +5,7 @@
 #include "framework/context/context.h"
 #include "framework/errors/kg_exception_helper.h"
 #include "online/crm/crm_consts.h"
+#include "support/text.h"
 
 namespace duovex::online {
 namespace {
@@ -82,7 +83,7 @@ void TAUQService::GetAssignments(const Request& request, const std::string& nxid
   const auto on_reply = [this, on_entries = request.on_entries](
                             const std::string&, const TAUQGetAssignmentsResponse& reply,
                             const std::string& body) {
-    logger_.Info("<color=#00aa00ff>TAUQ success: </color>{0}", body);
+    logger_.Info("<color=#00aa00ff>TAUQ success: </color>{0}", support::Excerpt(body));
     if (!reply.data.empty()) on_entries(reply.data);
   };
   const auto on_error = [this](const std::string& id, const TAUQErrorResponse&,

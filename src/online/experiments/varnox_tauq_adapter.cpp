@@ -64,7 +64,7 @@ VarnoxTAUQAdapter::VarnoxTAUQAdapter(std::string app_id, std::string client_id,
       environment_(VarnoxTAUQUtils::IsValidEnvironmentName(environment_override)
                        ? environment_override
                        : VarnoxTAUQUtils::GetDefaultEnvironment()),
-      http_(MakeHttpAdapter(timeout_seconds)),
+      http_(MakeHttpAdapter(timeout_seconds, kListReply)),
       logger_(framework::Logger::Factory::Create(kClassName)) {}
 
 void VarnoxTAUQAdapter::GetAssignments(const std::string& id, const std::string& nxid,

@@ -59,7 +59,7 @@ KelvraInstrumentsServiceLocationApiAdapter::KelvraInstrumentsServiceLocationApiA
     : AbstractApiAdapter(
           "KelvraGames.Framework.Services.Instruments.KelvraInstrumentsServiceLocationApiAdapter",
           {kServiceModuleName, kSdkVersion, Setting("secrets.instruments"), LocationUrls()},
-          MakeHttpAdapter(kHttpTimeout)) {}
+          MakeHttpAdapter(kHttpTimeout, kSmallReply)) {}
 
 void KelvraInstrumentsServiceLocationApiAdapter::GetPublicIp(
     InternalSuccessHandler<GetPublicIpResponse> on_success, InternalErrorHandler on_error) {
@@ -77,7 +77,7 @@ KelvraInstrumentsServiceTimeApiAdapter::KelvraInstrumentsServiceTimeApiAdapter()
           "KelvraGames.Framework.Services.Instruments.KelvraInstrumentsServiceTimeApiAdapter",
           {kServiceModuleName, kSdkVersion, "",
            WithSandbox(Setting("hosts.time"), Setting("hosts.time"))},
-          MakeHttpAdapter(kHttpTimeout)) {}
+          MakeHttpAdapter(kHttpTimeout, kSmallReply)) {}
 
 void KelvraInstrumentsServiceTimeApiAdapter::GetServerTimestamp(
     InternalSuccessHandler<GetServerTimestampResponse> on_success, InternalErrorHandler on_error) {

@@ -6,6 +6,7 @@
 #include "framework/json/json.h"
 #include "online/callbacks.h"
 #include "online/rest_support.h"
+#include "support/text.h"
 
 namespace duovex::online {
 namespace {
@@ -30,7 +31,7 @@ using IdMapping = std::map<std::string, std::map<std::string, std::string>>;
 
 NXIDService::NXIDService() : AbstractService("KelvraGames.Framework.Services.NXID.NXIDService") {}
 
-void NXIDService::Awake() { http_ = MakeHttpAdapter(kHttpTimeout); }
+void NXIDService::Awake() { http_ = MakeHttpAdapter(kHttpTimeout, kSmallReply); }
 
 void NXIDService::GetNXID(std::function<void(const std::string&)> on_success,
                           std::function<void()> on_error) {
@@ -52,7 +53,8 @@ void NXIDService::GetNXID(std::function<void(const std::string&)> on_success,
 
 std::string NXIDService::ReadNXID(const framework::ResponseData& answer) const {
   if (answer.error_type != framework::HttpError::None) {
-    logger_.Warn("Request error: {0} Payload : {1}", answer.error_type, answer.raw_body);
+    logger_.Warn("Request error: {0} Payload : {1}", answer.error_type,
+                 support::Excerpt(answer.raw_body));
     return "";
   }
   auto mapping = framework::JsonExtensions::Deserialize<IdMapping>(answer.body);

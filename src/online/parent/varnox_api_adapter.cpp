@@ -36,9 +36,9 @@ std::string UrlOf(const GetLocationRequest& request) {
 
 VarnoxApiAdapter::VarnoxApiAdapter(std::shared_ptr<framework::IHttpAdapter> http,
                                    std::shared_ptr<framework::IHttpAdapter> http_short_timeout)
-    : http_(http ? std::move(http) : MakeHttpAdapter(kHttpTimeout)),
+    : http_(http ? std::move(http) : MakeHttpAdapter(kHttpTimeout, kSmallReply)),
       http_short_timeout_(http_short_timeout ? std::move(http_short_timeout)
-                                             : MakeHttpAdapter(kHttpShortTimeout)) {}
+                                             : MakeHttpAdapter(kHttpShortTimeout, kSmallReply)) {}
 
 void VarnoxApiAdapter::Get(const GetLocationRequest& request, SuccessHandler on_success,
                            ErrorHandler on_error) {

@@ -51,7 +51,7 @@ framework::UrlMapping RiskUrls() {
 OFACVarnoxAdapter::OFACVarnoxAdapter(const std::string& shared_secret)
     : AbstractApiAdapter("KelvraGames.Framework.Services.OFAC.OFACVarnoxAdapter",
                          {"OFAC-API", "4.3.0", shared_secret, RiskUrls()},
-                         MakeHttpAdapter(kHttpTimeout)) {}
+                         MakeHttpAdapter(kHttpTimeout, kSmallReply)) {}
 
 void OFACVarnoxAdapter::CheckIp(const std::string& ip,
                                 const std::function<void(const CheckIpResponse&)>& on_result,

@@ -69,12 +69,11 @@ void PlaceholderBanner::PlaceView() {
 }
 
 void PlaceholderFullScreenAd::Precache() {
-  if (lifetime_.Ended()) return;
-  if (!engine::Device::IsNetworkReachable()) return Send("FailedToLoad");
-  if (loaded_impression_id_.empty()) {
-    if (ConfiguredOutcome(Format()) == AdOutcome::noFill) return Send("FailedToLoad");
-    loaded_impression_id_ = server_.NewImpressionId();
+  if (lifetime_.Ended() || !loaded_impression_id_.empty()) return;
+  if (!engine::Device::IsNetworkReachable() || ConfiguredOutcome(Format()) == AdOutcome::noFill) {
+    return Send("FailedToLoad");
   }
+  loaded_impression_id_ = server_.NewImpressionId();
   engine::Runtime::Post(lifetime_.Guard([this] { available_ = !loaded_impression_id_.empty(); }));
   Send("Loaded", IsRewarded() ? std::vector{loaded_impression_id_} : std::vector<std::string>());
 }

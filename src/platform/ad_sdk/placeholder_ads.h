@@ -58,9 +58,10 @@ class PlaceholderBanner : public PlaceholderAd {
   engine::Handle<engine::Object> view_;
 };
 
-// Each precache ends in loaded or failed, and each show of an available ad in one message:
-// dismissed, failed to display, or refused for low memory. Offline nothing loads, and an ad loaded
-// before is unavailable until the network is back.
+// A precache ends in loaded or failed, unless the ad is loaded already: then it does nothing. Each
+// show of an available ad ends in one message: dismissed, failed to display, or refused for low
+// memory. Offline nothing loads, and an ad loaded before is kept but unavailable until the network
+// is back.
 class PlaceholderFullScreenAd : public PlaceholderAd {
  public:
   static constexpr double kVideoSeconds = 3;

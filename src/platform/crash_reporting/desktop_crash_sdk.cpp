@@ -76,9 +76,9 @@ void DesktopCrashSdk::Send(CrashReport report, const CrashReportCallback& callba
       folder_ / fmt::format("{}-{:06}.json", engine::Time::UtcNow().ToString("yyyyMMdd-HHmmss"),
                             ++report_count_);
   std::error_code error;
-  fs::create_directories(folder_, error);
-  error = support::WriteFileAtomically(file, support::DumpJson(ToJson(report), 2),
-                                       support::Durability::Cached);
+  // A new folder must outlast a power cut too, or the report goes with it.
+  if (fs::create_directories(folder_, error)) error = support::SyncFolderOf(folder_);
+  if (!error) error = support::WriteFileAtomically(file, support::DumpJson(ToJson(report), 2));
   if (error) engine::Console::LogWarning("Cannot write " + file.string() + ": " + error.message());
   RemoveOldReports();
 }

@@ -37,8 +37,7 @@ std::string DesktopDeviceIds::Id(const std::string& name) {
 
   if (!(*ids_)[name].is_string()) {
     (*ids_)[name] = NewUuid();
-    if (const auto error = support::WriteFileAtomically(file_, support::DumpJson(*ids_, 2),
-                                                        support::Durability::Cached)) {
+    if (const auto error = support::WriteFileAtomically(file_, support::DumpJson(*ids_, 2))) {
       engine::Console::LogError(
           fmt::format("Cannot write {}: {}", file_.string(), error.message()));
     }

@@ -82,6 +82,8 @@ void DesktopFacebookSdk::SendGraph(engine::HttpRequest request, const std::strin
                                    OnGraph done) const {
   request.url = GraphUrl() + path.substr(path.starts_with('/') ? 1 : 0);
   request.timeout = 30;
+  // A page of friends or scores; pictures come through Http::DownloadPicture.
+  request.largest_body = 32 << 10;
   // In a header, the token cannot turn up in an error text that quotes the address.
   if (access_token_) {
     request.headers.emplace_back("Authorization", "Bearer " + access_token_->token_string);

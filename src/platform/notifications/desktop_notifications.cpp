@@ -42,8 +42,7 @@ void DesktopNotifications::CancelAll() {
 }
 
 void DesktopNotifications::Save() const {
-  const auto error = support::WriteFileAtomically(file_, support::DumpJson(pending_, 2),
-                                                  support::Durability::Cached);
+  const auto error = support::WriteFileAtomically(file_, support::DumpJson(pending_, 2));
   if (error) engine::Console::LogWarning("Cannot write " + file_.string() + ": " + error.message());
 }
 

@@ -45,9 +45,7 @@ void DesktopPlayGames::Load() {
 bool DesktopPlayGames::SaveIfChanged() {
   if (!changed_) return true;
   const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
-  // A record game reports after every move, which must not wait for the disk.
-  const std::error_code error =
-      support::WriteFileAtomically(File(), support::DumpJson(json, 2), support::Durability::Cached);
+  const std::error_code error = support::WriteFileAtomically(File(), support::DumpJson(json, 2));
   if (error) engine::Console::LogError("Cannot write " + File().string() + ": " + error.message());
   changed_ = static_cast<bool>(error);
   return !error;

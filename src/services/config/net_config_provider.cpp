@@ -61,7 +61,7 @@ void NetConfigProvider::Destroy() {
 }
 
 void NetConfigProvider::RefreshDatabase(const std::string& url) {
-  engine::Http::Send({.url = url.empty() ? upstream_url_ : url},
+  engine::Http::Send({.url = url.empty() ? upstream_url_ : url, .largest_body = kLargestFile},
                      lifetime_.Guard([this](const engine::HttpResponse& reply) {
                        broadcaster_.FireListeners(ProcessReply(reply)
                                                       ? NetConfigEvent::NETWORK_FETCH_COMPLETED
@@ -70,6 +70,10 @@ void NetConfigProvider::RefreshDatabase(const std::string& url) {
 }
 
 bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
+  if (reply.error == engine::HttpResponse::kTooLarge) {
+    Console::LogError(kLogPrefix + "The file is too large, and is ignored.");
+    return false;
+  }
   if (reply.network_error || reply.body.empty()) {
     Console::LogError(kLogPrefix +
                       "Request returned no data! Perhaps you don't have a net connection, or the "
@@ -78,10 +82,6 @@ bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
   }
   if (reply.status / 100 != 2) {
     Console::LogError(kLogPrefix + "Request failed with status " + std::to_string(reply.status));
-    return false;
-  }
-  if (reply.body.size() > kLargestFile) {
-    Console::LogError(kLogPrefix + "The file is too large, and is ignored.");
     return false;
   }
   try {

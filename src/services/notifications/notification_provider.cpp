@@ -28,9 +28,12 @@ void NotificationProvider::Start() {
   is_enabled_ = db.GetBool(kEnabledKey, true);
   engine::Console::Log(std::string("[NotificationProvider]: Notification Enabled Status: ") +
                        (is_enabled_ ? "ENABLED" : "DISABLED"));
-  for (Reminder* reminder : {&day1_, &day7_})
-    reminder->timestamp = db.GetLong(reminder->timestamp_key);
-  CancelAll();
+  // A run killed in the background stored nothing of what its last pause scheduled, so each of
+  // ours goes, whatever the stored times say. The next pause or quit schedules them again.
+  for (Reminder* reminder : {&day1_, &day7_}) {
+    plugin_->Cancel(reminder->id);
+    reminder->timestamp = 0;
+  }
   pause_listener_ =
       framework::GameSceneAttachment::AddPauseListener([this](bool paused) { OnPause(paused); });
 }

@@ -85,6 +85,40 @@ TEST_F(UndoTest, AClearedLineIsShownWholeBeforeThePieceLeaves) {
   EXPECT_TRUE(CanPickUp(0));
 }
 
+// What comes after the move, a video's stars here, stays when the move is undone, also with a
+// command that an earlier version stored without the stars of its move.
+TEST_F(UndoTest, AnUndoTakesBackOnlyTheStarsThatItsMoveEarned) {
+  const game::GameData before = SavedGame({"########"}, {kSquare, kDot, kNone}, 95);
+  OpenSaved(before);
+  GameServices::GetStarService().SetStarCount(40);
+  DropAt(0, 8, 0);
+  ASSERT_EQ(Stars(), 41);
+  Click("PauseButton");
+  ads->rewarded_ready = true;
+  Click("GameOverPanel/BackButton");
+  Click("MainMenu/RewardedVideoButton");
+  WatchVideo();
+  ASSERT_EQ(Stars(), 56);
+  Click("PlayButton");
+  Undo();
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_EQ(Stars(), 55);
+
+  Close();
+  Launch();
+  Open();
+  EXPECT_EQ(Stars(), 55);
+  DropAt(0, 8, 0);
+  JsonValue stored = JsonValue::parse(Db().GetString("CommandBufferData"));
+  ASSERT_EQ(stored["Items"][0]["StarsEarned"], 1);
+  stored["Items"][0].erase("StarsEarned");
+  Db().SetString("CommandBufferData", stored.dump());
+  Commands().LoadBuffers();
+  Undo();
+  EXPECT_EQ(Board().GetGameData(), before);
+  EXPECT_EQ(Stars(), 56);
+}
+
 TEST_F(UndoTest, LeavingTheAppHalfWayThroughSavesTheFinishedUndo) {
   const game::GameData before = SavedGame({"########"}, {kSquare, kDot, kNone}, 95);
   OpenSaved(before);
@@ -181,20 +215,24 @@ TEST_F(UndoTest, AKillKeepsTheMoveAndTheUndoTogether) {
         Step(frames);
         KillAndOpen();
 
-        // The earned undo comes a second after the video.
+        // The earned undo comes a second after the video. The frame of the reward stores it.
         const bool undone = !video || frames > 60;
-        if (undone) {
-          EXPECT_EQ(Board().GetGameData(), scene.before);
-          EXPECT_EQ(Stars(), 0);
-          EXPECT_FALSE(Commands().CanUndo());
-          EXPECT_EQ(State(), UIState::NonInteractive);
-        } else {
+        const bool earned = video && frames > 0;
+        if (!undone) {
           EXPECT_EQ(Board().GetGameData(), after);
           EXPECT_EQ(Stars(), stars_after);
-          EXPECT_NE(State(), UIState::NonInteractive);
-          Undo();
-          EXPECT_EQ(Board().GetGameData(), scene.before);
+          EXPECT_EQ(State(), earned ? UIState::UsePowerUp : UIState::WaitForW2E);
+          if (!earned) OfferVideo();
+          Tap("UndoButton");
+          if (!earned) WatchVideo();
+          Wait(1.9);
+          EXPECT_EQ(ads->rewarded_shows.size(), earned ? 0u : 1u);
+          EXPECT_THAT(Tracked("undo_powerup", "state"), Contains("consumed"));
         }
+        EXPECT_EQ(Board().GetGameData(), scene.before);
+        EXPECT_EQ(Stars(), 0);
+        EXPECT_FALSE(Commands().CanUndo());
+        EXPECT_EQ(State(), UIState::NonInteractive);
       }
     }
   }
@@ -211,6 +249,17 @@ TEST_F(UndoTest, AnEarnedUndoComesASecondLaterUnlessTheGameIsOver) {
   Wait(0.5);
   EXPECT_EQ(Board().Score(), 0);
   EXPECT_THAT(Tracked("undo_powerup", "state"), ElementsAre("w2e", "consumed"));
+
+  // A click in that second undoes at once, and only once.
+  DropAt(0, 1, 0);
+  OfferVideo();
+  Tap("UndoButton");
+  WatchVideo();
+  Tap("UndoButton");
+  EXPECT_EQ(Board().Score(), 0);
+  Wait(1.5);
+  EXPECT_FALSE(Log().Contains("=> Undo called when CommandBuffer is empty."));
+  EXPECT_EQ(ads->rewarded_shows.size(), 2u);
 
   DropAt(0, 1, 0);
   OfferVideo();
@@ -242,7 +291,8 @@ TEST_F(UndoTest, DamagedBuffersAreDropped) {
   for (const std::string& commands :
        {std::string("{oops"), damaged("", nullptr), damaged("/GameSnapshot/InitialBlocks/0/X", 12),
         damaged("/PlacedPiece/PlacedBlocks/0/Y", -1), damaged("/PlacedPiece/PlacedBlocks/0/X", 0),
-        damaged("/PlacedPiece/Index", 3), damaged("/PlacedPiece/PieceData/0/0", 0)}) {
+        damaged("/PlacedPiece/Index", 3), damaged("/PlacedPiece/PieceData/0/0", 0),
+        damaged("/StarsEarned", -1)}) {
     EXPECT_FALSE(loads(commands, "[]")) << commands;
   }
   for (const char* batches : {"oops", "7", "[[null,null,null]]", "[[[[1]],null,null]]"}) {

@@ -50,7 +50,8 @@ class AppHarness : public EngineHarness {
   void Restart();
   void KillAndRestart();
 
- protected:
+  // Stores what an earlier run would have left: the player's answers to every consent question.
+  // Start does this itself; a test that steps the start on its own calls it before App().Start().
   void GiveConsent();
 
  private:

@@ -15,6 +15,7 @@ class BufferSync : public IBuffer {
 
   void Send(Event event) override;
   void Persist() override;
+  bool SaveNow() override { return queue_.Save(); }
   void KickQueue() override { SendFirstInQueue(); }
   void DestroyBuffer() override {}
   bool HasPendingEvents() const override { return !queue_.Empty(); }

@@ -96,8 +96,10 @@ bool EventQueue::RemoveIf(const std::function<bool(const Event&)>& unwanted) {
   return removed;
 }
 
-void EventQueue::Save() {
-  if (!Apply(TakeFileChange())) RequireRewrite();
+bool EventQueue::Save() {
+  if (Apply(TakeFileChange())) return true;
+  RequireRewrite();
+  return false;
 }
 
 EventQueue::FileChange EventQueue::TakeFileChange() {
@@ -112,9 +114,9 @@ EventQueue::FileChange EventQueue::TakeFileChange() {
 bool EventQueue::Apply(const FileChange& change) const {
   std::error_code error;
   if (change.replace) {
-    error = support::WriteFileAtomically(file_, change.text, support::Durability::Cached);
+    error = support::WriteFileAtomically(file_, change.text);
   } else if (!change.text.empty()) {
-    error = support::AppendToFile(file_, change.text);
+    error = support::AppendToFile(file_, change.text, support::Durability::Synced);
   }
   if (error) logger_.Error("Failed to write buffer {0}: {1}", file_.string(), error.message());
   return !error;

@@ -21,7 +21,8 @@ struct CipherKey {
 // The events that wait, and their file: one enciphered line of JSON for each, head first. Offline
 // the queue grows without limit, so adding must not cost more as it does. Events are therefore held
 // as their lines, only the head is ever decoded, and new lines are appended to the file. Any other
-// change replaces the file through a temporary copy. Takes no locks.
+// change replaces the file through a temporary copy. Either waits for the disk, so that a power cut
+// leaves the old file or the new, and at worst a last line cut short. Takes no locks.
 class EventQueue {
  public:
   // What brings the file up to date.
@@ -44,8 +45,9 @@ class EventQueue {
   // Says whether anything was removed.
   bool RemoveIf(const std::function<bool(const Event&)>& unwanted);
 
-  // Writes whatever the file lacks. A failure is logged and made up for by the next save.
-  void Save();
+  // Writes whatever the file lacks, and says whether it holds every event now. A failure is logged
+  // and made up for by the next save.
+  bool Save();
 
   // Save in steps, for a caller that must not hold its lock while the disk works. Apply touches
   // nothing that the other operations change; call RequireRewrite when it fails.

@@ -22,6 +22,8 @@ class IBuffer {
 
   virtual void Send(Event event) = 0;
   virtual void Persist() = 0;
+  // Writes every event sent so far before it returns, and says whether they are on the disk.
+  virtual bool SaveNow() = 0;
   virtual void KickQueue() = 0;
   // The app is ending: whatever is not yet in the file gets there now.
   virtual void DestroyBuffer() = 0;

@@ -38,6 +38,33 @@ void ThreadedBuffer::Persist() {
   Enqueue({BufferTaskType::Persist});
 }
 
+// The events still queued join the file now. Only the head is ever posted or removed, so taking
+// the later ones in early changes nothing that a post does.
+bool ThreadedBuffer::SaveNow() {
+  Lock lock(mutex_);
+  for (std::deque<BufferTask>* queue : {&task_queue_, &wait_task_queue_}) {
+    std::erase_if(*queue, [this](const BufferTask& task) {
+      if (task.type != BufferTaskType::Add) return false;
+      events_.Append(*task.task_event);
+      return true;
+    });
+  }
+  return WriteChange(lock);
+}
+
+bool ThreadedBuffer::WriteChange(Lock& lock) {
+  bool written = false;
+  {
+    const std::lock_guard file(file_mutex_);
+    const EventQueue::FileChange change = events_.TakeFileChange();
+    lock.unlock();
+    written = events_.Apply(change);
+  }
+  lock.lock();
+  if (!written) events_.RequireRewrite();
+  return written;
+}
+
 void ThreadedBuffer::KickQueue() {
   const Lock lock(mutex_);
   if (!events_.Empty()) Enqueue({BufferTaskType::Send});
@@ -85,12 +112,7 @@ void ThreadedBuffer::ProcessNextTask(Lock& lock) {
       send_pending_ = queue_running_;
       return;
     case BufferTaskType::Persist:
-      if (!queue_running_) return;
-      const EventQueue::FileChange change = events_.TakeFileChange();
-      lock.unlock();
-      const bool written = events_.Apply(change);
-      lock.lock();
-      if (!written) events_.RequireRewrite();
+      if (queue_running_) WriteChange(lock);
   }
 }
 

@@ -23,13 +23,15 @@ struct BufferTask {
 
 // A buffer whose enciphering and file work is done by a worker thread, which the main thread feeds
 // with tasks. Posts and their results stay on the main thread. One mutex guards the events, the
-// flags and the task queues; it is never held while the disk works.
+// flags and the task queues; it is never held while the disk works. Another keeps the writes of the
+// two threads in order; it is taken after the first.
 class ThreadedBuffer : public IBuffer {
  public:
   ~ThreadedBuffer() override { StopWorker(); }
 
   void Send(Event event) override;
   void Persist() override;
+  bool SaveNow() override;
   void KickQueue() override;
   void DestroyBuffer() override;
   bool HasPendingEvents() const override;
@@ -58,6 +60,8 @@ class ThreadedBuffer : public IBuffer {
   void Work();
   void StopWorker();
   void Drain();
+  // Expects the mutex to be held, and holds it again on return.
+  bool WriteChange(Lock& lock);
   void PostHeadIfDue();
   void OnSuccess();
   void OnFailure();
@@ -69,6 +73,7 @@ class ThreadedBuffer : public IBuffer {
   support::Lifetime running_;  // Ends the send routine, and voids a late reply.
 
   mutable std::mutex mutex_;
+  std::mutex file_mutex_;
   std::condition_variable wake_;
   EventQueue events_;
   std::deque<BufferTask> task_queue_;

@@ -5,8 +5,10 @@
 namespace duovex::framework {
 
 AbstractHttpAdapter::AbstractHttpAdapter(std::shared_ptr<ICoroutineController> controller,
-                                         float timeout_seconds)
-    : controller_(std::move(controller)), timeout_(timeout_seconds) {}
+                                         float timeout_seconds, std::size_t largest_reply)
+    : controller_(std::move(controller)),
+      timeout_(timeout_seconds),
+      largest_reply_(largest_reply) {}
 
 void AbstractHttpAdapter::Get(std::string_view url, HttpResponseHandler callback, bool only_bytes,
                               bool include_http_headers_in_callback, const HttpHeaders& headers) {
@@ -37,6 +39,7 @@ void AbstractHttpAdapter::ProcessResponse(const RequestData& request,
 
 void AbstractHttpAdapter::Issue(RequestData request) {
   request.timeout = timeout_;
+  request.largest_reply = largest_reply_;
   if (request.callback) request.callback = lifetime_.Guard(std::move(request.callback));
   controller_->Start(ProcessRequest(std::move(request)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,15 +26,20 @@ struct RequestData {
   bool binary_response_only = false;
   bool ignore_response_headers = true;
   float timeout = 0;
+  std::size_t largest_reply = HttpAdapterConsts::kDefaultLargestReply;
 };
 
-// Turns each call into a routine on its runner; a subclass supplies the routine.
+// Turns each call into a routine on its runner; a subclass supplies the routine. Each client sizes
+// `largest_reply` to what its service answers.
 class AbstractHttpAdapter : public IHttpAdapter {
  public:
-  AbstractHttpAdapter(std::shared_ptr<ICoroutineController> controller, float timeout_seconds);
+  AbstractHttpAdapter(std::shared_ptr<ICoroutineController> controller, float timeout_seconds,
+                      std::size_t largest_reply = HttpAdapterConsts::kDefaultLargestReply);
   // Runs on the framework's scene attachment.
-  explicit AbstractHttpAdapter(float timeout_seconds = HttpAdapterConsts::kDefaultRequestTimeout)
-      : AbstractHttpAdapter(std::make_shared<CoroutineController>(), timeout_seconds) {}
+  explicit AbstractHttpAdapter(float timeout_seconds = HttpAdapterConsts::kDefaultRequestTimeout,
+                               std::size_t largest_reply = HttpAdapterConsts::kDefaultLargestReply)
+      : AbstractHttpAdapter(std::make_shared<CoroutineController>(), timeout_seconds,
+                            largest_reply) {}
 
   void Get(std::string_view url, HttpResponseHandler callback, bool only_bytes = false,
            bool include_http_headers_in_callback = false, const HttpHeaders& headers = {}) override;
@@ -55,6 +61,7 @@ class AbstractHttpAdapter : public IHttpAdapter {
 
   std::shared_ptr<ICoroutineController> controller_;
   float timeout_;
+  std::size_t largest_reply_;
   support::Lifetime lifetime_;
 };
 

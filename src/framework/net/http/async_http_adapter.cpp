@@ -72,7 +72,8 @@ Task AsyncHttpAdapter::Send(std::string_view method, std::string_view url, std::
                         std::string(url),
                         {all.begin(), all.end()},
                         std::string(payload),
-                        client.timeout},
+                        client.timeout,
+                        HttpAdapterConsts::kDefaultLargestReply},
                        [promise](const auto& response) { Settle(*promise, response); });
   }
   return promise->get_future();

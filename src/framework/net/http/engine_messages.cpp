@@ -9,7 +9,8 @@ engine::HttpRequest CreateEngineWebRequest(const RequestData& request) {
           .url = request.url,
           .headers = {request.headers.begin(), request.headers.end()},
           .body = request.body,
-          .timeout = std::ceil(request.timeout)};
+          .timeout = std::ceil(request.timeout),
+          .largest_body = request.largest_reply};
 }
 
 ResponseData ReadEngineWebResponse(const RequestData& request, const engine::HttpResponse& answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +21,9 @@ using HttpHeaders = support::OrderedMap<std::string, std::string>;
 
 struct HttpAdapterConsts {
   static constexpr float kDefaultRequestTimeout = 5;
+  // Bytes of body; a longer reply fails as a Network error while it arrives, and none of it is
+  // kept.
+  static constexpr std::size_t kDefaultLargestReply = 32 << 10;
 };
 
 struct ResponseData {

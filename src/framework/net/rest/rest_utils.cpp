@@ -7,6 +7,7 @@
 #include "framework/logging/logger.h"
 #include "framework/net/rest/reply_signature.h"
 #include "framework/net/rest/rest_consts.h"
+#include "support/text.h"
 
 namespace duovex::framework {
 
@@ -57,8 +58,8 @@ std::string RestUtils::CreateResponseLogString(std::string_view service_name,
       "\n\t-- ResponseData : {3}"
       "\n\t-- HTTPError    : {4}"
       "\n\t-- ErrorPayload : {5}",
-      service_name, api_endpoint, endpoint_url, response_data, support::EnumName(http_error),
-      error_payload);
+      service_name, api_endpoint, endpoint_url, support::Excerpt(response_data),
+      support::EnumName(http_error), error_payload);
 }
 
 std::optional<std::string> RestUtils::CreateHeaderHash(

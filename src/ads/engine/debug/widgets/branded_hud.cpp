@@ -35,7 +35,7 @@ void BrandedHud::Dismiss() {
 }
 
 ui::Routine BrandedHud::Download(std::string url) {
-  ui::HttpCall call(ui::HttpRequest{.url = url});
+  ui::HttpCall call(ui::HttpRequest{.url = url, .largest_body = ui::Http::kLargestPicture});
   const ui::Wait finished = call.Finished();
   co_await finished;
 

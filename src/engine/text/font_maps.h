@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+struct _PangoFontMap;
+
+namespace duovex::engine {
+
+// Where Pango finds fonts. The game's own fonts, the families it names, stand apart from the rest
+// of the system's, because choosing among a few is far quicker than sorting every installed font at
+// each size. Text that needs a glyph they lack is laid out with all of the system's fonts.
+//
+// Both maps live as long as the process. Main thread only.
+struct FontMaps {
+  // Nothing when the game's fonts are not installed.
+  static _PangoFontMap* Game();
+  static _PangoFontMap* System();
+};
+
+}  // namespace duovex::engine

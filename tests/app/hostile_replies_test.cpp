@@ -1,0 +1,63 @@
+// A server that answers with more than it should, or with a shape that is costly to read, costs
+// the player no frames and leaves nothing behind.
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/http.h"
+#include "online/rest_support.h"
+#include "support/files.h"
+#include "tests/support/app/app_harness.h"
+#include "tests/support/hostile_replies.h"
+#include "tests/support/web_back_end.h"
+
+namespace duovex::test {
+namespace {
+
+// The longest frame that the bench allows, in processor time, times the sanitizers' slowdown.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kLongestFrame = 0.05 * 10;
+#else
+constexpr double kLongestFrame = 0.05;
+#endif
+
+TEST(HostileReplies, NeitherFreezeTheGameNorAreKept) {
+  const struct {
+    const char* name;
+    bool past_limits;
+    std::size_t record_size;
+    std::size_t register_size;
+  } cases[] = {{"past the limits", true, 4 << 20, 4 << 20},
+               {"within the limits", false, online::kSmallReply, online::kListReply}};
+  for (const auto& [name, past_limits, record_size, register_size] : cases) {
+    WebBackEnd back_end;
+    const std::pair<const char*, std::size_t> hostile[] = {{"/location/ip", record_size},
+                                                           {"/nxids/map", record_size},
+                                                           {"/v2/register", register_size}};
+    for (const auto& [path, size] : hostile)
+      back_end.Http().On(path, {.body = HostileObject(size)});
+    AppHarness app({.settings = WebBackEnd::SettingsFor(back_end.Http().Url())});
+    app.GiveConsent();
+    app.App().Start();
+    const LongestFrames longest = LongestFrame(app, [&] {
+      for (const auto& [path, size] : hostile) {
+        if (back_end.Http().Requests(path).empty()) return false;
+      }
+      return app.App().ServicesReady() && engine::Http::RequestsInFlight() == 0;
+    });
+    EXPECT_LT(longest.cpu, kLongestFrame) << name;
+    EXPECT_EQ(app.Log().Contains("Failed Age Gate Location API"), past_limits) << name;
+    // A refused reply is logged by its beginning and its length.
+    for (const std::string& line : app.Log().Lines()) EXPECT_LT(line.size(), 2000u) << name;
+
+    app.Close();
+    const auto stored = support::ReadFile(app.DataFolder() / "preferences.json");
+    EXPECT_EQ(stored.value_or("kkkk0000").find("kkkk0000"), std::string::npos) << name;
+    EXPECT_EQ(stored.value_or("").find("sttg/abservice/abconfig"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
+}  // namespace duovex::test
