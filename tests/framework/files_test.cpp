@@ -113,8 +113,9 @@ TEST_F(FilesTest, ADictionaryThatTheFilesHoldAlreadyIsNotWrittenAgain) {
   file.SetInt("n", 2, true);
   EXPECT_EQ(disk.Calls().size(), 6u);
   fs::remove(PathOf("store.signature"));
+  const std::size_t before = disk.Calls().size();
   file.Write();
-  EXPECT_EQ(disk.Calls().size(), 12u) << "a pair that has gone is written again";
+  EXPECT_EQ(disk.Calls().size() - before, 6u) << "a pair that has gone is written again";
   EXPECT_EQ(Stored(), 2);
 }
 
