@@ -176,7 +176,7 @@ bool Engine::HasQuit() const { return state_->has_quit; }
 
 void Engine::Abandon() {
   state_->has_quit = state_->abandoned = true;
-  state_->preferences.StopWriting();
+  state_->preferences.Abandon();
 }
 
 Bitmap Engine::Screenshot() { return state_->window.Capture(ComposeFrame(*state_)); }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/core/device.h"
@@ -11,10 +12,14 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "support/files.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/engine_harness.h"
 
 namespace duovex::engine {
 namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::steady_clock;
 
 struct PreferencesTest : testing::Test {
   test::EngineHarness app;
@@ -46,6 +51,51 @@ TEST_F(PreferencesTest, ASaveIsWrittenAtTheFramesEndAndAPauseAtOnce) {
   EXPECT_FALSE(Preferences::HasKey("lost"));
 }
 
+TEST_F(PreferencesTest, AFrameDoesNotWaitForItsSaveButAPauseDoes) {
+  const test::DiskCalls disk(app.DataFolder(), 200ms);
+  Preferences::SetInt("saved", 1);
+  Preferences::Save();
+  const auto began = steady_clock::now();
+  app.Step();
+  EXPECT_LT(steady_clock::now() - began, 200ms);
+  app.Minimize();
+  EXPECT_GE(steady_clock::now() - began, 400ms) << "a sync of the file and one of its folder";
+  EXPECT_THAT(support::ReadFile(file), testing::Optional(testing::HasSubstr(R"("saved": 1)")));
+}
+
+TEST_F(PreferencesTest, NothingIsWrittenThatTheFileHoldsAlready) {
+  Preferences::SetInt("score", 1);
+  app.Restart();
+  const test::DiskCalls disk(app.DataFolder());
+  Preferences::SetInt("score", 2);
+  Preferences::SetInt("score", 1);
+  Preferences::Save();
+  app.Step();
+  app.Restart();
+  EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  Preferences::SetInt("score", 2);
+  app.Close();
+  EXPECT_THAT(disk.Calls(),
+              testing::ElementsAre("sync preferences.json.tmp",
+                                   "rename preferences.json.tmp preferences.json", "sync ."));
+}
+
+TEST_F(PreferencesTest, ASealSaysWhetherItsWriteSucceeded) {
+  create_directory(support::TemporaryPathOf(file));
+  Preferences::SetInt("erased", 1);
+  EXPECT_FALSE(Preferences::Seal());
+  app.Restart();
+  EXPECT_FALSE(Preferences::HasKey("erased"));
+
+  remove(support::TemporaryPathOf(file));
+  Preferences::SetInt("erased", 1);
+  EXPECT_TRUE(Preferences::Seal());
+  Preferences::SetInt("late", 1);
+  app.Restart();
+  EXPECT_TRUE(Preferences::HasKey("erased"));
+  EXPECT_FALSE(Preferences::HasKey("late"));
+}
+
 TEST_F(PreferencesTest, EachUnreadableFileIsSetAside) {
   for (const char* damaged : {R"({"a": 1, "b)", "[1]"}) {
     app.Close();
@@ -74,7 +124,8 @@ TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another instance")));
 }
 
-TEST(PreferenceFile, SurvivesBeingKilledInAWriteLoop) {
+// Half the rounds write as a pause does, and half as frames do, which do not wait.
+TEST(PreferenceFile, AKillFindsAllOfAFramesChangesOrNone) {
   const test::TempFolder folder;
   const auto path = folder.Path() / "preferences.json";
   for (int round = 0; round < 12; ++round) {
@@ -84,7 +135,12 @@ TEST(PreferenceFile, SurvivesBeingKilledInAWriteLoop) {
       for (int i = 0; i < 100'000; ++i) {
         preferences.Set("count", i);
         preferences.Set("padding", std::string(20'000 + i, 'x'));
-        preferences.Write();
+        if (round % 2 == 0) {
+          preferences.Write();
+        } else {
+          preferences.RequestWrite();
+          preferences.WriteIfRequested();
+        }
       }
       _exit(0);
     }

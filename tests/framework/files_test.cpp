@@ -104,6 +104,21 @@ TEST_F(FilesTest, AWriteIsOnTheDiskBeforeItCounts) {
                            "sync .", "rename store.signature.tmp store.signature", "sync ."));
 }
 
+TEST_F(FilesTest, ADictionaryThatTheFilesHoldAlreadyIsNotWrittenAgain) {
+  Store(1);
+  const test::DiskCalls disk(harness.DataFolder());
+  DictionaryFile file("store");
+  file.SetInt("n", 1, true);
+  EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  file.SetInt("n", 2, true);
+  EXPECT_EQ(disk.Calls().size(), 6u);
+  fs::remove(PathOf("store.signature"));
+  const std::size_t before = disk.Calls().size();
+  file.Write();
+  EXPECT_EQ(disk.Calls().size() - before, 6u) << "a pair that has gone is written again";
+  EXPECT_EQ(Stored(), 2);
+}
+
 TEST_F(FilesTest, AnInterruptedWriteLosesNothing) {
   Store(1);
   fs::create_directories(PathOf("store.signature.tmp/blocked"));

@@ -26,7 +26,9 @@ TEST_F(PlayerPrefsAdapterTest, KeepsItsStoredFormat) {
   prefs.SetFloat("gone", 1, true);
   prefs.Remove("gone");
   prefs.SetBool("on", true, true);
+  // A pause waits for the frame's write.
   harness.Step();
+  harness.Minimize();
 
   const auto file = support::ReadFile(harness.DataFolder() / "preferences.json");
   EXPECT_EQ(nlohmann::json::parse(file.value()), nlohmann::json::parse(R"({

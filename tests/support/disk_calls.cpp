@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace duovex::test {
@@ -22,6 +23,9 @@ struct Recording {
   std::optional<fs::path> folder;
   std::vector<std::string> calls;
   std::map<std::string, int> faults;
+  std::chrono::milliseconds slow_syncs_by{};
+  std::thread::id owner;
+  std::chrono::nanoseconds owner_sync_time{};
 };
 
 Recording& TheRecording() {
@@ -77,6 +81,24 @@ int Pass(const std::optional<std::string>& call, Call&& system_call) {
   return result;
 }
 
+// Slows a recorded sync, and counts its time if the recorder's owner made it.
+template <class Sync>
+int TimedSync(const Sync& sync) {
+  Recording& recording = TheRecording();
+  std::chrono::milliseconds delay;
+  {
+    const std::lock_guard lock(recording.mutex);
+    delay = recording.slow_syncs_by;
+  }
+  const auto began = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(delay);
+  const int result = sync();
+  const std::lock_guard lock(recording.mutex);
+  if (std::this_thread::get_id() == recording.owner)
+    recording.owner_sync_time += std::chrono::steady_clock::now() - began;
+  return result;
+}
+
 fs::path PathOf(int file) {
   std::error_code ignored;
   return fs::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
@@ -89,11 +111,14 @@ Function* Next(const char* name) {
 
 }  // namespace
 
-DiskCalls::DiskCalls(const fs::path& folder) {
+DiskCalls::DiskCalls(const fs::path& folder, std::chrono::milliseconds slow_syncs_by) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.folder = fs::canonical(folder);
   recording.calls.clear();
+  recording.slow_syncs_by = slow_syncs_by;
+  recording.owner = std::this_thread::get_id();
+  recording.owner_sync_time = {};
 }
 
 DiskCalls::~DiskCalls() {
@@ -107,6 +132,12 @@ std::vector<std::string> DiskCalls::Calls() const {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   return recording.calls;
+}
+
+std::chrono::nanoseconds DiskCalls::OwnThreadSyncTime() const {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  return recording.owner_sync_time;
 }
 
 void DiskCalls::Fail(const std::string& call, int error) {
@@ -127,8 +158,10 @@ void DiskCalls::Heal() {
 extern "C" int fsync(int file) {
   using duovex::test::Next;
   static auto* const next = Next<int(int)>("fsync");
-  return duovex::test::Pass(duovex::test::Describe("sync", {duovex::test::PathOf(file)}),
-                            [&] { return next(file); });
+  const auto call = duovex::test::Describe("sync", {duovex::test::PathOf(file)});
+  if (!call) return next(file);
+  return duovex::test::TimedSync(
+      [&] { return duovex::test::Pass(call, [&] { return next(file); }); });
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {

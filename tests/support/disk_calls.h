@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,15 +9,18 @@ namespace duovex::test {
 
 // Records, while it lives, the calls that decide what a power cut leaves of the files in one
 // folder: "sync NAME" for each fsync, "sync ." for one of the folder itself, "rename FROM TO", and
-// "remove NAME" for a file or folder removed. The calls go through to the system as ever, but for
-// those made to fail.
+// "remove NAME" for a file or folder removed. The calls go through to the system as ever, each sync
+// after `slow_syncs_by` as on slow flash, but for those made to fail.
 class DiskCalls {
  public:
-  explicit DiskCalls(const std::filesystem::path& folder);
+  explicit DiskCalls(const std::filesystem::path& folder,
+                     std::chrono::milliseconds slow_syncs_by = {});
   DiskCalls(const DiskCalls&) = delete;
   ~DiskCalls();
 
   std::vector<std::string> Calls() const;
+  // How long the thread that made the recorder has spent in syncs of the folder.
+  std::chrono::nanoseconds OwnThreadSyncTime() const;
 
   // Every later call that would be recorded as `call` fails with `error` instead, until Heal.
   void Fail(const std::string& call, int error);

@@ -7,17 +7,33 @@
 #include "support/json.h"
 
 namespace duovex::engine {
+namespace {
 
-PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {
-  std::error_code ignored;
-  if (std::filesystem::exists(path_, ignored) && !Load()) SetAside();
+std::string TextOf(const PreferenceFile::Values& values) {
+  auto tree = support::JsonValue::object();
+  for (const auto& [key, value] : values) {
+    std::visit([&slot = tree[key]](const auto& plain) { slot = plain; }, value);
+  }
+  return support::DumpJson(tree, 1) + "\n";
 }
 
-bool PreferenceFile::Load() {
+}  // namespace
+
+PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {
+  std::optional<std::string> on_disk;
+  std::error_code ignored;
+  if (std::filesystem::exists(path_, ignored)) {
+    on_disk = Load();
+    if (!on_disk) SetAside();
+  }
+  writer_.emplace(path_, std::move(on_disk));
+}
+
+std::optional<std::string> PreferenceFile::Load() {
+  std::optional<std::string> text = support::ReadFile(path_);
   // A sorted tree, which unlike ParseJson's can take any number of members.
-  const auto tree = nlohmann::json::parse(support::ReadFile(path_).value_or(""), nullptr,
-                                          /*allow_exceptions=*/false);
-  if (!tree.is_object()) return false;
+  const auto tree = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
+  if (!tree.is_object()) return std::nullopt;
   for (const auto& [key, value] : tree.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
@@ -30,7 +46,7 @@ bool PreferenceFile::Load() {
                           " is no integer, float or text, and is ignored.");
     }
   }
-  return true;
+  return text;
 }
 
 void PreferenceFile::SetAside() {
@@ -72,20 +88,37 @@ void PreferenceFile::Clear() {
 }
 
 void PreferenceFile::WriteIfRequested() {
-  if (std::exchange(write_requested_, false)) Write();
+  TakeResults();
+  if (std::exchange(write_requested_, false) && !sealed_) HandOver();
 }
 
 bool PreferenceFile::WriteNow() {
-  if (!changed_) return true;
-  auto tree = support::JsonValue::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&slot = tree[key]](const auto& plain) { slot = plain; }, value);
+  TakeResults();
+  HandOver();
+  writer_->Wait();
+  TakeResults();
+  return !failing_;
+}
+
+void PreferenceFile::Abandon() {
+  writer_->Wait();
+  TakeResults();
+  sealed_ = true;
+}
+
+void PreferenceFile::HandOver() {
+  if (!changed_) return;
+  writer_->Write([values = values_] { return TextOf(values); });
+  changed_ = false;
+}
+
+void PreferenceFile::TakeResults() {
+  for (const std::error_code& error : writer_->TakeResults()) {
+    if (error && !failing_)
+      Console::LogError("Could not write " + path_.string() + ": " + error.message());
+    failing_ = static_cast<bool>(error);
   }
-  const auto error = support::WriteFileAtomically(path_, support::DumpJson(tree, 1) + "\n");
-  if (error && !failing_)
-    Console::LogError("Could not write " + path_.string() + ": " + error.message());
-  changed_ = failing_ = static_cast<bool>(error);
-  return !error;
+  changed_ |= failing_;
 }
 
 }  // namespace duovex::engine

@@ -2,16 +2,21 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
+#include "support/background_file_writer.h"
+
 namespace duovex::engine {
 
-// The preferences in memory, and their file. The state behind Preferences.
+// The preferences in memory, and their file. The state behind Preferences. The values are the main
+// thread's; a thread of its own writes their snapshots, so that a frame does not wait for the disk.
 class PreferenceFile {
  public:
   using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
   // Loads the file. An unreadable one is set aside under another name.
   explicit PreferenceFile(std::filesystem::path path);
@@ -22,26 +27,34 @@ class PreferenceFile {
   void Clear();
 
   void RequestWrite() { write_requested_ = true; }
+  // At a frame's end: hands a snapshot to the writer if a write was asked for, and does not wait.
   void WriteIfRequested();
-  // Does nothing unless a value has changed, or once writing has stopped. A failure is logged and
-  // leaves the old file.
-  void Write() {
-    if (!sealed_) WriteNow();
-  }
+  // Hands over what changed and waits until it is written, unless writing has stopped. Whether the
+  // file holds every value. A failure is logged and leaves the old file.
+  bool Write() { return !sealed_ && WriteNow(); }
   void StopWriting() { sealed_ = true; }
-  // Writes a change even after writing has stopped, and says whether the file holds the values.
+  // Writes a change even after writing has stopped, waits, and says whether the file holds the
+  // values.
   bool WriteNow();
+  // Waits for the snapshots handed over, as a kill after them would find them, and writes nothing
+  // more: what was not handed over is lost.
+  void Abandon();
 
  private:
-  bool Load();
+  // The file's text, or nothing when it cannot be read as preferences.
+  std::optional<std::string> Load();
   void SetAside();
+  void HandOver();
+  // Logs the first of a run of failed writes, and has the next write try again.
+  void TakeResults();
 
   std::filesystem::path path_;
-  std::map<std::string, Value, std::less<>> values_;
+  Values values_;
   bool changed_ = false;
   bool write_requested_ = false;
   bool sealed_ = false;
   bool failing_ = false;
+  std::optional<support::BackgroundFileWriter> writer_;
 };
 
 }  // namespace duovex::engine

@@ -23,7 +23,8 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  // Asks for a write at the frame's end. Pause and quit write whatever changed, asked for or not.
+  // Asks for a write at the frame's end, which goes on while the next frames run. Pause and quit
+  // write whatever changed, asked for or not, and wait for the writing.
   static void Save();
 
   // Writes now, and never again in this run but through another Seal. For after the player's data

@@ -90,6 +90,7 @@ void DictionaryFile::Load() {
                   error);
   }
   if (!data) logger_.Info("[Analytics] Loading file {0} failed.", file_path_);
+  on_disk_ = data ? std::optional(Json::Serialize(*data)) : std::nullopt;
   data_ = std::move(data).value_or(Data());
 }
 
@@ -195,8 +196,13 @@ bool DictionaryFile::RecoverSignature(std::string_view signature) const {
 
 // Both copies are on the disk before either is moved, and the data is in place on the disk before
 // its signature, so that a power cut leaves either pair, or the state that RecoverSignature mends.
-void DictionaryFile::WriteSignedData() const {
+void DictionaryFile::WriteSignedData() {
   const std::string content = Json::Serialize(data_);
+  std::error_code ignored;
+  if (content == on_disk_ && fs::exists(file_path_, ignored) &&
+      fs::exists(signature_path_, ignored))
+    return;
+  on_disk_.reset();
   const RijndaelConverter converter = MakeConverter();
   const auto line = [&](std::string_view text) { return converter.Encrypt(text) + '\n'; };
   std::error_code error = support::WriteTemporaryCopy(file_path_, line(content));
@@ -212,6 +218,7 @@ void DictionaryFile::WriteSignedData() const {
   ThrowIf(support::SyncFolderOf(file_path_), file_path_);
   ThrowIf(support::MoveCopyIntoPlace(signature_path_), signature_path_);
   ThrowIf(support::SyncFolderOf(signature_path_), signature_path_);
+  on_disk_ = content;
 }
 
 }  // namespace duovex::framework

@@ -36,7 +36,8 @@ class DictionaryFile {
                           const std::filesystem::path& folder = {});
 
   void Load();
-  // A failure is logged, and leaves a pair of files that loads.
+  // Does nothing when the files hold the map already. A failure is logged, and leaves a pair of
+  // files that loads.
   void Write();
 
   bool HasKey(std::string_view key) const;
@@ -65,7 +66,7 @@ class DictionaryFile {
   std::string Sign(std::string_view content) const;
   std::optional<Data> ReadSignedData() const;
   bool RecoverSignature(std::string_view signature) const;
-  void WriteSignedData() const;
+  void WriteSignedData();
 
   Logger& logger_;
   std::filesystem::path file_path_;
@@ -73,6 +74,8 @@ class DictionaryFile {
   std::string salt_;
   mutable std::mutex mutex_;
   Data data_;
+  // The map's text as the files hold it, when that is known.
+  std::optional<std::string> on_disk_;
 };
 
 }  // namespace duovex::framework

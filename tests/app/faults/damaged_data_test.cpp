@@ -108,17 +108,19 @@ class FullDisk {
 };
 
 TEST_F(UsedFolder, AFullDiskKeepsTheOldSaveAndSavingResumesWithRoom) {
-  const auto play_while_full = [this] {
+  // The kill waits for the saves under way, so it comes while the disk is still full.
+  const auto play_while_full = [this](bool then_kill) {
     const FullDisk full;
     Launch();
     Enter();
-    return CurrentProgress() == saved && CanPlay();
+    const bool playable = CurrentProgress() == saved && CanPlay();
+    if (then_kill) Kill();
+    return playable;
   };
-  ASSERT_TRUE(play_while_full());
+  ASSERT_TRUE(play_while_full(true));
   EXPECT_EQ(Log().Count("Could not write " + (DataFolder() / kPreferences).string()), 1);
-  Kill();
 
-  ASSERT_TRUE(play_while_full());
+  ASSERT_TRUE(play_while_full(false));
   ASSERT_TRUE(CanPlay());
   const int score = Board().GetGameData().starting_score;
   Relaunch();

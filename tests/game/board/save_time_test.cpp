@@ -1,0 +1,68 @@
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/scene/component.h"
+#include "game/undo/undo_command_manager.h"
+#include "tests/game/game_fixture.h"
+#include "tests/support/disk_calls.h"
+
+namespace duovex::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Duration = std::chrono::duration<double, std::milli>;
+
+// The main thread's time from one update of this to the next: what it computed, and what it
+// waited for syncs. The wall clock would count the other programs on the machine too.
+class FrameTime : public engine::Component {
+ public:
+  FrameTime(const DiskCalls& disk, std::vector<Duration>& frames) : disk_(disk), frames_(frames) {}
+
+ protected:
+  void Update() override {
+    timespec computed{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &computed);
+    const Duration now = std::chrono::seconds(computed.tv_sec) +
+                         std::chrono::nanoseconds(computed.tv_nsec) + disk_.OwnThreadSyncTime();
+    if (last_) frames_.push_back(now - *last_);
+    last_ = now;
+  }
+
+ private:
+  const DiskCalls& disk_;
+  std::vector<Duration>& frames_;
+  std::optional<Duration> last_;
+};
+
+using SaveTimeTest = GameFixture;
+
+// Each sync takes 30 ms, as on slow flash.
+TEST_F(SaveTimeTest, AClearAnUndoAndAMoveTakeNoFrameLongerThanASixtiethOfASecond) {
+  const game::Shape upright = ShapeOf({"#", "#"});
+  const Rows board = {"", "", "", "", "", "", "", "", ".#########", ".#########"};
+  OpenSaved(SavedGame(board, {upright, kDot, kDot}));
+  const DiskCalls disk(DataFolder(), 30ms);
+  std::vector<Duration> frames;
+  engine::Object::Create("FrameTime").Add<FrameTime>(disk, frames);
+  Step();
+
+  DropAt(0, 0, 8);
+  Wait(1.5);
+  ASSERT_THAT(BoardRows(), IsEmpty()) << "the domino should clear both rows";
+  game::UndoCommandManager::Instance().UndoCommand();
+  Wait(1.5);
+  ASSERT_EQ(BoardRows().size(), 10u);
+  DropAt(1, 5, 2);
+  Wait(1.5);
+
+  EXPECT_EQ(disk.OwnThreadSyncTime(), 0ns);
+  EXPECT_LT(*std::ranges::max_element(frames), Duration(1000.0 / 60));
+  const game::GameData played = Board().GetGameData();
+  KillAndOpen();
+  EXPECT_EQ(Board().GetGameData(), played);
+}
+
+}  // namespace
+}  // namespace duovex::test

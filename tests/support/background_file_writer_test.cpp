@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "support/background_file_writer.h"
+#include "support/files.h"
+#include "tests/support/disk_calls.h"
+#include "tests/support/temp_folder.h"
+
+namespace duovex::support {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+// The suite's name puts it among the tests that run under ThreadSanitizer.
+struct WriterThread : testing::Test {
+  test::TempFolder folder;
+  std::filesystem::path file = folder.Path() / "file";
+
+  static BackgroundFileWriter::Content Text(std::string text) {
+    return [text] { return text; };
+  }
+};
+
+TEST_F(WriterThread, WritesTheNewestContentInOrderAndNothingThatIsOnTheDiskAlready) {
+  ASSERT_FALSE(WriteFileAtomically(file, "0"));
+  const test::DiskCalls disk(folder.Path(), 5ms);
+  BackgroundFileWriter writer(file, "0");
+  std::vector<int> made;  // On the writer's thread; read after Wait.
+  for (int i = 0; i <= 40; ++i) {
+    writer.Write([i, &made] { return made.push_back(i), std::to_string(i); });
+  }
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_TRUE(std::ranges::is_sorted(made) && made.back() == 40);
+  EXPECT_LT(made.size(), 41u) << "a content that waited should give way to a newer one";
+  EXPECT_EQ(ReadFile(file), "40");
+  EXPECT_EQ(disk.Calls().size(), 3 * std::ranges::count_if(made, [](int i) { return i > 0; }))
+      << "0 was on the disk";
+
+  const std::size_t calls = disk.Calls().size();
+  writer.Write(Text("40"));
+  writer.Wait();
+  EXPECT_EQ(disk.Calls().size(), calls);
+  std::filesystem::remove(file);
+  writer.Write(Text("40"));
+  writer.Wait();
+  EXPECT_EQ(ReadFile(file), "40") << "a file that has gone is written again";
+}
+
+TEST_F(WriterThread, AWriteTakesNoTimeAndAWaitLastsUntilTheFileIsOnTheDisk) {
+  const test::DiskCalls disk(folder.Path(), 100ms);
+  BackgroundFileWriter writer(file, std::nullopt);
+  const auto began = std::chrono::steady_clock::now();
+  writer.Write(Text("new"));
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 100ms);
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_GE(std::chrono::steady_clock::now() - began, 200ms);
+  EXPECT_EQ(ReadFile(file), "new");
+  EXPECT_THAT(disk.Calls(), ElementsAre("sync file.tmp", "rename file.tmp file", "sync ."));
+}
+
+TEST_F(WriterThread, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
+  BackgroundFileWriter writer(file, std::nullopt);
+  writer.Write(Text("old"));
+  EXPECT_FALSE(writer.Wait());
+  // Permissions do not stop root, but a folder in the temporary file's place does.
+  std::filesystem::create_directory(TemporaryPathOf(file));
+  writer.Write(Text("new"));
+  EXPECT_TRUE(writer.Wait());
+  EXPECT_EQ(ReadFile(file), "old");
+
+  std::filesystem::remove(TemporaryPathOf(file));
+  writer.Write(Text("new"));
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_EQ(ReadFile(file), "new");
+  const auto results = writer.TakeResults();
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(!results[0] && results[1] && !results[2]);
+  EXPECT_TRUE(writer.TakeResults().empty());
+}
+
+TEST_F(WriterThread, StoppingWritesWhatWasHandedOver) {
+  const test::DiskCalls disk(folder.Path(), 20ms);
+  {
+    BackgroundFileWriter writer(file, std::nullopt);
+    writer.Write(Text("first"));
+    writer.Write(Text("last"));
+  }
+  EXPECT_EQ(ReadFile(file), "last");
+}
+
+}  // namespace
+}  // namespace duovex::support
