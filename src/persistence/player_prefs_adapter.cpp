@@ -1,6 +1,5 @@
 #include "persistence/player_prefs_adapter.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/io/preferences.h"
@@ -80,7 +79,7 @@ void PlayerPrefsAdapter::Set(std::string_view key, const StoredValue& value) {
 }
 
 void PlayerPrefsAdapter::Remove(std::string_view key) {
-  for (auto& keys : keys_) std::erase(keys, key);
+  for (auto& keys : keys_) keys.Remove(key);
   Preferences::DeleteKey(EntryName(key));
 }
 
@@ -92,7 +91,9 @@ void PlayerPrefsAdapter::DeleteAll() {
 
 std::vector<std::string> PlayerPrefsAdapter::GetKeys() {
   std::vector<std::string> all;
-  for (const auto& keys : keys_) all.insert(all.end(), keys.begin(), keys.end());
+  for (const auto& keys : keys_) {
+    for (const auto& [key, unused] : keys) all.push_back(key);
+  }
   return all;
 }
 
@@ -135,7 +136,7 @@ StoredValue PlayerPrefsAdapter::ReadNumber(const std::string& entry, ValueType t
 }
 
 void PlayerPrefsAdapter::ListKey(std::string_view key, ValueType type) {
-  if (std::ranges::count(KeysOf(type), key) == 0) KeysOf(type).emplace_back(key);
+  KeysOf(type).TryAdd(std::string(key), {});
   types_[std::string(key)] = type;
 }
 
@@ -146,14 +147,14 @@ void PlayerPrefsAdapter::ReadIndex(ValueType type) {
   logger_.Debug("Reading in keys from PlayerPrefs for type '{0}': {1}", TypeName(type), index);
   for (const std::string& key : listed) {
     logger_.Debug("Checking key: {0}", key);
-    if (!HasKey(key) || std::ranges::count(KeysOf(type), key) > 0) continue;
+    if (!HasKey(key) || KeysOf(type).Contains(key)) continue;
     if (!only_use_strings_ && !HoldsKindOf(EntryName(key), type)) {
       logger_.Warn("The stored value '{0}' is no {1}, and is ignored.", key, TypeName(type));
       continue;
     }
     logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
     types_.try_emplace(key, type);
-    KeysOf(type).push_back(key);
+    KeysOf(type).TryAdd(key, {});
   }
 }
 
@@ -165,7 +166,7 @@ void PlayerPrefsAdapter::WriteIndexes() {
       continue;
     }
     logger_.Debug("Saving all keys of type {0} to disk!", TypeName(type));
-    const std::string index = support::Join(KeysOf(type), kDelimeter);
+    const std::string index = support::Join(KeysOf(type).Keys(), kDelimeter);
     logger_.Debug("Writing type {0}: {1}", TypeName(type), index);
     Preferences::SetString(entry, index);
   }

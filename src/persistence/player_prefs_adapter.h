@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "contracts/persistence/data_store.h"
 #include "framework/logging/logger.h"
 #include "persistence/stored_values.h"
+#include "support/ordered_map.h"
 
 namespace duovex::persistence {
 
@@ -43,7 +45,10 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   void Write(std::string_view key, const StoredValue& value, bool flush) override;
 
   std::string EntryName(std::string_view key) const { return prefix_ + std::string(key); }
-  std::vector<std::string>& KeysOf(ValueType type) { return keys_[static_cast<std::size_t>(type)]; }
+  // The keys listed in one index, in their order there.
+  using KeyList = support::OrderedMap<std::string, std::monostate>;
+
+  KeyList& KeysOf(ValueType type) { return keys_[static_cast<std::size_t>(type)]; }
   StoredValue ReadNumber(const std::string& entry, ValueType type) const;
   void ListKey(std::string_view key, ValueType type);
   void ReadIndex(ValueType type);
@@ -52,7 +57,7 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   framework::Logger& logger_ = framework::Logger::Factory::Create(kClassName);
   bool only_use_strings_;
   std::string prefix_;
-  std::array<std::vector<std::string>, kValueTypeCount> keys_;
+  std::array<KeyList, kValueTypeCount> keys_;
   std::map<std::string, ValueType, std::less<>> types_;  // The index each key was last listed in.
 };
 

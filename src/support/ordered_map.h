@@ -3,38 +3,47 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "support/position_index.h"
+#include "support/seeded_hash.h"
 
 namespace duovex::support {
 
 namespace ordered_map_detail {
 
+// Text is hashed by its bytes under a key that nobody outside knows; any other key by its standard
+// hash, which only code chooses.
 template <class Key>
-struct Hash : std::hash<Key> {};
-
-// Finds a text key by any kind of text, without making a string of it.
-template <>
-struct Hash<std::string> {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>()(text);
+std::uint64_t HashOf(const Key& key) {
+  if constexpr (std::convertible_to<const Key&, std::string_view>) {
+    return SeededHash(std::string_view(key));
+  } else {
+    const std::size_t plain = std::hash<Key>()(key);
+    return SeededHash(std::string_view(reinterpret_cast<const char*>(&plain), sizeof plain));
   }
+}
+
+template <class Key>
+concept Hashable = requires(const Key& key) {
+  std::hash<Key>()(key);
 };
 
 }  // namespace ordered_map_detail
 
 // A map that keeps its keys in the order they were first added, for wherever the order shows: on
-// the wire, in a file, in a log. Past a few entries, keys that can be hashed are found through an
-// index, so that filling a map is linear; other keys are looked for one by one. A key must not be
-// changed through an iterator.
+// the wire, in a file, in a log. Once it holds a few entries, keys that can be hashed are found
+// through an index, so that filling it is linear in its keys' bytes; other keys, and those of a
+// small map, are looked for one by one. A change that throws leaves the map as it was, unless
+// moving a key or value throws. A key must not be changed through an iterator.
 template <class Key, class Value>
 class OrderedMap {
  public:
@@ -48,6 +57,15 @@ class OrderedMap {
   OrderedMap(std::initializer_list<value_type> entries) {
     for (const auto& [key, value] : entries) Set(key, value);
   }
+  OrderedMap(const OrderedMap& other)
+      : entries_(other.entries_),
+        index_(other.index_ ? std::make_unique<PositionIndex>(*other.index_) : nullptr) {}
+  OrderedMap(OrderedMap&&) noexcept = default;
+  OrderedMap& operator=(OrderedMap other) noexcept {
+    entries_.swap(other.entries_);
+    index_.swap(other.index_);
+    return *this;
+  }
 
   // The value under `key`, or null. The pointer lasts until the next addition or removal.
   template <class K>
@@ -56,8 +74,8 @@ class OrderedMap {
   }
   template <class K>
   const Value* Find(const K& key) const {
-    const auto entry = Locate(key);
-    return entry == end() ? nullptr : &entry->second;
+    const std::size_t position = Locate(key, HashFor(key));
+    return position == kNone ? nullptr : &entries_[position].second;
   }
 
   template <class K>
@@ -73,28 +91,37 @@ class OrderedMap {
 
   // Adds or replaces; a replaced key keeps its place.
   Value& Set(Key key, Value value) {
-    if (Value* existing = Find(key)) return *existing = std::move(value);
-    return Append(std::move(key), std::move(value));
+    const std::uint64_t hash = HashFor(key, true);
+    if (const std::size_t found = Locate(key, hash); found != kNone)
+      return entries_[found].second = std::move(value);
+    return Append(std::move(key), std::move(value), hash);
   }
 
   // Adds only a new key, and says whether it did.
   bool TryAdd(Key key, Value value) {
-    if (Contains(key)) return false;
-    Append(std::move(key), std::move(value));
+    const std::uint64_t hash = HashFor(key, true);
+    if (Locate(key, hash) != kNone) return false;
+    Append(std::move(key), std::move(value), hash);
     return true;
   }
 
   Value& operator[](const Key& key) {
-    if (Value* existing = Find(key)) return *existing;
-    return Append(key, Value());
+    const std::uint64_t hash = HashFor(key, true);
+    if (const std::size_t found = Locate(key, hash); found != kNone) return entries_[found].second;
+    return Append(key, Value(), hash);
   }
 
   template <class K>
   bool Remove(const K& key) {
-    const auto entry = Locate(key);
-    if (entry == entries_.cend()) return false;
-    entries_.erase(entry);
-    Reindex();
+    const std::size_t position = Locate(key, HashFor(key));
+    if (position == kNone) return false;
+    try {
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(position));
+    } catch (...) {
+      index_.reset();  // The list is no longer what the index knows; a later addition rebuilds it.
+      throw;
+    }
+    if (index_) index_->Remove(position);
     return true;
   }
 
@@ -106,7 +133,7 @@ class OrderedMap {
 
   void clear() {
     entries_.clear();
-    index_.clear();
+    index_.reset();
   }
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
@@ -118,59 +145,61 @@ class OrderedMap {
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
-  using Hash = ordered_map_detail::Hash<Key>;
-  static constexpr bool kHashable = requires(const Key& key) { Hash()(key); };
-  // Below this many entries a scan is quicker than the index, which is then left empty.
+  static constexpr std::size_t kNone = PositionIndex::kNone;
+  static constexpr bool kHashable = ordered_map_detail::Hashable<Key>;
+  // Below this many entries a scan is quicker than hashing, and there is no index.
   static constexpr std::size_t kIndexedFrom = 16;
 
-  // Whether the index can look for this kind of key.
+  // Whether the index can look for this kind of key: text for a text key, or the key's own type.
   template <class K>
   static constexpr bool kIndexable = kHashable &&
                                      (std::same_as<K, Key> ||
                                       (std::same_as<Key, std::string> &&
                                        std::convertible_to<const K&, std::string_view>));
 
+  // The key's hash where the index will be asked for it or given it, and 0 where not.
   template <class K>
-  const_iterator Locate(const K& key) const {
+  std::uint64_t HashFor(const K& key, bool adding = false) const {
     if constexpr (kIndexable<K>) {
-      if (entries_.size() >= kIndexedFrom) {
-        const auto found = index_.find(key);
-        return found == index_.end() ? end() : begin() + found->second;
-      }
+      if (index_ || (adding && entries_.size() + 1 >= kIndexedFrom))
+        return ordered_map_detail::HashOf(key);
     }
-    return std::find_if(begin(), end(), [&](const value_type& e) { return e.first == key; });
+    return 0;
   }
 
-  Value& Append(Key key, Value value) {
-    entries_.emplace_back(std::move(key), std::move(value));
-    if constexpr (kHashable) {
-      if (entries_.size() == kIndexedFrom) {
-        Reindex();
-      } else if (entries_.size() > kIndexedFrom) {
-        index_.emplace(entries_.back().first, entries_.size() - 1);
+  template <class K>
+  std::size_t Locate(const K& key, std::uint64_t hash) const {
+    if constexpr (kIndexable<K>) {
+      if (index_) {
+        return index_->Find(hash, [&](std::size_t at) { return entries_[at].first == key; });
       }
     }
+    const auto found =
+        std::find_if(begin(), end(), [&](const value_type& e) { return e.first == key; });
+    return found == end() ? kNone : static_cast<std::size_t>(found - begin());
+  }
+
+  // Everything that can throw comes before the list or the index changes.
+  Value& Append(Key key, Value value, std::uint64_t hash) {
+    std::unique_ptr<PositionIndex> built;
+    if constexpr (kHashable) {
+      if (index_) {
+        index_->Reserve(entries_.size() + 1);
+      } else if (entries_.size() + 1 >= kIndexedFrom) {
+        built = std::make_unique<PositionIndex>();
+        built->Reserve(entries_.size() + 1);
+        for (const auto& entry : entries_) built->Add(ordered_map_detail::HashOf(entry.first));
+      }
+    }
+    entries_.emplace_back(std::move(key), std::move(value));
+    if (built) index_ = std::move(built);
+    if (index_) index_->Add(hash);
     return entries_.back().second;
   }
 
-  void Reindex() {
-    if constexpr (kHashable) {
-      index_.clear();
-      if (entries_.size() < kIndexedFrom) return;
-      for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
-    }
-  }
-
-  struct NoIndex {
-    void clear() {}
-  };
-  using Index =
-      std::conditional_t<kHashable, std::unordered_map<Key, std::size_t, Hash, std::equal_to<>>,
-                         NoIndex>;
-
   std::vector<value_type> entries_;
-  // Where each key lies in the list.
-  Index index_;
+  // Where each key lies in the list, once there are enough; null before.
+  std::unique_ptr<PositionIndex> index_;
 };
 
 }  // namespace duovex::support

@@ -9,6 +9,7 @@
 #include "base/json/json_fragment.h"
 #include "base/json/json_reader.h"
 #include "support/json.h"
+#include "tests/support/hostile_json.h"
 
 namespace duovex::base::json {
 namespace {
@@ -115,6 +116,24 @@ TEST(JsonParsers, KeepTheFirstPlaceAndTheLastValueOfARepeatedKeyInAWideObject) {
     ASSERT_EQ(map.size(), 1000u);
     EXPECT_EQ(map.begin()[5].first, "k5");
     EXPECT_EQ(Json::Serialize(map.At("k5")) + Json::Serialize(map.At("k999")), "-5999");
+  }
+}
+
+// Compared with the same keys as strings in an array, which no parser needs to look up.
+TEST(JsonParsers, ReadAnObjectOfLongOrCollidingKeysAsFastAsAnArrayOfThem) {
+  const std::vector<std::string> shapes[] = {test::SharedPrefixKeys(500, 1'000),
+                                             test::OneHashKeys(3'000)};
+  const std::pair<const char*, Value (*)(std::string_view)> parsers[] = {
+      {"tree", [](std::string_view json) { return Json::Deserialize(json); }},
+      {"coroutine", [](std::string_view json) { return JsonCoroutine::Deserialize(json); }},
+      {"pull", [](std::string_view json) { return JsonReader(json).ReadObject(); }}};
+  for (const auto& keys : shapes) {
+    const std::string object = test::ObjectOf(keys);
+    const std::string array = test::ArrayOf(keys);
+    for (const auto& [name, parse] : parsers) {
+      ASSERT_EQ(parse(object).As<Map>()->size(), keys.size()) << name;
+      EXPECT_LT(test::CostRatio([&] { parse(object); }, [&] { parse(array); }), 4) << name;
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "support/text.h"
 #include "support/unicode.h"
 #include "tests/support/disk_calls.h"
+#include "tests/support/hostile_json.h"
 #include "tests/support/temp_folder.h"
 
 namespace duovex::support {
@@ -140,8 +141,36 @@ TEST(OrderedMap, KeepsItsRulesWhenLargeAndAfterRemovals) {
 }
 
 TEST(Json, RefusesAbsurdDepthAndSurvivesBadText) {
-  EXPECT_FALSE(ParseJson(std::string(50'000, '[') + std::string(50'000, ']')));
+  std::string error;
+  EXPECT_FALSE(ParseJson(std::string(50'000, '[') + std::string(50'000, ']'), &error));
+  EXPECT_EQ(error, "the JSON is nested too deeply");
+  EXPECT_FALSE(ParseJson(R"({"a":1,})", &error));
+  EXPECT_EQ(error,
+            "[json.exception.parse_error.101] parse error at line 1, column 8: syntax error "
+            "while parsing object key - unexpected '}'; expected string literal");
   EXPECT_EQ(DumpJson("\xFF"), "\"\uFFFD\"");
+}
+
+// A repeated key keeps its first place and its last value, in a small object or a wide one.
+TEST(Json, ReadsWideObjectsAsTheLibraryDoes) {
+  for (const int count : {3, 1'000}) {
+    std::string json = R"({"k1":{"old":1},)";
+    for (int i = 0; i < count; ++i)
+      json += "\"k" + std::to_string(i) + "\":[" + std::to_string(i) + "],";
+    json += R"("k1":{"new":[true,null,"x",-1,2.5,18446744073709551615]}})";
+    EXPECT_EQ(ParseJson(json), JsonValue::parse(json));
+    EXPECT_EQ(ParseJson(json)->begin().key(), "k1");
+  }
+}
+
+// Compared with the same keys as strings in an array, which the reader need not look up.
+TEST(Json, ReadsAWideObjectAsFastAsAnArrayOfItsKeys) {
+  for (const auto& keys : {test::OrdinaryKeys(5'000), test::SharedPrefixKeys(500, 1'000)}) {
+    const std::string object = test::ObjectOf(keys);
+    const std::string array = test::ArrayOf(keys);
+    ASSERT_EQ(ParseJson(object)->size(), keys.size());
+    EXPECT_LT(test::CostRatio([&] { ParseJson(object); }, [&] { ParseJson(array); }), 4);
+  }
 }
 
 TEST(Callbacks, EndWithTheirOwner) {
