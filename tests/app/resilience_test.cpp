@@ -116,6 +116,7 @@ TEST(HugeReplies, AreRefusedWithoutFreezingTheGame) {
       {.settings = {{"hosts.content", server.Url()}, {"hosts.parentApi", server.Url()}}});
   app.Start();
   app.SettleNetwork();
+  EXPECT_TRUE(app.Log().Contains("Failed Age Gate Location API"));
   EXPECT_TRUE(app.Log().Contains("The file is too large"));
   EXPECT_FALSE(GameServices::GetNetConfig().HasKey("motto"));
 }
