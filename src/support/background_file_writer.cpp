@@ -22,14 +22,22 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 void BackgroundFileWriter::Write(Content content) {
   {
     const std::lock_guard lock(mutex_);
-    waiting_ = std::move(content);
+    waiting_ = {.content = std::move(content)};
+  }
+  wake_.notify_one();
+}
+
+void BackgroundFileWriter::Append(std::string text) {
+  {
+    const std::lock_guard lock(mutex_);
+    waiting_.appended += text;
   }
   wake_.notify_one();
 }
 
 std::error_code BackgroundFileWriter::Wait() {
   std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return !waiting_ && !busy_; });
+  idle_.wait(lock, [this] { return waiting_.Empty() && !busy_; });
   return latest_;
 }
 
@@ -41,28 +49,42 @@ std::vector<std::error_code> BackgroundFileWriter::TakeResults() {
 void BackgroundFileWriter::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return waiting_ || stopping_; });
-    if (!waiting_) return;
-    const Content content = *std::exchange(waiting_, std::nullopt);
+    wake_.wait(lock, [this] { return !waiting_.Empty() || stopping_; });
+    if (waiting_.Empty()) return;
+    const Change change = std::exchange(waiting_, {});
     busy_ = true;
     lock.unlock();
-    WriteNow(content);
+    WriteNow(change);
     lock.lock();
     busy_ = false;
-    if (!waiting_) idle_.notify_all();
+    if (waiting_.Empty()) idle_.notify_all();
   }
 }
 
-void BackgroundFileWriter::WriteNow(const Content& content) {
-  std::string text = content();
+void BackgroundFileWriter::WriteNow(const Change& change) {
+  const std::error_code error =
+      change.content ? Replace(*change.content, change.appended) : Add(change.appended);
+  const std::lock_guard lock(mutex_);
+  latest_ = error;
+  results_.push_back(error);
+}
+
+std::error_code BackgroundFileWriter::Replace(const Content& content, const std::string& appended) {
+  std::string text = content() + appended;
   std::error_code error;
   // Unchanged, the file is as good as written.
   if (text != on_disk_ || !std::filesystem::exists(path_, error))
     error = WriteFileAtomically(path_, text);
+  failed_ = error;
   if (!error) on_disk_ = std::move(text);
-  const std::lock_guard lock(mutex_);
-  latest_ = error;
-  results_.push_back(error);
+  return error;
+}
+
+std::error_code BackgroundFileWriter::Add(const std::string& text) {
+  if (failed_) return failed_;
+  failed_ = AppendToFile(path_, text, Durability::Synced);
+  on_disk_.reset();
+  return failed_;
 }
 
 }  // namespace duovex::support

@@ -12,11 +12,13 @@
 
 namespace duovex::support {
 
-// Replaces one file whole on a thread of its own, so that whoever hands over a new content never
-// waits for the disk. Each write is a synced WriteFileAtomically. Contents are written in the order
-// handed over, except that one still waiting when a newer one arrives is dropped for it, as each
-// content is the whole file. A content equal to what the file last received is not written, unless
-// the file has gone since.
+// Replaces one file whole, or adds to its end, on a thread of its own, so that whoever hands over a
+// change never waits for the disk. Each replacement is a synced WriteFileAtomically, each addition
+// a synced append. Changes are written in the order handed over, except that a content still
+// waiting when a newer one arrives is dropped for it, as each content is the whole file, and the
+// additions waiting are joined into one. A content equal to what the file last received is not
+// written, unless the file has gone since. After a failed write no addition is made until a
+// replacement succeeds, so nothing is added to a file that lacks what came before.
 //
 // One thread owns the writer and makes every call. The contents are made and written on the
 // writer's own thread.
@@ -33,6 +35,7 @@ class BackgroundFileWriter {
   ~BackgroundFileWriter();
 
   void Write(Content content);
+  void Append(std::string text);
   // Blocks until everything handed over is written, and gives the error of the latest write.
   std::error_code Wait();
   // The outcome of each write finished since the last call, oldest first; success, or a content
@@ -40,20 +43,30 @@ class BackgroundFileWriter {
   std::vector<std::error_code> TakeResults();
 
  private:
+  // What waits to be written: a whole content, and what follows it.
+  struct Change {
+    std::optional<Content> content;
+    std::string appended;
+    bool Empty() const { return !content && appended.empty(); }
+  };
+
   void Run();
-  void WriteNow(const Content& content);
+  void WriteNow(const Change& change);
+  std::error_code Replace(const Content& content, const std::string& appended);
+  std::error_code Add(const std::string& text);
 
   const std::filesystem::path path_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;
-  std::optional<Content> waiting_;
+  Change waiting_;
   bool busy_ = false;
   bool stopping_ = false;
   std::error_code latest_;
   std::vector<std::error_code> results_;
   // Touched by the writer's thread alone.
   std::optional<std::string> on_disk_;
+  std::error_code failed_;
   std::thread thread_;
 };
 

@@ -58,6 +58,10 @@ class BufferFixture : public SdkFixture {
     buffer->KickQueue();
   }
 
+  void Settle() const override {
+    if (buffer) buffer->SaveNow();
+  }
+
   // Steps frames in real time, since a worker thread keeps no other.
   bool Eventually(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -187,6 +191,7 @@ TEST_F(BufferFileTest, AddingAnEventOfflineDoesNotReplaceTheFile) {
   buffer->Send(Named("a"));
   Answer(false);
   buffer->Send(Named("b"));
+  buffer->SaveNow();
   const auto link = harness.DataFolder() / "link";
   std::filesystem::create_hard_link(BufferFile(), link);
 
@@ -221,11 +226,12 @@ TEST_F(BufferFileTest, AFailedRewriteKeepsTheOldFileAndIsMadeUpFor) {
   Open();
   buffer->Send(Named("a"));
   buffer->Send(Named("b"));
+  buffer->SaveNow();
   const auto obstacle = support::TemporaryPathOf(BufferFile());
   std::filesystem::create_directories(obstacle / "in the way");
   Answer(true);
-  EXPECT_TRUE(harness.Log().Contains("Failed to write buffer"));
   EXPECT_THAT(BufferedNames(), ElementsAre("a", "b"));
+  EXPECT_TRUE(harness.Log().Contains("Failed to write buffer"));
 
   std::filesystem::remove_all(obstacle);
   buffer->Send(Named("c"));

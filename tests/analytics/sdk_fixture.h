@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/sdk/event.h"
+#include "analytics/sdk/ka.h"
 #include "analytics/sdk/kanalytics.h"
 #include "framework/file/dictionary_file.h"
 #include "framework/json/json.h"
@@ -30,11 +31,15 @@ inline Names NamesOf(const std::vector<Event>& events) {
 // Lets a test look at the SDK's buffer file, which with no server holds every event.
 class SdkFixture : public test::ServiceFixture {
  protected:
+  // Waits until the buffer has written what it was given.
+  virtual void Settle() const { KA::SaveNow(); }
+
   std::filesystem::path BufferFile() const {
     return harness.DataFolder() / KAnalytics::kBufferFilename;
   }
 
   std::vector<Event> Buffered() const {
+    Settle();
     const auto cipher = framework::DictionaryFile::MakeConverter();
     std::vector<Event> events;
     for (const auto& line :

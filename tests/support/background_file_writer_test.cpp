@@ -81,6 +81,27 @@ TEST_F(WriterThread, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
   EXPECT_TRUE(writer.TakeResults().empty());
 }
 
+TEST_F(WriterThread, AdditionsFollowTheirContentInOrderAndNoneFollowsAFailedOne) {
+  BackgroundFileWriter writer(file, std::nullopt);
+  writer.Write(Text("a\n"));
+  for (const char* line : {"b\n", "c\n"}) writer.Append(line);
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_EQ(ReadFile(file), "a\nb\nc\n");
+
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  writer.Append("d\n");
+  EXPECT_TRUE(writer.Wait());
+  std::filesystem::remove(file);
+  writer.Append("e\n");
+  EXPECT_TRUE(writer.Wait()) << "the file lacks d";
+  EXPECT_FALSE(std::filesystem::exists(file));
+  writer.Write(Text("a\nd\ne\n"));
+  writer.Append("f\n");
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_EQ(ReadFile(file), "a\nd\ne\nf\n");
+}
+
 TEST_F(WriterThread, StoppingWritesWhatWasHandedOver) {
   const test::DiskCalls disk(folder.Path(), 20ms);
   {

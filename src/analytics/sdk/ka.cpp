@@ -111,6 +111,8 @@ void KA::ProcessNewIDFA(const KAConfig::Text& idfa) {
 
 bool KA::HasPendingEvents() { return Core() && Core()->HasPendingEvents(); }
 
+bool KA::SaveNow() { return Core() && Core()->SaveNow(); }
+
 void KA::DestroyAnalyticsData() {
   Log().Warn("Analytics data will be destroyed");
   if (KAnalytics* core = Core()) return core->DestroyAnalyticsData();

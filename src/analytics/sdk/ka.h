@@ -46,6 +46,8 @@ class KA {
   static void ProcessNewIDFA(const KAConfig::Text& idfa);
 
   static bool HasPendingEvents();
+  // Waits until every event tracked so far is on the disk, and says whether it got there.
+  static bool SaveNow();
   // Works before Init too.
   static void DestroyAnalyticsData();
 };

@@ -125,7 +125,10 @@ void KAnalytics::KillSession() {
 
 void KAnalytics::OnPause(bool paused) {
   if (std::exchange(is_paused_, paused) == paused) return;
-  paused ? KillSession() : InitSession();
+  if (!paused) return InitSession();
+  KillSession();
+  // A paused app may be ended without another word.
+  if (buffer_) buffer_->SaveNow();
 }
 
 void KAnalytics::Terminate() {

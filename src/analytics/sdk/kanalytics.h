@@ -65,6 +65,7 @@ class KAnalytics {
   std::optional<Event> CreateServerRevenueEvent(int amount, const contracts::EventData& parameters);
   void ProcessNewIDFA(const std::string& idfa);
   bool HasPendingEvents() const { return buffer_ && buffer_->HasPendingEvents(); }
+  bool SaveNow() { return buffer_ && buffer_->SaveNow(); }
 
   // From here on nothing is recorded, sent or written.
   void DestroyAnalyticsData();

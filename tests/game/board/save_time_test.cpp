@@ -64,5 +64,19 @@ TEST_F(SaveTimeTest, AClearAnUndoAndAMoveTakeNoFrameLongerThanASixtiethOfASecond
   EXPECT_EQ(Board().GetGameData(), played);
 }
 
+// With the real analytics, which keeps every event in a file until the server has it.
+TEST(SaveTime, AnEventTrackedInPlayWaitsForNoSyncButAPauseWaitsForIt) {
+  GameHarness app;
+  app.Start();
+  const DiskCalls disk(app.DataFolder(), 30ms);
+  GameServices::GetAnalytics().TrackEvent("tapped");
+  app.Wait(0.5);
+  EXPECT_EQ(disk.OwnThreadSyncTime(), 0ns);
+
+  app.Minimize();
+  app.Step();
+  EXPECT_THAT(disk.Calls(), Contains("sync kelvra_analytics_buffer"));
+}
+
 }  // namespace
 }  // namespace duovex::test

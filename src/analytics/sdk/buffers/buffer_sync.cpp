@@ -10,6 +10,7 @@ BufferSync::BufferSync(const BufferSetup& setup)
       config_(setup.config),
       http_adapter_(setup.http_adapter),
       queue_(setup.file, setup.key, logger_),
+      writer_(setup.file, std::nullopt),
       is_sdk_online_(KAConfig::kClientOnline) {
   logger_.Info("Buffer created");
   queue_.Load();
@@ -20,13 +21,40 @@ void BufferSync::Send(Event event) {
   EventUtils::AddEventCreateClientTimestampToPayload(event);
   EventUtils::AddOnlineStatusToPayload(event, is_sdk_online_);
   queue_.Append(event);
-  queue_.Save();
+  Save();
   SendFirstInQueue();
 }
 
 void BufferSync::Persist() {
   queue_.RequireRewrite();
-  queue_.Save();
+  Save();
+}
+
+bool BufferSync::SaveNow() {
+  Save();
+  writer_.Wait();
+  return TakeResults();
+}
+
+void BufferSync::Save() {
+  TakeResults();
+  EventQueue::FileChange change = queue_.TakeFileChange();
+  if (change.replace) {
+    writer_.Write([text = std::move(change.text)] { return text; });
+  } else if (!change.text.empty()) {
+    writer_.Append(std::move(change.text));
+  }
+}
+
+// A file that failed stays failed until it is replaced, so the latest outcome says it all.
+bool BufferSync::TakeResults() {
+  const std::vector<std::error_code> results = writer_.TakeResults();
+  for (const std::error_code& error : results) {
+    if (error) logger_.Error("Failed to write buffer: {0}", error.message());
+  }
+  if (results.empty() || !results.back()) return true;
+  queue_.RequireRewrite();
+  return false;
 }
 
 void BufferSync::SendFirstInQueue() {
@@ -41,7 +69,7 @@ void BufferSync::OnSuccess() {
   is_sdk_online_ = KAConfig::kClientOnline;
   queue_.RemoveHead();
   is_in_progress_ = false;
-  queue_.Save();
+  Save();
   SendFirstInQueue();
 }
 
