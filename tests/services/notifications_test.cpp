@@ -6,6 +6,7 @@
 #include "platform/notifications/desktop_notifications.h"
 #include "services/notifications/notification_provider.h"
 #include "support/files.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/fakes/fake_high_score.h"
 #include "tests/support/service_fixture.h"
 
@@ -59,6 +60,15 @@ TEST_F(NotificationsTest, AStartAfterAKillInTheBackgroundCancelsWhatThatPauseSch
   harness.Clock().Advance(86400 - 60);
   BootReminders();
   EXPECT_EQ(Pending(), support::JsonValue::object());
+}
+
+TEST_F(NotificationsTest, AStartWithNothingPendingWritesNothing) {
+  BootReminders();
+  KillAndRestart();
+  const test::DiskCalls disk(harness.DataFolder());
+  BootReminders();
+  EXPECT_EQ(Pending().size(), 0u);
+  EXPECT_TRUE(disk.Calls().empty()) << testing::PrintToString(disk.Calls());
 }
 
 TEST_F(NotificationsTest, NothingIsScheduledWhileDisabled) {

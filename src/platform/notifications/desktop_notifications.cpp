@@ -8,7 +8,8 @@ namespace duovex::platform {
 
 DesktopNotifications::DesktopNotifications(const std::filesystem::path& data_folder)
     : file_(data_folder / kFileName) {
-  const auto stored = support::ParseJson(support::ReadFile(file_).value_or(""));
+  saved_ = support::ReadFile(file_).value_or("");
+  const auto stored = support::ParseJson(saved_);
   if (!stored || !stored->is_object()) return;
   // Those whose time has come would have been shown by now.
   for (const auto& [id, entry] : stored->items()) {
@@ -41,9 +42,15 @@ void DesktopNotifications::CancelAll() {
   Save();
 }
 
-void DesktopNotifications::Save() const {
-  const auto error = support::WriteFileAtomically(file_, support::DumpJson(pending_, 2));
-  if (error) engine::Console::LogWarning("Cannot write " + file_.string() + ": " + error.message());
+void DesktopNotifications::Save() {
+  std::string text = support::DumpJson(pending_, 2);
+  std::error_code ignored;
+  if (text == saved_ && std::filesystem::exists(file_, ignored)) return;
+  if (const auto error = support::WriteFileAtomically(file_, text)) {
+    engine::Console::LogWarning("Cannot write " + file_.string() + ": " + error.message());
+  } else {
+    saved_ = std::move(text);
+  }
 }
 
 }  // namespace duovex::platform

@@ -21,9 +21,12 @@ class DesktopNotifications : public ILocalNotifications {
   void CancelAll() override;
 
  private:
-  void Save() const;
+  // Writes the pending list unless the file holds it already, so a start that cancels nothing
+  // costs no synced write.
+  void Save();
 
   std::filesystem::path file_;
+  std::string saved_;
   std::string activity_class_;
   support::JsonValue pending_ = support::JsonValue::object();
 };
