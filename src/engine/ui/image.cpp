@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "engine/graphics/painter.h"
@@ -47,6 +48,14 @@ void KeepSector(Bitmap& bitmap, float amount) {
         bitmap.Pixels()[y * bitmap.Width() + x] &= 0xFFFFFF;
     }
   }
+}
+
+// A pie is redrawn only when its rim moves by a pixel. The steps fall on the eighths, where the
+// pie shows exactly its amount.
+float VisibleSector(float amount, Vec2 pixels) {
+  const float rim = static_cast<float>(kPi) * std::max(pixels.x, pixels.y);
+  const float steps = 8 * std::max(1.f, std::ceil(rim / 8));
+  return std::min(std::round(amount * steps) / steps, 1.f);
 }
 
 Rect FitInto(const Rect& box, Vec2 size) {
@@ -120,7 +129,9 @@ void Image::Draw(Painter& painter) {
   if (rect.Empty() || fill_amount <= 0) return;
   if (sprite && mode == Mode::Fit) rect = FitInto(rect, sprite.NaturalSize());
 
-  const float sector = fill == Fill::Radial ? std::min(fill_amount, 1.f) : 1;
+  const float sector =
+      fill == Fill::Radial ? VisibleSector(fill_amount, painter.PixelSize(rect)) : 1;
+  if (sector <= 0) return;
   const bool composed =
       sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
   std::shared_ptr<const Picture> picture = sprite.GetPicture();
