@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "engine/core/singleton.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/vector_drawing.h"
 #include "engine/scene/object.h"
@@ -78,6 +80,7 @@ struct Image::Look : Picture {
   };
 
   explicit Look(Recipe from) : recipe(std::move(from)) {}
+  static std::shared_ptr<const Look> Share(const Recipe& recipe);
 
   Vec2 NaturalSize() const override { return recipe.size; }
 
@@ -124,6 +127,22 @@ struct Image::Look : Picture {
   Recipe recipe;
 };
 
+// Images that look alike share one picture, and with it the renderer's texture: a page of tiles
+// needs one rim, not one for each tile.
+std::shared_ptr<const Image::Look> Image::Look::Share(const Recipe& recipe) {
+  struct Shared {
+    std::vector<std::weak_ptr<const Look>> looks;
+  };
+  auto& looks = Singleton<Shared>().looks;
+  std::erase_if(looks, [](const auto& look) { return look.expired(); });
+  for (const auto& known : looks) {
+    if (auto look = known.lock(); look->recipe == recipe) return look;
+  }
+  auto look = std::make_shared<const Look>(recipe);
+  looks.push_back(look);
+  return look;
+}
+
 void Image::Draw(Painter& painter) {
   Rect rect = Owner().LocalRect();
   if (rect.Empty() || fill_amount <= 0) return;
@@ -138,7 +157,7 @@ void Image::Draw(Painter& painter) {
   if (composed || sector < 1) {
     const Look::Recipe recipe{sprite,        mode,          rect.Size(), slice_border,
                               corner_radius, outline_width, sector};
-    if (!look_ || look_->recipe != recipe) look_ = std::make_shared<Look>(recipe);
+    if (!look_ || look_->recipe != recipe) look_ = Look::Share(recipe);
     picture = look_;
   }
 
