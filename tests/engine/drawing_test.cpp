@@ -2,10 +2,12 @@
 
 #include "engine/core/device.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/motion/tween.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine_harness.h"
 
@@ -85,6 +87,21 @@ TEST(Drawing, AFrameInWhichNothingChangedIsNotDrawn) {
   label.text = "2";
   app.Step(5);
   EXPECT_EQ(app.Engine().FramesDrawn(), drawn + 1);
+}
+
+TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
+  test::EngineHarness app;
+  Object& canvas = AddCanvas();
+  for (const float x : {-300.f, 0.f, 300.f}) {
+    AddShape(canvas, "Rim", Centered({200, 300}, {x, 0}), kRed, 40).outline_width = 10;
+  }
+  AddShape(canvas, "Other", Centered({200, 300}, {0, 400}), kRed, 30).outline_width = 10;
+  UpdateLayout(Scene::Root());
+  const DrawList list = Compose(Camera::Main(), {0, 0, 540, 960});
+  ASSERT_EQ(list.commands.size(), 4u);
+  EXPECT_EQ(list.commands[0].picture, list.commands[1].picture);
+  EXPECT_EQ(list.commands[0].picture, list.commands[2].picture);
+  EXPECT_NE(list.commands[0].picture, list.commands[3].picture);
 }
 
 TEST(Drawing, AWideWindowIsLetterboxed) {

@@ -1,11 +1,8 @@
 #include "engine/graphics/camera.h"
 
-#include <stdexcept>
-
 #include "engine/core/device.h"
 #include "engine/engine_state.h"
 #include "engine/graphics/renderer.h"
-#include "engine/graphics/surface.h"
 #include "engine/ui/layout.h"
 
 namespace duovex::engine {
@@ -23,13 +20,7 @@ Vec2 Camera::WorldToScreen(Vec2 world_point) const {
 }
 
 Bitmap Camera::Render(int width, int height) const {
-  // Without an alpha channel, so that blending cannot leave the picture translucent.
-  const Surface target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
-                       SDL_FreeSurface);
-  SDL_Renderer* software = target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr;
-  if (!software) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
-
-  Renderer renderer(software);
+  Renderer renderer = Renderer::OffScreen(width, height);
   UpdateLayout(Scene::Root());
   renderer.Draw(Compose(*this, {0, 0, width, height}), Renderer::Quality::Sharp);
   return renderer.ReadPixels();

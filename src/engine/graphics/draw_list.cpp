@@ -1,5 +1,8 @@
 #include "engine/graphics/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/scene_items.h"
@@ -31,6 +34,52 @@ std::optional<Rect> MaskRect(const SpriteMask* mask) {
 }
 
 }  // namespace
+
+// A turned picture stays within the circle around its area, and smoothing may spill one pixel
+// further.
+PixelRect DrawCommand::Reach() const {
+  PixelRect reach = area;
+  if (angle != 0) {
+    const int side = static_cast<int>(std::ceil(std::hypot(area.width, area.height)));
+    reach = {area.x + (area.width - side) / 2, area.y + (area.height - side) / 2, side, side};
+  }
+  reach = {reach.x - 1, reach.y - 1, reach.width + 2, reach.height + 2};
+  return reach.Intersection(clip);
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+  const int left = std::max(x, other.x);
+  const int top = std::max(y, other.y);
+  const int right = std::min(x + width, other.x + other.width);
+  const int bottom = std::min(y + height, other.y + other.height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+  if (other.Empty()) return *this;
+  if (Empty()) return other;
+  const int left = std::min(x, other.x);
+  const int top = std::min(y, other.y);
+  return {left, top, std::max(x + width, other.x + other.width) - left,
+          std::max(y + height, other.y + other.height) - top};
+}
+
+std::optional<PixelRect> Difference(const DrawList& before, const DrawList& after) {
+  if (before.background != after.background) return std::nullopt;
+  const auto& old = before.commands;
+  const auto& now = after.commands;
+  const std::size_t shorter = std::min(old.size(), now.size());
+  std::size_t common = 0;
+  while (common < shorter && old[common] == now[common]) ++common;
+  std::size_t tail = 0;
+  while (tail < shorter - common && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+    ++tail;
+
+  PixelRect changed;
+  for (std::size_t i = common; i < old.size() - tail; ++i) changed = changed.Union(old[i].Reach());
+  for (std::size_t i = common; i < now.size() - tail; ++i) changed = changed.Union(now[i].Reach());
+  return changed;
+}
 
 DrawList Compose(const Camera& camera, PixelRect viewport) {
   const Vec2 output{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};

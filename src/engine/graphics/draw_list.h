@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -17,6 +18,11 @@ struct PixelRect {
   int width = 0;
   int height = 0;
 
+  bool Empty() const { return width <= 0 || height <= 0; }
+  PixelRect Intersection(const PixelRect& other) const;
+  // The smallest rectangle holding both; an empty one adds nothing.
+  PixelRect Union(const PixelRect& other) const;
+
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -29,6 +35,9 @@ struct DrawCommand {
   float angle = 0;
   Color color;
 
+  // The pixels it may touch.
+  PixelRect Reach() const;
+
   bool operator==(const DrawCommand&) const = default;
 };
 
@@ -40,6 +49,10 @@ struct DrawList {
 
   bool operator==(const DrawList&) const = default;
 };
+
+// Where the pictures of two lists may differ: the reach of the commands outside their common
+// beginning and end. Nothing when the whole output differs.
+std::optional<PixelRect> Difference(const DrawList& before, const DrawList& after);
 
 // What the camera sees, with its canvases, fitted into the viewport.
 DrawList Compose(const Camera& camera, PixelRect viewport);

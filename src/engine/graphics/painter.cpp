@@ -56,6 +56,11 @@ void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& re
   }
 }
 
+Vec2 Painter::PixelSize(const Rect& rect) const {
+  const Vec2 scale = (view_ * item_.transform).scale;
+  return rect.Size() * Vec2{std::abs(scale.x), std::abs(scale.y)};
+}
+
 PixelRect Painter::Snap(const Rect& area, bool picture, float gap) const {
   if (gap > 0) {
     const PixelRect cell =

@@ -20,6 +20,9 @@ class Painter {
   void Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
             float rotation = 0);
 
+  // How large the rectangle, in the object's units, comes out in the output's pixels.
+  Vec2 PixelSize(const Rect& rect) const;
+
   // See SpriteRenderer::grid_gap.
   void SetGridGap(float gap) { grid_gap_ = gap; }
 

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace duovex::engine {
 namespace {
 
@@ -19,7 +23,23 @@ void SetDrawColor(SDL_Renderer* renderer, std::uint32_t rgb, Uint8 alpha) {
 Renderer::Renderer(SDL_Renderer* renderer)
     : renderer_(renderer, SDL_DestroyRenderer),
       textures_(renderer),
-      white_(Sprite::FromBitmap(Bitmap(2, 2, 0xFFFFFFFF))) {}
+      white_(Sprite::FromBitmap(Bitmap(2, 2, 0xFFFFFFFF))) {
+  // SDL's own drawing goes straight into the window's pixels; a graphics card's may swap buffers.
+  SDL_RendererInfo info;
+  keeps_frame_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+Renderer Renderer::OffScreen(int width, int height) {
+  // Without an alpha channel, so that blending cannot leave the picture translucent.
+  std::shared_ptr<SDL_Surface> target(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888),
+      SDL_FreeSurface);
+  SDL_Renderer* software = target ? SDL_CreateSoftwareRenderer(target.get()) : nullptr;
+  if (!software) throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
+  Renderer renderer(software);
+  renderer.target_ = std::move(target);
+  return renderer;
+}
 
 PixelRect Renderer::OutputSize() const {
   PixelRect size;
@@ -27,16 +47,24 @@ PixelRect Renderer::OutputSize() const {
   return size;
 }
 
-bool Renderer::Draw(const DrawList& list, Quality quality) {
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+bool Renderer::Draw(const DrawList& list, Quality quality, std::optional<PixelRect> area) {
   SetDrawColor(renderer_.get(), list.background.ToRgb(), 255);
-  SDL_RenderClear(renderer_.get());
+  const SDL_Rect redrawn = ToSdl(area.value_or(PixelRect{}));
+  SDL_RenderSetClipRect(renderer_.get(), area ? &redrawn : nullptr);
+  area ? SDL_RenderFillRect(renderer_.get(), &redrawn) : SDL_RenderClear(renderer_.get());
 
   bool sharp = true;
-  PixelRect clip;
+  std::optional<PixelRect> clip;
   for (const DrawCommand& command : list.commands) {
-    if (std::exchange(clip, command.clip) != command.clip) {
-      const SDL_Rect rect = ToSdl(clip);
+    const PixelRect within = area ? command.clip.Intersection(*area) : command.clip;
+    if (area && command.Reach().Intersection(*area).Empty()) {
+      // Kept, so that the cache does not free what the next frame may draw again.
+      textures_.Keep(command.picture ? command.picture : white_.GetPicture(), command.color.ToRgb(),
+                     command.area.width, command.area.height);
+      continue;
+    }
+    if (std::exchange(clip, within) != within) {
+      const SDL_Rect rect = ToSdl(within);
       SDL_RenderSetClipRect(renderer_.get(), &rect);
     }
     sharp &= Execute(command, quality);

@@ -44,6 +44,12 @@ TextureCache::Found TextureCache::Get(const std::shared_ptr<const Picture>& pict
   return {entry->texture.get(), exact, entry->opaque};
 }
 
+void TextureCache::Keep(const std::shared_ptr<const Picture>& picture, std::uint32_t rgb, int width,
+                        int height) {
+  const auto known = entries_.find({picture.get(), rgb, width, height});
+  if (known != entries_.end()) known->second.used_in = frame_;
+}
+
 // The smallest texture of this picture and colour that needs little or no enlarging.
 TextureCache::Entry* TextureCache::Near(const Key& key) {
   const auto [picture, rgb, width, height] = key;

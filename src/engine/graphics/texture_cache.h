@@ -30,6 +30,10 @@ class TextureCache {
   Found Get(const std::shared_ptr<const Picture>& picture, std::uint32_t rgb, int width, int height,
             bool may_approximate);
 
+  // Counts a texture as used in this frame, if it is there.
+  void Keep(const std::shared_ptr<const Picture>& picture, std::uint32_t rgb, int width,
+            int height);
+
   // Frees the textures of pictures that are gone, and the oldest when too many lie unused.
   void EndFrame();
 

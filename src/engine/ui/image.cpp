@@ -1,8 +1,11 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "engine/core/singleton.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/vector_drawing.h"
 #include "engine/scene/object.h"
@@ -49,6 +52,14 @@ void KeepSector(Bitmap& bitmap, float amount) {
   }
 }
 
+// A pie is redrawn only when its rim moves by a pixel. The steps fall on the eighths, where the
+// pie shows exactly its amount.
+float VisibleSector(float amount, Vec2 pixels) {
+  const float rim = static_cast<float>(kPi) * std::max(pixels.x, pixels.y);
+  const float steps = 8 * std::max(1.f, std::ceil(rim / 8));
+  return std::min(std::round(amount * steps) / steps, 1.f);
+}
+
 Rect FitInto(const Rect& box, Vec2 size) {
   return Rect::Around(box.Center(), size * std::min(box.width / size.x, box.height / size.y));
 }
@@ -69,6 +80,7 @@ struct Image::Look : Picture {
   };
 
   explicit Look(Recipe from) : recipe(std::move(from)) {}
+  static std::shared_ptr<const Look> Share(const Recipe& recipe);
 
   Vec2 NaturalSize() const override { return recipe.size; }
 
@@ -115,19 +127,37 @@ struct Image::Look : Picture {
   Recipe recipe;
 };
 
+// Images that look alike share one picture, and with it the renderer's texture: a page of tiles
+// needs one rim, not one for each tile.
+std::shared_ptr<const Image::Look> Image::Look::Share(const Recipe& recipe) {
+  struct Shared {
+    std::vector<std::weak_ptr<const Look>> looks;
+  };
+  auto& looks = Singleton<Shared>().looks;
+  std::erase_if(looks, [](const auto& look) { return look.expired(); });
+  for (const auto& known : looks) {
+    if (auto look = known.lock(); look->recipe == recipe) return look;
+  }
+  auto look = std::make_shared<const Look>(recipe);
+  looks.push_back(look);
+  return look;
+}
+
 void Image::Draw(Painter& painter) {
   Rect rect = Owner().LocalRect();
   if (rect.Empty() || fill_amount <= 0) return;
   if (sprite && mode == Mode::Fit) rect = FitInto(rect, sprite.NaturalSize());
 
-  const float sector = fill == Fill::Radial ? std::min(fill_amount, 1.f) : 1;
+  const float sector =
+      fill == Fill::Radial ? VisibleSector(fill_amount, painter.PixelSize(rect)) : 1;
+  if (sector <= 0) return;
   const bool composed =
       sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
   std::shared_ptr<const Picture> picture = sprite.GetPicture();
   if (composed || sector < 1) {
     const Look::Recipe recipe{sprite,        mode,          rect.Size(), slice_border,
                               corner_radius, outline_width, sector};
-    if (!look_ || look_->recipe != recipe) look_ = std::make_shared<Look>(recipe);
+    if (!look_ || look_->recipe != recipe) look_ = Look::Share(recipe);
     picture = look_;
   }
 

@@ -183,7 +183,9 @@ PixelRect Window::Viewport() const {
 
 void Window::Show(DrawList list) {
   if (shown_ == list) return;
-  const bool sharp = renderer_->Draw(list, Renderer::Quality::Quick);
+  const std::optional<PixelRect> changed =
+      shown_ && renderer_->KeepsFrame() ? Difference(*shown_, list) : std::nullopt;
+  const bool sharp = renderer_->Draw(list, Renderer::Quality::Quick, changed);
   renderer_->Present();
   ++frames_drawn_;
   shown_ = sharp ? std::optional(std::move(list)) : std::nullopt;

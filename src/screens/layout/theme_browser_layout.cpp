@@ -35,23 +35,46 @@ constexpr Vec2 kPictureSize{297, 528};
 constexpr Vec2 kCellSize = kPictureSize + Vec2{kRim - 1, kRim - 1} * 2;
 
 // Dresses a tile in its own theme. That waits until the tile first appears, so starting the game
-// reads only the theme in use.
+// reads only the theme in use. Its picture is held only while the tile is on screen or a row away,
+// so the page costs what it shows.
 class TileLook : public engine::Component {
  public:
   ThemeSelector* tile = nullptr;
   engine::Image* picture = nullptr;
   engine::Image* pill = nullptr;
   engine::Text* title = nullptr;
+  // The scrolling window onto the tiles.
+  const Object* view = nullptr;
 
  protected:
   void Awake() override {
     const ThemeDesign design = ThemeDesign::Load(tile->theme);
     const ThemePalette& palette = design.palette;
-    picture->sprite = PreviewSprite(design);
     title->text = design.title;
     title->color = Legible(palette.ink, palette.background, kTextContrast);
     tile->days_left_text->color = title->color;
     pill->color = Legible(palette.play, engine::kWhite);
+  }
+
+  void Update() override {
+    const bool near = IsNearScreen();
+    if (near && !picture->sprite) picture->sprite = PreviewSprite(ThemeDesign::Load(tile->theme));
+    if (!near && picture->sprite) picture->sprite = {};
+  }
+
+  void OnDisable() override { picture->sprite = {}; }
+
+ private:
+  bool IsNearScreen() const {
+    using engine::Screen;
+    const engine::Rect shown =
+        view->WorldRect().Intersection({0, 0, Screen::kWidth, Screen::kHeight});
+    if (shown.Empty()) return false;
+    const Vec2 row{0, 2 * kCellSize.y};
+    return !Owner()
+                .WorldRect()
+                .Intersection(engine::Rect::Around(shown.Center(), shown.Size() + row))
+                .Empty();
   }
 };
 
@@ -63,7 +86,7 @@ Ink RimInk(Theme theme) {
   };
 }
 
-ThemeSelector& AddThemeTile(Object& grid, Theme theme) {
+ThemeSelector& AddThemeTile(Object& grid, const Object& view, Theme theme) {
   engine::Button& whole =
       AddButton(grid, support::EnumName(theme), engine::Centered(kCellSize), engine::kTransparent);
   whole.tints.hovered = engine::kWhite;
@@ -73,6 +96,7 @@ ThemeSelector& AddThemeTile(Object& grid, Theme theme) {
   tile.theme = theme;
   tile.container_button = &whole;
   look.tile = &tile;
+  look.view = &view;
 
   look.picture = &AddIcon(root, "Picture", engine::Centered(kPictureSize), {});
   engine::Image& rim = AddShape(root, "Rim", Stretched(), engine::kWhite, kTileRadius);
@@ -110,7 +134,7 @@ void AddTiles(ThemeBrowser& browser, Object& page) {
   Object& grid = browser.scroll_view->Content();
   grid.Add<engine::GridLayout>(3, kCellSize, Vec2{16, 16}, kGap);
   for (const Theme theme : kTileOrder)
-    browser.theme_selectors.push_back(&AddThemeTile(grid, theme));
+    browser.theme_selectors.push_back(&AddThemeTile(grid, browser.scroll_view->Owner(), theme));
 }
 
 }  // namespace

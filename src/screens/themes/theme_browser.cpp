@@ -1,5 +1,7 @@
 #include "screens/themes/theme_browser.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include "contracts/services/game_services.h"
 #include "contracts/services/itheme_service.h"
 #include "engine/core/device.h"
+#include "engine/motion/tween.h"
 #include "screens/manager/ui_manager.h"
 #include "screens/themes/limited_time_theme_manager.h"
 #include "screens/themes/special_day_theme_manager.h"
@@ -22,6 +25,7 @@ using contracts::Theme;
 
 constexpr int kFirstMovablePlace = 3;
 constexpr float kBannerRoom = 120;
+constexpr float kReturnMemoryAfter = 0.2f;
 
 bool IsMovable(Theme theme) {
   return theme != Theme::DAY && theme != Theme::NIGHT && theme != Theme::SOFT;
@@ -60,7 +64,12 @@ void ThemeBrowser::Show() {
 void ThemeBrowser::Hide(Action on_complete) {
   UIManager::OnButtonClick();
   // The UI stays in use: the browser opens from the main menu or over another panel.
-  PopupRoot::Hide(*container, true, 0, -1, std::move(on_complete));
+  PopupRoot::Hide(*container, true, 0, -1, [this, on_complete = std::move(on_complete)] {
+    if (on_complete) on_complete();
+    // The tiles let go of their pictures once off screen, and the renderer of their textures at
+    // the end of that frame; what they held then goes back to the system.
+    engine::tween::DelayedCall(Owner(), kReturnMemoryAfter, [] { malloc_trim(0); });
+  });
   is_shown_ = false;
   UIManager::OnThemeStoreClosed();
 }

@@ -10,9 +10,11 @@
 #include "contracts/persistence/ipersistency_service.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/itheme_service.h"
+#include "engine/ui/image.h"
 #include "screens/panels/game_over_panel.h"
 #include "screens/panels/main_menu_panel.h"
 #include "screens/themes/limited_time_theme_manager.h"
+#include "support/enum_names.h"
 #include "tests/support/app/app_harness.h"
 #include "tests/support/fakes/fake_ad_manager.h"
 #include "tests/support/fakes/fake_analytics_service.h"
@@ -60,6 +62,32 @@ TEST_F(ThemeBrowserTest, ATapOnATileSwitchesClosesAndReportsOnce) {
   app_.Tap("TIMECLOCK/Use");
   EXPECT_EQ(Current(), Theme::TIMECLOCK);
   EXPECT_THAT(app_.Log().Lines(engine::LogType::Exception), testing::IsEmpty());
+}
+
+TEST_F(ThemeBrowserTest, OnlyTilesNearTheScreenHoldTheirPicturesAndClosingLetsGoOfAll) {
+  app_.Start();
+  TapThemeButton();
+  const auto holding = [] {
+    std::set<std::string> themes;
+    for (const ThemeSelector* tile : ThemeBrowser::Instance().theme_selectors) {
+      if (tile->Owner().Find("Picture")->Get<engine::Image>()->sprite)
+        themes.insert(support::EnumName(tile->theme));
+    }
+    return themes;
+  };
+  EXPECT_TRUE(holding().contains("DAY"));
+  EXPECT_LE(holding().size(), 12u) << "three rows on screen and one below";
+
+  engine::ScrollView& view = *ThemeBrowser::Instance().scroll_view;
+  view.SetOffset(view.MaxOffset());
+  app_.Step(2);
+  EXPECT_TRUE(holding().contains("TIMECLOCK"));
+  EXPECT_FALSE(holding().contains("DAY"));
+  EXPECT_LE(holding().size(), 12u);
+
+  app_.Tap("ThemeBrowser/CloseButton");
+  app_.Wait(1);
+  EXPECT_THAT(holding(), testing::IsEmpty());
 }
 
 TEST_F(ThemeBrowserTest, ReopeningDuringTheSlideOutKeepsItOpenAndClearOfABanner) {
