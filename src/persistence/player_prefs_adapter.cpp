@@ -147,14 +147,14 @@ void PlayerPrefsAdapter::ReadIndex(ValueType type) {
   logger_.Debug("Reading in keys from PlayerPrefs for type '{0}': {1}", TypeName(type), index);
   for (const std::string& key : listed) {
     logger_.Debug("Checking key: {0}", key);
-    if (!HasKey(key) || KeysOf(type).Contains(key)) continue;
+    if (!HasKey(key)) continue;
     if (!only_use_strings_ && !HoldsKindOf(EntryName(key), type)) {
       logger_.Warn("The stored value '{0}' is no {1}, and is ignored.", key, TypeName(type));
       continue;
     }
+    if (!KeysOf(type).TryAdd(key, {})) continue;  // Listed twice.
     logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
     types_.try_emplace(key, type);
-    KeysOf(type).TryAdd(key, {});
   }
 }
 
