@@ -36,6 +36,10 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
   EXPECT_EQ(Preferences::GetFloat("float"), 2);
   EXPECT_EQ(Preferences::GetInt("float", 9), 9);
   EXPECT_EQ(Preferences::GetString("text"), "é\n\"");
+  EXPECT_EQ(Preferences::KindOf("int"), Preferences::Kind::Int);
+  EXPECT_EQ(Preferences::KindOf("float"), Preferences::Kind::Float);
+  EXPECT_EQ(Preferences::KindOf("text"), Preferences::Kind::Text);
+  EXPECT_EQ(Preferences::KindOf("missing"), std::nullopt);
 }
 
 TEST_F(PreferencesTest, ASaveIsWrittenAtTheFramesEndAndAPauseAtOnce) {
