@@ -30,12 +30,11 @@ StoredValue AsPreference(const StoredValue& value, bool only_use_strings) {
   return only_use_strings ? NullableString(TextForm(plain)) : plain;
 }
 
-// A getter gives its fallback for a value of another kind, so two fallbacks tell.
-bool HoldsKindOf(const std::string& entry, ValueType type) {
+// Whether an entry of `kind` can be read as `type`. A float getter gives its fallback for a value
+// of another kind and for one that is not a number, so two fallbacks tell.
+bool HoldsKindOf(const std::string& entry, Preferences::Kind kind, ValueType type) {
   if (type == Float) return Preferences::GetFloat(entry, 0) == Preferences::GetFloat(entry, 1);
-  if (type == Int || type == Bool)
-    return Preferences::GetInt(entry, 0) == Preferences::GetInt(entry, 1);
-  return Preferences::GetString(entry, "") == Preferences::GetString(entry, "?");
+  return kind == (type == Int || type == Bool ? Preferences::Kind::Int : Preferences::Kind::Text);
 }
 
 [[noreturn]] void ThrowWrongType(std::string_view key) {
@@ -147,14 +146,16 @@ void PlayerPrefsAdapter::ReadIndex(ValueType type) {
   logger_.Debug("Reading in keys from PlayerPrefs for type '{0}': {1}", TypeName(type), index);
   for (const std::string& key : listed) {
     logger_.Debug("Checking key: {0}", key);
-    if (!HasKey(key) || KeysOf(type).Contains(key)) continue;
-    if (!only_use_strings_ && !HoldsKindOf(EntryName(key), type)) {
+    const std::string entry = EntryName(key);
+    const auto kind = Preferences::KindOf(entry);
+    if (!kind) continue;
+    if (!only_use_strings_ && !HoldsKindOf(entry, *kind, type)) {
       logger_.Warn("The stored value '{0}' is no {1}, and is ignored.", key, TypeName(type));
       continue;
     }
+    if (!KeysOf(type).TryAdd(key, {})) continue;  // Listed twice.
     logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
     types_.try_emplace(key, type);
-    KeysOf(type).TryAdd(key, {});
   }
 }
 

@@ -14,6 +14,7 @@
 #include "support/files.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/hostile_json.h"
 
 namespace duovex::engine {
 namespace {
@@ -35,6 +36,10 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
   EXPECT_EQ(Preferences::GetFloat("float"), 2);
   EXPECT_EQ(Preferences::GetInt("float", 9), 9);
   EXPECT_EQ(Preferences::GetString("text"), "é\n\"");
+  EXPECT_EQ(Preferences::KindOf("int"), Preferences::Kind::Int);
+  EXPECT_EQ(Preferences::KindOf("float"), Preferences::Kind::Float);
+  EXPECT_EQ(Preferences::KindOf("text"), Preferences::Kind::Text);
+  EXPECT_EQ(Preferences::KindOf("missing"), std::nullopt);
 }
 
 TEST_F(PreferencesTest, ASaveIsWrittenAtTheFramesEndAndAPauseAtOnce) {
@@ -154,6 +159,24 @@ TEST(PreferenceFile, AKillFindsAllOfAFramesChangesOrNone) {
     EXPECT_EQ(std::get<std::string>(*survivor.Find("padding")).size(),
               20'000u + std::get<int>(*survivor.Find("count")));
   }
+}
+
+// One file of 8,000 values against eight of 1,000: the text of a file costs what its values do.
+TEST(PreferenceFile, IsWrittenInTimeLinearInItsValues) {
+  const test::TempFolder folder;
+  const auto keys = test::SharedPrefixKeys(8'000, 48);
+  int files = 0;
+  const auto write = [&](std::size_t from, std::size_t count) {
+    PreferenceFile preferences(folder.Path() / std::to_string(++files));
+    for (std::size_t i = from; i < from + count; ++i) preferences.Set(keys[i], int(i));
+    ASSERT_TRUE(preferences.WriteNow());
+  };
+  const double ratio = test::CostRatio([&] { write(0, keys.size()); },
+                                       [&] {
+                                         for (std::size_t part = 0; part < 8; ++part)
+                                           write(part * 1'000, 1'000);
+                                       });
+  EXPECT_LT(ratio, 3);
 }
 
 TEST(Settings, OverrideKeyByKeyAndNameAMalformedFileWithoutQuotingIt) {

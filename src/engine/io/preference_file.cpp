@@ -9,12 +9,14 @@
 namespace duovex::engine {
 namespace {
 
+// The values come sorted, as a sorted tree keeps them, so each member goes in at the end.
 std::string TextOf(const PreferenceFile::Values& values) {
-  auto tree = support::JsonValue::object();
+  nlohmann::json tree = nlohmann::json::object();
+  auto& members = tree.get_ref<nlohmann::json::object_t&>();
   for (const auto& [key, value] : values) {
-    std::visit([&slot = tree[key]](const auto& plain) { slot = plain; }, value);
+    std::visit([&](const auto& plain) { members.emplace_hint(members.end(), key, plain); }, value);
   }
-  return support::DumpJson(tree, 1) + "\n";
+  return tree.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
@@ -34,13 +36,17 @@ std::optional<std::string> PreferenceFile::Load() {
   // A sorted tree, which unlike ParseJson's can take any number of members.
   const auto tree = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
   if (!tree.is_object()) return std::nullopt;
+  // Its members come in the values' own order, so each goes in at the end.
   for (const auto& [key, value] : tree.items()) {
+    const auto add = [&](Value plain) {
+      values_.emplace_hint(values_.end(), key, std::move(plain));
+    };
     if (value.is_string()) {
-      values_[key] = value.get<std::string>();
+      add(value.get<std::string>());
     } else if (value.is_number_float()) {
-      values_[key] = value.get<float>();
+      add(value.get<float>());
     } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      values_[key] = value.get<int>();
+      add(value.get<int>());
     } else {
       Console::LogWarning("The preference " + key +
                           " is no integer, float or text, and is ignored.");

@@ -16,6 +16,11 @@ T GetOr(std::string_view key, T fallback) {
 }  // namespace
 
 bool Preferences::HasKey(std::string_view key) { return File().Find(key) != nullptr; }
+std::optional<Preferences::Kind> Preferences::KindOf(std::string_view key) {
+  const PreferenceFile::Value* value = File().Find(key);
+  if (!value) return std::nullopt;
+  return static_cast<Kind>(value->index());  // In the order of the value's alternatives.
+}
 int Preferences::GetInt(std::string_view key, int fallback) { return GetOr(key, fallback); }
 float Preferences::GetFloat(std::string_view key, float fallback) { return GetOr(key, fallback); }
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,11 @@ namespace duovex::engine {
 class Preferences {
  public:
   static constexpr char kFileName[] = "preferences.json";
+  enum class Kind { Int, Float, Text };
 
   static bool HasKey(std::string_view key);
+  // What the name holds, or nothing for a missing name.
+  static std::optional<Kind> KindOf(std::string_view key);
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = "");

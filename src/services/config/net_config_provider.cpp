@@ -49,8 +49,13 @@ void NetConfigProvider::Awake() {
 void NetConfigProvider::Start() {
   if (!database_) return WarnOfNoDatabase("read from");
   Console::Log("[NetConfigProvider] Reading from local database...");
+  NetConfigValues cached = ReadNetConfigCache(*database_);
+  if (data_.empty()) {
+    data_ = std::move(cached);
+    return;
+  }
   // Whatever has been fetched already is newer.
-  for (const auto& [key, value] : ReadNetConfigCache(*database_)) data_.TryAdd(key, value);
+  for (auto& [key, value] : cached) data_.TryAdd(key, std::move(value));
 }
 
 void NetConfigProvider::Destroy() {
