@@ -17,6 +17,9 @@ namespace {
 // After this long without a change on screen, frames come slowly until input arrives.
 constexpr double kIdleAfter = 0.5;
 constexpr double kIdleFrame = 1.0 / 15;
+// How many frames in a row may come without a pause, so that a chain of delays of 0 renewed
+// without end cannot take the whole core.
+constexpr int kMostEagerFrames = 8;
 
 std::atomic<EngineState*> running_engine = nullptr;
 
@@ -117,12 +120,15 @@ Engine::~Engine() {
 void Engine::Run() {
   const Clock& clock = SystemClock();
   double active_at = clock.Monotonic();
+  int eager_frames = 0;
   while (!HasQuit()) {
     const double began = clock.Monotonic();
     const std::int64_t drawn = FramesDrawn();
     Step();
     if (FramesDrawn() != drawn || state_->input.held || !state_->input.queue.empty())
       active_at = began;
+    if (FramesDrawn() == drawn && HasWorkDue() && ++eager_frames < kMostEagerFrames) continue;
+    eager_frames = 0;
 
     const double spent = clock.Monotonic() - began;
     if (began - active_at > kIdleAfter) {
@@ -161,6 +167,12 @@ void Engine::Step() {
   }
   state.preferences.WriteIfRequested();
   if (state.quit_requested) Quit();
+}
+
+bool Engine::HasWorkDue() const {
+  const EngineState& state = *state_;
+  if (state.has_quit || state.paused) return false;
+  return state.tweens.HasDueNow() || state.routines.HasDueNow();
 }
 
 void Engine::Quit() {

@@ -56,6 +56,9 @@ class Engine {
 
   // One frame; nothing once the app has quit.
   void Step();
+  // Whether the next frame has work that waits for no time to pass: a delay of 0. Run brings
+  // such a frame on at once when the last one drew nothing, so pacing holds for animations.
+  bool HasWorkDue() const;
 
   // Sends focus lost, pause and quit, and writes the preferences. Only the first call counts.
   void Quit();

@@ -92,6 +92,37 @@ TEST_F(MotionTest, ADelayedPingPongStartsFromWhereTheObjectThenIs) {
   EXPECT_FALSE(tween::IsTweening(host));
 }
 
+Routine EveryFrame() {
+  for (;;) co_await NextFrame();
+}
+
+Routine AfterNoTime(test::Trace* trace) {
+  co_await Seconds(0);
+  trace->push_back("went on");
+}
+
+// Only a delay of 0 lets the next frame come early; animations and frame waits keep the pace.
+TEST_F(MotionTest, OnlyADelayOfZeroMakesTheNextFrameDue) {
+  tween::Scale(host, {2, 2}, 1);
+  StartRoutine(host, EveryFrame());
+  StartRoutine(host, Outer(&trace, false));
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+
+  tween::DelayedCall(0, [&] { trace.push_back("called"); });
+  EXPECT_TRUE(app.Engine().HasWorkDue());
+  app.Step();
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+
+  StartRoutine(host, AfterNoTime(&trace));
+  EXPECT_TRUE(app.Engine().HasWorkDue());
+  app.Minimize();
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+  app.Restore();
+  app.Step();
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+  EXPECT_THAT(trace, ElementsAre("inner", "called", "went on"));
+}
+
 TEST(Ease, CurvesHaveTheirKnownMidpoints) {
   const std::pair<Ease, float> cases[] = {{Ease::InQuad, 0.25f},      {Ease::OutSine, 0.7071f},
                                           {Ease::InQuart, 0.0625f},   {Ease::OutExpo, 0.96875f},

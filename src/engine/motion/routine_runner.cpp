@@ -38,6 +38,14 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
                              [id](const auto& task) { return task->id == id && task->Running(); });
 }
 
+bool RoutineRunner::HasDueNow() const {
+  return std::ranges::any_of(tasks_, [](const auto& task) {
+    const Wait::Kind kind = task->wait.kind;
+    return task->Running() && (kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime) &&
+           task->wait.seconds <= 0;
+  });
+}
+
 void RoutineRunner::ResumeAll(bool end_of_frame) {
   for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
     Task& task = *tasks_[i];

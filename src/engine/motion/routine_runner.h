@@ -15,6 +15,8 @@ class RoutineRunner {
   void Stop(RoutineId id);
   void StopAll(const Entity& host);
   bool IsRunning(RoutineId id) const;
+  // A routine waits out a delay of 0: it goes on in the next frame, however soon that comes.
+  bool HasDueNow() const;
 
   void ResumeDue() { ResumeAll(false); }
   void ResumeAtEndOfFrame() { ResumeAll(true); }

@@ -26,6 +26,12 @@ bool TweenRunner::Has(const Object& target) const {
       tweens_, [&](const auto& tween) { return tween->Running() && tween->target_ == &target; });
 }
 
+bool TweenRunner::HasDueNow() const {
+  return std::ranges::any_of(tweens_, [](const auto& tween) {
+    return tween->Running() && tween->duration_ <= 0 && tween->elapsed_ >= tween->delay_;
+  });
+}
+
 void TweenRunner::Advance() {
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     Tween& tween = *tweens_[i];

@@ -14,6 +14,8 @@ class TweenRunner {
   void Cancel(const Object& target);
   void Cancel(TweenId id);
   bool Has(const Object& target) const;
+  // A delay of 0 waits: it completes in the next frame, however soon that comes.
+  bool HasDueNow() const;
 
   void Advance();
 
