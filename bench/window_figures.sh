@@ -86,7 +86,7 @@ open_themes_scroll_and_close() {
   xdotool mousemove --window "$window" 270 600
   for _ in $(seq 40); do xdotool click 5 sleep 0.05; done
   sleep 1
-  tap 508 55
+  tap 488 118
   sleep 1
 }
 

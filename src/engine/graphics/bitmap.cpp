@@ -52,6 +52,15 @@ Surface ViewAsSurface(const Bitmap& bitmap) {
 Bitmap TakeSurface(SDL_Surface* surface) {
   if (!surface) return {};
   const Surface original(surface, SDL_FreeSurface);
+  // Straight into the bitmap, with no converted copy on the way; pictures with a palette take the
+  // long way.
+  if (Bitmap bitmap(surface->w, surface->h);
+      !surface->format->palette &&
+      SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                        surface->pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels().data(),
+                        surface->w * 4) == 0) {
+    return bitmap;
+  }
   const Surface argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0),
                      SDL_FreeSurface);
   if (!argb) return {};

@@ -62,8 +62,9 @@ class SvgPicture : public Picture {
     const std::string sized = WithSize(width, height);
     SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (!stream) return {width, height};
-    const Bitmap drawn = TakeSurface(load(stream));
+    Bitmap drawn = TakeSurface(load(stream));
     SDL_RWclose(stream);
+    if (drawn.Width() == width && drawn.Height() == height) return drawn;
     return drawn.Scaled(width, height);
   }
 
