@@ -13,8 +13,7 @@ namespace duovex::engine {
 namespace {
 
 int UnknownGlyphs(PangoFontMap* fonts, const char* text) {
-  const std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts),
-                                              g_object_unref);
+  const std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts), g_object_unref);
   const std::shared_ptr<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
   pango_layout_set_text(layout.get(), text, -1);
   return pango_layout_get_unknown_glyphs_count(layout.get());

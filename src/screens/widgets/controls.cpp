@@ -165,9 +165,9 @@ void ArrangeAsWide(const IconButton& button) {
 
 engine::Image& AddStandInIcon(const IconButton& button, std::string name, engine::Sprite sprite) {
   const Object& icon = button.icon->Owner();
-  engine::Image& stand_in = engine::AddIcon(button.Owner(), std::move(name),
-                                            Centered(icon.Size(), icon.AnchoredPosition()),
-                                            std::move(sprite));
+  engine::Image& stand_in =
+      engine::AddIcon(button.Owner(), std::move(name),
+                      Centered(icon.Size(), icon.AnchoredPosition()), std::move(sprite));
   WideArrangementOf(button).AddIcon(stand_in.Owner());
   return stand_in;
 }
