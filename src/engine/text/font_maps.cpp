@@ -20,19 +20,27 @@ constexpr const char* kGameFonts = R"(<fontconfig>
   </selectfont>
 </fontconfig>)";
 
+PangoFontMap* MapWith(FcConfig* config) {
+  PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+  FcConfigDestroy(config);
+  return map;
+}
+
 PangoFontMap* MakeGameMap() {
   FcConfig* config = FcConfigCreate();
   const bool loaded = FcConfigParseAndLoadFromMemory(
                           config, reinterpret_cast<const FcChar8*>(kGameFonts), FcFalse) &&
                       FcConfigBuildFonts(config);
   const FcFontSet* fonts = loaded ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
-  PangoFontMap* map = nullptr;
-  if (fonts && fonts->nfont > 0) {
-    map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+  if (!fonts || fonts->nfont == 0) {
+    FcConfigDestroy(config);
+    return nullptr;
   }
-  FcConfigDestroy(config);
-  return map;
+  // Pango has fontconfig initialised before it uses any map, which reads the whole system
+  // configuration unless one is current already.
+  FcConfigSetCurrent(config);
+  return MapWith(config);
 }
 
 }  // namespace
@@ -42,6 +50,9 @@ PangoFontMap* FontMaps::Game() {
   return map;
 }
 
-PangoFontMap* FontMaps::System() { return pango_cairo_font_map_get_default(); }
+PangoFontMap* FontMaps::System() {
+  static PangoFontMap* const map = MapWith(FcInitLoadConfigAndFonts());
+  return map;
+}
 
 }  // namespace duovex::engine

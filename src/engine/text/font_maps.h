@@ -12,8 +12,10 @@ namespace duovex::engine {
 //
 // Both maps live as long as the process. Main thread only.
 struct FontMaps {
-  // Nothing when the game's fonts are not installed.
+  // Nothing when the game's fonts are not installed. Otherwise their set becomes fontconfig's
+  // current configuration, so that the system's is read only when some text needs it.
   static _PangoFontMap* Game();
+  // Every installed font under the system's own configuration, read at the first call.
   static _PangoFontMap* System();
 };
 

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/device.h"
 #include "engine/core/singleton.h"
@@ -78,6 +79,8 @@ const char* Families(const TextLayout::Request& request, bool bold) {
   return bold ? kBoldFamilies : kPlainFamilies;
 }
 
+std::atomic<std::int64_t> layouts_made = 0;
+
 RichText ReadContent(const TextLayout::Request& request) {
   std::string text = support::ToValidUtf8(std::string_view(request.text).substr(0, kLongestText));
   std::erase(text, '\0');
@@ -88,6 +91,7 @@ RichText ReadContent(const TextLayout::Request& request) {
 
 TextLayout::TextLayout(Request request)
     : request_(std::move(request)), content_(ReadContent(request_)) {
+  ++layouts_made;
   auto& contexts = Singleton<FontContexts>();
   PangoContext* game = request_.font_family.empty() ? contexts.Game() : nullptr;
   system_fonts_ = !game;
@@ -97,6 +101,8 @@ TextLayout::TextLayout(Request request)
     Lay(contexts.System());
   }
 }
+
+std::int64_t TextLayout::MadeSoFar() { return layouts_made; }
 
 void TextLayout::Lay(PangoContext* context) {
   layout_.reset(pango_layout_new(context), g_object_unref);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ class TextLayout : public Picture {
   };
 
   explicit TextLayout(Request request);
+
+  // How many layouts the process has made; each new size of a font costs Pango a look-up.
+  static std::int64_t MadeSoFar();
 
   const Request& Source() const { return request_; }
   // The room the lines take.

@@ -2,20 +2,21 @@
 
 #include "engine/graphics/painter.h"
 #include "engine/scene/object.h"
-#include "engine/text/text_layout.h"
 
 namespace duovex::engine {
 
-const std::shared_ptr<const TextLayout>& Text::Layout() {
+TextLayout::Request Text::LayoutRequest() {
   // Plain text is laid out white and tinted. Rich text needs its colour, or the tags' would be
   // tinted too.
   const Color base = style.rich ? color.WithAlpha(1) : kWhite;
   const Vec2 box{Owner().Size().x, fit_height ? 0 : Owner().Size().y};
-  const auto* last = layout_ ? &layout_->Source() : nullptr;
-  if (!last || last->text != text || last->style != style || last->box != box ||
-      last->color != base || last->font_family != font_family) {
-    layout_ =
-        std::make_shared<TextLayout>(TextLayout::Request{text, style, box, base, font_family});
+  return {text, style, box, base, font_family};
+}
+
+const std::shared_ptr<const TextLayout>& Text::Layout() {
+  TextLayout::Request request = LayoutRequest();
+  if (!layout_ || layout_->Source() != request) {
+    layout_ = std::make_shared<TextLayout>(std::move(request));
   }
   return layout_;
 }

@@ -8,11 +8,10 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/visual.h"
+#include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"
 
 namespace duovex::engine {
-
-class TextLayout;
 
 // A label that fills its object's rectangle. Any script is shown, through font fallback.
 class Text : public Visual {
@@ -20,6 +19,8 @@ class Text : public Visual {
   explicit Text(std::string shown = "", TextStyle text_style = {})
       : text(std::move(shown)), style(text_style) {}
 
+  // What the text would be laid out from now.
+  TextLayout::Request LayoutRequest();
   // The room the text takes at the rectangle's present width.
   Vec2 PreferredSize();
   // Whether it still overflows its rectangle after shrinking.

@@ -36,9 +36,7 @@ void BuildContinuePanel(Object& parent) {
   confirm.button->tints.disabled = engine::Color::Rgb(0x8A8F9C, 0.6f);
   panel.confirm_button = confirm.button;
   panel.confirm_icon_video = confirm.icon;
-  const Object& icon = confirm.icon->Owner();
-  panel.confirm_icon_checkmark = &engine::AddIcon(
-      confirm.Owner(), "Checkmark", Centered(icon.Size(), icon.AnchoredPosition()), Icon("check"));
+  panel.confirm_icon_checkmark = &AddStandInIcon(confirm, "Checkmark", Icon("check"));
   Paint(*panel.confirm_icon_checkmark, InkOn(PauseMenuPlayButtonUp));
 
   panel.back_button = AddWideButton(card, "BackButton", Centered({kColumnWidth, 150}, {0, -287}),

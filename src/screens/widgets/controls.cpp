@@ -1,9 +1,12 @@
 #include "screens/widgets/controls.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/motion/tween.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "screens/themes/contrast.h"
 
@@ -47,6 +50,43 @@ class FitWidth : public engine::Layout {
     Owner().SetSize({Owner().Get<engine::Text>()->PreferredSize().x, Owner().Size().y});
   }
 };
+
+// Sets a wide button's icons beside its caption when the button is first laid out, which is when
+// it first shows: measuring a caption costs a font look-up at each new size, and most buttons stay
+// hidden at start. The caption is measured as it stood when the arrangement was asked for.
+class WideArrangement : public engine::Layout {
+ public:
+  explicit WideArrangement(const IconButton& button) : button_(button) {}
+
+  void Ask() {
+    height_ = button_.Owner().Size().y;
+    caption_ = button_.caption->LayoutRequest();
+  }
+  void Cancel() { caption_.reset(); }
+  void AddIcon(Object& icon) { stand_ins_.push_back(&icon); }
+
+  void Arrange() override {
+    if (!caption_) return;
+    const float text = engine::TextLayout(*std::exchange(caption_, std::nullopt)).Size().x;
+    const float icon = height_ * 0.5f;
+    const float gap = height_ * 0.14f;
+    const Placement icon_place = Centered({icon, icon}, {-(gap + text) / 2, 0});
+    engine::Place(button_.icon->Owner(), icon_place);
+    for (Object* stand_in : stand_ins_) engine::Place(*stand_in, icon_place);
+    engine::Place(button_.caption->Owner(), Centered({text, height_}, {(gap + icon) / 2, 0}));
+  }
+
+ private:
+  IconButton button_;
+  std::vector<Object*> stand_ins_;
+  float height_ = 0;
+  std::optional<engine::TextLayout::Request> caption_;
+};
+
+WideArrangement& WideArrangementOf(const IconButton& button) {
+  auto* arrangement = button.Owner().Get<WideArrangement>();
+  return arrangement ? *arrangement : button.Owner().Add<WideArrangement>(button);
+}
 
 engine::Image& AddPaintedIcon(Object& parent, const Placement& placement, std::string_view icon,
                               const Ink& ink) {
@@ -109,6 +149,7 @@ IconButton AddRoundButton(Object& parent, std::string name, const Placement& pla
 }
 
 void ArrangeAsTile(const IconButton& button) {
+  if (auto* wide = button.Owner().Get<WideArrangement>()) wide->Cancel();
   const Vec2 size = button.Owner().Size();
   engine::Place(button.icon->Owner(), Centered({96, 96}, {0, 26}));
   engine::Place(button.caption->Owner(), Centered({size.x - 16, 50}, {0, -58}));
@@ -117,14 +158,18 @@ void ArrangeAsTile(const IconButton& button) {
 }
 
 void ArrangeAsWide(const IconButton& button) {
-  const float height = button.Owner().Size().y;
-  const float icon = height * 0.5f;
-  const float gap = height * 0.14f;
-  button.caption->style.size = height * 0.38f;
+  button.caption->style.size = button.Owner().Size().y * 0.38f;
   button.caption->style.shrink_to_fit = false;
-  const float text = button.caption->PreferredSize().x;
-  engine::Place(button.icon->Owner(), Centered({icon, icon}, {-(gap + text) / 2, 0}));
-  engine::Place(button.caption->Owner(), Centered({text, height}, {(gap + icon) / 2, 0}));
+  WideArrangementOf(button).Ask();
+}
+
+engine::Image& AddStandInIcon(const IconButton& button, std::string name, engine::Sprite sprite) {
+  const Object& icon = button.icon->Owner();
+  engine::Image& stand_in =
+      engine::AddIcon(button.Owner(), std::move(name),
+                      Centered(icon.Size(), icon.AnchoredPosition()), std::move(sprite));
+  WideArrangementOf(button).AddIcon(stand_in.Owner());
+  return stand_in;
 }
 
 Placement TileSlot(int index, int count, float y) {

@@ -53,9 +53,11 @@ IconButton AddRoundButton(engine::Object& parent, std::string name,
                           const engine::Placement& placement, std::string_view icon,
                           const Ink& ink);
 
-// Turn a tile into a wide button, and back.
+// Turn a tile into a wide button, and back. A wide button is arranged when it is next laid out.
 void ArrangeAsTile(const IconButton& button);
 void ArrangeAsWide(const IconButton& button);
+// An icon that a wide button can show in place of its own, kept where its own is.
+engine::Image& AddStandInIcon(const IconButton& button, std::string name, engine::Sprite sprite);
 
 // The place of a tile in a centred row of `count`.
 engine::Placement TileSlot(int index, int count, float y);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/device.h"
-#include "engine/ui/text.h"
-#include "engine/ui/widgets.h"
+#include "engine/scene/object.h"
+#include "engine/text/text_layout.h"
 
 namespace duovex::screens {
 namespace {
@@ -14,6 +14,7 @@ constexpr std::string_view kMainText =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:!?;.,'+%&()=*<>|_-"
     "üğşçöÜĞŞİÇÖı";
 constexpr std::string_view kNewHighScore = "NewHighScore ";
+constexpr double kSettled = 1;
 
 }  // namespace
 
@@ -27,15 +28,19 @@ std::vector<RequestFontCharacters::Request> RequestFontCharacters::RequestsFor(i
 
 void RequestFontCharacters::Awake() {
   SceneSingleton::Awake();
-  if (!font_) return;
+  if (font_) engine::StartRoutine(*this, LayOut(*font_));
+}
 
-  engine::Text& scratch = engine::AddText(Owner(), "Glyphs", engine::Stretched(), "", *font_);
+// Once the screen that woke it has shown and settled, since its first frames need none of these
+// sizes, and before a tap can open a panel.
+engine::Routine RequestFontCharacters::LayOut(engine::TextStyle font) {
+  co_await engine::RealSeconds(kSettled);
+  font.shrink_to_fit = false;
   for (const auto& [characters, size] : RequestsFor(engine::Screen::kHeight)) {
-    scratch.text = characters;
-    scratch.style.size = size;
-    scratch.PreferredSize();
+    font.size = static_cast<float>(size);
+    const engine::TextLayout glyphs(
+        {std::string(characters), font, {Owner().Size().x, 0}, engine::kWhite});
   }
-  scratch.Owner().Destroy();
 }
 
 }  // namespace duovex::screens

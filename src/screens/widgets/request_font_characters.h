@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/motion/routine.h"
 #include "engine/text/text_style.h"
 #include "screens/manager/scene_singleton.h"
 
 namespace duovex::screens {
 
-// Has the UI's glyphs laid out when it wakes, so that no panel stalls on its first text.
+// Has the UI's glyphs laid out once it wakes, so that no panel stalls on its first text.
 class RequestFontCharacters : public SceneSingleton<RequestFontCharacters> {
  public:
   struct Request {
@@ -26,6 +27,8 @@ class RequestFontCharacters : public SceneSingleton<RequestFontCharacters> {
   void Awake() override;
 
  private:
+  engine::Routine LayOut(engine::TextStyle font);
+
   std::optional<engine::TextStyle> font_;
 };
 

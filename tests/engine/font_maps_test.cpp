@@ -1,0 +1,47 @@
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/text/font_maps.h"
+#include "engine/text/text_layout.h"
+#include "tests/support/engine_harness.h"
+
+namespace duovex::engine {
+namespace {
+
+int UnknownGlyphs(PangoFontMap* fonts, const char* text) {
+  const std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts), g_object_unref);
+  const std::shared_ptr<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
+  pango_layout_set_text(layout.get(), text, -1);
+  return pango_layout_get_unknown_glyphs_count(layout.get());
+}
+
+// Reading every installed font's configuration costs the start several milliseconds, and text in
+// the game's fonts never needs it.
+TEST(FontMaps, TheGameFontsAloneAreReadUntilTextNeedsAnother) {
+  test::EngineHarness app;
+  const TextLayout latin({"Make room for more", {.size = 52, .bold = true}, {}, kWhite});
+  ASSERT_FALSE(latin.UsesSystemFonts());
+
+  const FcFontSet* current = FcConfigGetFonts(nullptr, FcSetSystem);
+  ASSERT_NE(current, nullptr);
+  for (int i = 0; i < current->nfont; ++i) {
+    FcChar8* file = nullptr;
+    FcPatternGetString(current->fonts[i], FC_FILE, 0, &file);
+    const std::string path = reinterpret_cast<const char*>(file);
+    EXPECT_TRUE(path.find("/Quicksand-") != std::string::npos ||
+                path.find("/NotoSans-") != std::string::npos)
+        << path;
+  }
+
+  const TextLayout korean({"이용 약관", {.size = 37}, {}, kWhite});
+  EXPECT_TRUE(korean.UsesSystemFonts());
+  EXPECT_GT(UnknownGlyphs(FontMaps::Game(), "이용 약관"), 0);
+  EXPECT_EQ(UnknownGlyphs(FontMaps::System(), "이용 약관 · 利用規約 · Прочитайте"), 0);
+}
+
+}  // namespace
+}  // namespace duovex::engine
