@@ -32,7 +32,7 @@ void RequestFontCharacters::Awake() {
 }
 
 // Once the screen that woke it has shown and settled, since its first frames need none of these
-// sizes, and before a tap can open a panel.
+// sizes, and before a player is likely to have opened a panel.
 engine::Routine RequestFontCharacters::LayOut(engine::TextStyle font) {
   co_await engine::RealSeconds(kSettled);
   font.shrink_to_fit = false;
