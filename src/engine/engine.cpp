@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/console.h"
 #include "engine/core/random.h"
@@ -93,6 +94,7 @@ bool HasEngine() { return running_engine != nullptr; }
 
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
+  const std::jthread keys_prepared(&RasterCache::PrepareKeys);
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);
@@ -123,11 +125,10 @@ void Engine::Run() {
   int eager_frames = 0;
   while (!HasQuit()) {
     const double began = clock.Monotonic();
-    const std::int64_t drawn = FramesDrawn();
     Step();
-    if (FramesDrawn() != drawn || state_->input.held || !state_->input.queue.empty())
+    if (state_->drew_last_frame || state_->input.held || !state_->input.queue.empty())
       active_at = began;
-    if (FramesDrawn() == drawn && HasWorkDue() && ++eager_frames < kMostEagerFrames) continue;
+    if (ComesAtOnce() && ++eager_frames < kMostEagerFrames) continue;
     eager_frames = 0;
 
     const double spent = clock.Monotonic() - began;
@@ -160,11 +161,13 @@ void Engine::Step() {
   }
   FinishDestruction(state);
 
+  const std::int64_t drawn = FramesDrawn();
   if (state.options.draw_frames && !state.minimized) {
     RunGuarded([&] { state.window.Show(ComposeFrame(state)); });
   } else {
     UpdateLayout(state.world.Root());
   }
+  state.drew_frame_before = std::exchange(state.drew_last_frame, FramesDrawn() != drawn);
   state.preferences.WriteIfRequested();
   if (state.quit_requested) Quit();
 }
@@ -172,7 +175,11 @@ void Engine::Step() {
 bool Engine::HasWorkDue() const {
   const EngineState& state = *state_;
   if (state.has_quit || state.paused) return false;
-  return state.tweens.HasDueNow() || state.routines.HasDueNow();
+  return state.tweens.HasDueNow() || state.routines.HasDueNow() || state.http.HasEnded();
+}
+
+bool Engine::ComesAtOnce() const {
+  return HasWorkDue() && !(state_->drew_last_frame && state_->drew_frame_before);
 }
 
 void Engine::Quit() {

@@ -51,6 +51,23 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
   EXPECT_TRUE(server.Requests("/smuggled").empty());
 }
 
+// A request that has ended needs no time to pass before its completion, only the next frame.
+TEST_F(HttpTest, AnEndedRequestIsWorkDue) {
+  server.On("/fine", test::Reply{200, "yes"});
+  const HttpCall refused({.url = "/v2/accept"});
+  EXPECT_TRUE(app.Engine().HasWorkDue());
+  app.Step();
+  EXPECT_TRUE(refused.Done());
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+
+  const HttpCall fetched({.url = server.Url() + "/fine"});
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+  ASSERT_TRUE(app.StepUntil([&] { return app.Engine().HasWorkDue(); }));
+  EXPECT_FALSE(fetched.Done());
+  app.Step();
+  EXPECT_EQ(fetched.Response().body, "yes");
+}
+
 // Whether or not the reply announces its length, none of a body past the limit is kept.
 TEST_F(HttpTest, ABodyPastItsLimitFailsAndIsDropped) {
   const std::string body(100'000, 'x');

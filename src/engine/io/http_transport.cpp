@@ -4,6 +4,7 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -142,6 +143,7 @@ class HttpTransport::Transfer {
     }
   }
 
+  bool Ended() const { return ended_; }
   bool Deliverable() const { return ended_ && frame_ != Time::FrameCount(); }
 
   void Deliver() const {
@@ -216,6 +218,10 @@ void HttpTransport::Abort(HttpRequestId id) { const auto removed = transfers_.ex
 
 void HttpTransport::AbortAll() {
   while (!transfers_.empty()) Abort(transfers_.begin()->first);
+}
+
+bool HttpTransport::HasEnded() const {
+  return std::ranges::any_of(transfers_, [](const auto& entry) { return entry.second->Ended(); });
 }
 
 void HttpTransport::Poll() {

@@ -19,6 +19,8 @@ class HttpTransport {
   void Abort(HttpRequestId id);
   void AbortAll();
   int InFlight() const { return static_cast<int>(transfers_.size()); }
+  // Whether a transfer has ended and waits for the next Poll to complete it.
+  bool HasEnded() const;
 
   // Moves the transfers on and completes those that have ended, in the order they were sent.
   void Poll();

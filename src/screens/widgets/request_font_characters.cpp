@@ -25,8 +25,7 @@ std::vector<RequestFontCharacters::Request> RequestFontCharacters::RequestsFor(i
   return {{kMainText, 100}, {kNumbers, 80}, {kMainText, 60}};
 }
 
-void RequestFontCharacters::Awake() {
-  SceneSingleton::Awake();
+void RequestFontCharacters::Start() {
   if (!font_) return;
 
   engine::Text& scratch = engine::AddText(Owner(), "Glyphs", engine::Stretched(), "", *font_);

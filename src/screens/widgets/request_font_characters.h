@@ -9,7 +9,8 @@
 
 namespace duovex::screens {
 
-// Has the UI's glyphs laid out when it wakes, so that no panel stalls on its first text.
+// Has the UI's glyphs laid out in its first frame, so that no panel stalls on its first text. That
+// waits until the frame that builds the UI has shown its first screen.
 class RequestFontCharacters : public SceneSingleton<RequestFontCharacters> {
  public:
   struct Request {
@@ -23,7 +24,7 @@ class RequestFontCharacters : public SceneSingleton<RequestFontCharacters> {
   static std::vector<Request> RequestsFor(int screen_height);
 
  protected:
-  void Awake() override;
+  void Start() override;
 
  private:
   std::optional<engine::TextStyle> font_;
