@@ -51,21 +51,19 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
   EXPECT_TRUE(server.Requests("/smuggled").empty());
 }
 
-// A request that has ended needs no time to pass before its completion, only the next frame.
-TEST_F(HttpTest, AnEndedRequestIsWorkDue) {
+// A refused request has ended before any frame, so its completion needs no time to pass, only
+// the next frame; one in flight is completed in the frame that sees its end.
+TEST_F(HttpTest, OnlyARequestThatHasEndedIsWorkDue) {
   server.On("/fine", test::Reply{200, "yes"});
+  const HttpCall fetched({.url = server.Url() + "/fine"});
+  EXPECT_FALSE(app.Engine().HasWorkDue());
   const HttpCall refused({.url = "/v2/accept"});
   EXPECT_TRUE(app.Engine().HasWorkDue());
   app.Step();
   EXPECT_TRUE(refused.Done());
   EXPECT_FALSE(app.Engine().HasWorkDue());
-
-  const HttpCall fetched({.url = server.Url() + "/fine"});
-  EXPECT_FALSE(app.Engine().HasWorkDue());
-  ASSERT_TRUE(app.StepUntil([&] { return app.Engine().HasWorkDue(); }));
-  EXPECT_FALSE(fetched.Done());
-  app.Step();
-  EXPECT_EQ(fetched.Response().body, "yes");
+  EXPECT_EQ(Fetch({.url = server.Url() + "/fine"}).body, "yes");
+  EXPECT_TRUE(fetched.Done());
 }
 
 // Whether or not the reply announces its length, none of a body past the limit is kept.
