@@ -67,6 +67,11 @@ void FinishDestruction(EngineState& state) {
   collect();
 }
 
+// Two drawn frames in a row, as an animation makes, keep the frame rate's pace.
+bool KeepsPace(const EngineState& state) {
+  return state.drew_last_frame && state.drew_frame_before;
+}
+
 DrawList ComposeFrame(EngineState& state) {
   UpdateLayout(state.world.Root());
   return Compose(*state.main_camera, state.window.Viewport());
@@ -134,8 +139,11 @@ void Engine::Run() {
     const double spent = clock.Monotonic() - began;
     if (began - active_at > kIdleAfter) {
       state_->window.WaitForEvent(kIdleFrame - spent);
-    } else {
+    } else if (KeepsPace(*state_)) {
       state_->window.Sleep(1.0 / state_->frame_rate - spent);
+    } else {
+      // A reply that comes in meanwhile is completed at once, as other work due is.
+      state_->http.SleepUntilEnded(1.0 / state_->frame_rate - spent);
     }
   }
 }
@@ -178,9 +186,7 @@ bool Engine::HasWorkDue() const {
   return state.tweens.HasDueNow() || state.routines.HasDueNow() || state.http.HasEnded();
 }
 
-bool Engine::ComesAtOnce() const {
-  return HasWorkDue() && !(state_->drew_last_frame && state_->drew_frame_before);
-}
+bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }
 
 void Engine::Quit() {
   if (std::exchange(state_->has_quit, true)) return;

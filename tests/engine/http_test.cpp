@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+
+#include "engine/io/http_transport.h"
 
 #include "tests/support/engine_harness.h"
 #include "tests/support/loopback_server.h"
@@ -64,6 +68,35 @@ TEST_F(HttpTest, OnlyARequestThatHasEndedIsWorkDue) {
   EXPECT_FALSE(app.Engine().HasWorkDue());
   EXPECT_EQ(Fetch({.url = server.Url() + "/fine"}).body, "yes");
   EXPECT_TRUE(fetched.Done());
+}
+
+// Between frames the loop sleeps until a reply has come in, rather than to the end of the frame's
+// time; a transfer that had already ended does not cut the sleep short.
+TEST_F(HttpTest, ASleepEndsWhenAReplyComesIn) {
+  using namespace std::chrono_literals;
+  server.On("/slow", [](const test::RecordedRequest&) {
+    std::this_thread::sleep_for(100ms);
+    return test::Reply{200, "late"};
+  });
+  const auto slept = [](const std::function<void()>& sleep) {
+    const auto began = std::chrono::steady_clock::now();
+    sleep();
+    return std::chrono::steady_clock::now() - began;
+  };
+  HttpTransport transport;
+  std::string body;
+  transport.Send({.url = "/v2/refused"}, nullptr);
+  transport.Send({.url = server.Url() + "/slow"},
+                 [&](const HttpResponse& reply) { body = reply.body; });
+  const auto waited = slept([&] { transport.SleepUntilEnded(5); });
+  EXPECT_GE(waited, 90ms);
+  EXPECT_LT(waited, 2s);
+  app.Step();
+  transport.Poll();
+  EXPECT_EQ(body, "late");
+
+  transport.Send({.url = "/v2/refused"}, nullptr);
+  EXPECT_GE(slept([&] { transport.SleepUntilEnded(0.05); }), 50ms);
 }
 
 // Whether or not the reply announces its length, none of a body past the limit is kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +25,15 @@ class HttpTransport {
 
   // Moves the transfers on and completes those that have ended, in the order they were sent.
   void Poll();
+  // Sleeps for that long, or until another transfer in flight has ended, whichever comes first. It
+  // moves the transfers on but completes none.
+  void SleepUntilEnded(double seconds);
 
  private:
+  std::ptrdiff_t EndedCount() const;
+  // Hands each transfer that libcurl reports done its outcome.
+  void TakeEnded();
+
   class Transfer;
 
   // Made by the first real request, so that a run without any never starts libcurl.
