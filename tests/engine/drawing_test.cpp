@@ -95,9 +95,10 @@ TEST(Drawing, OnlyARunOfDrawnFramesHoldsBackWorkDue) {
   test::EngineHarness app({.draw_frames = true});
   Text& label = AddText(AddCanvas(), "Label", Centered({400, 100}), "1");
   app.Step(2);
+  // A delay of 0 made within a frame is due in the next.
   const auto change_with_work_due = [&](std::string text) {
     label.text = std::move(text);
-    tween::DelayedCall(0, [] {});
+    tween::DelayedCall(0, [] { tween::DelayedCall(0, [] {}); });
     app.Step();
   };
   change_with_work_due("2");
