@@ -77,8 +77,8 @@ TEST_F(NotificationsTest, OnlyLeavingWaitsForTheDisk) {
   EXPECT_LT(disk.OwnThreadSyncTime(), 30ms);
   EXPECT_EQ(Pending().size(), 0u);
   harness.Minimize();
-  const auto written = support::ParseJson(
-      support::ReadFile(harness.DataFolder() / "reminders.json").value_or(""));
+  const auto written =
+      support::ParseJson(support::ReadFile(harness.DataFolder() / "reminders.json").value_or(""));
   EXPECT_EQ(written.value_or(nullptr).size(), 2u);
 }
 
