@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/console.h"
 #include "engine/core/random.h"
@@ -66,6 +67,11 @@ void FinishDestruction(EngineState& state) {
   collect();
 }
 
+// Two drawn frames in a row, as an animation makes, keep the frame rate's pace.
+bool KeepsPace(const EngineState& state) {
+  return state.drew_last_frame && state.drew_frame_before;
+}
+
 DrawList ComposeFrame(EngineState& state) {
   UpdateLayout(state.world.Root());
   return Compose(*state.main_camera, state.window.Viewport());
@@ -93,6 +99,7 @@ bool HasEngine() { return running_engine != nullptr; }
 
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
+  const std::jthread keys_prepared(&RasterCache::PrepareKeys);
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);
@@ -123,18 +130,20 @@ void Engine::Run() {
   int eager_frames = 0;
   while (!HasQuit()) {
     const double began = clock.Monotonic();
-    const std::int64_t drawn = FramesDrawn();
     Step();
-    if (FramesDrawn() != drawn || state_->input.held || !state_->input.queue.empty())
+    if (state_->drew_last_frame || state_->input.held || !state_->input.queue.empty())
       active_at = began;
-    if (FramesDrawn() == drawn && HasWorkDue() && ++eager_frames < kMostEagerFrames) continue;
+    if (ComesAtOnce() && ++eager_frames < kMostEagerFrames) continue;
     eager_frames = 0;
 
     const double spent = clock.Monotonic() - began;
     if (began - active_at > kIdleAfter) {
       state_->window.WaitForEvent(kIdleFrame - spent);
-    } else {
+    } else if (KeepsPace(*state_)) {
       state_->window.Sleep(1.0 / state_->frame_rate - spent);
+    } else {
+      // A reply that comes in meanwhile is completed at once, as other work due is.
+      state_->http.SleepUntilEnded(1.0 / state_->frame_rate - spent);
     }
   }
 }
@@ -160,11 +169,13 @@ void Engine::Step() {
   }
   FinishDestruction(state);
 
+  const std::int64_t drawn = FramesDrawn();
   if (state.options.draw_frames && !state.minimized) {
     RunGuarded([&] { state.window.Show(ComposeFrame(state)); });
   } else {
     UpdateLayout(state.world.Root());
   }
+  state.drew_frame_before = std::exchange(state.drew_last_frame, FramesDrawn() != drawn);
   state.preferences.WriteIfRequested();
   if (state.quit_requested) Quit();
 }
@@ -172,8 +183,10 @@ void Engine::Step() {
 bool Engine::HasWorkDue() const {
   const EngineState& state = *state_;
   if (state.has_quit || state.paused) return false;
-  return state.tweens.HasDueNow() || state.routines.HasDueNow();
+  return state.tweens.HasDueNow() || state.routines.HasDueNow() || state.http.HasEnded();
 }
+
+bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }
 
 void Engine::Quit() {
   if (std::exchange(state_->has_quit, true)) return;

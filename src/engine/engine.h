@@ -56,9 +56,12 @@ class Engine {
 
   // One frame; nothing once the app has quit.
   void Step();
-  // Whether the next frame has work that waits for no time to pass: a delay of 0. Run brings
-  // such a frame on at once when the last one drew nothing, so pacing holds for animations.
+  // Whether the next frame has work that waits for no time to pass: a delay of 0, or a request
+  // that has ended and awaits its completion.
   bool HasWorkDue() const;
+  // Whether Run brings the next frame on at once: work is due, and of the last two frames at most
+  // one drew, so that a run of drawn frames, as an animation makes, keeps its pace.
+  bool ComesAtOnce() const;
 
   // Sends focus lost, pause and quit, and writes the preferences. Only the first call counts.
   void Quit();

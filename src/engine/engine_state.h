@@ -50,6 +50,8 @@ struct EngineState {
   bool quit_requested = false;
   bool has_quit = false;
   bool abandoned = false;
+  bool drew_last_frame = false;
+  bool drew_frame_before = false;
 };
 
 // The running engine's. Throws std::logic_error when there is none.

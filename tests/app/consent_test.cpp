@@ -15,6 +15,7 @@
 #include "contracts/services/igame_setting.h"
 #include "contracts/services/ihigh_score.h"
 #include "contracts/services/istar.h"
+#include "platform/notifications/desktop_notifications.h"
 #include "support/files.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/consent_server.h"
@@ -122,8 +123,11 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   GameServices::GetStarService().AddStar(7);
   app.App().GetWiring().sdks.share_sheet->ShareData("Look!", "Image.png", "picture");
   // The start cancelled what that kill left pending; this one the game did not schedule.
-  app.App().GetWiring().sdks.notifications->Schedule(
+  auto& notifications =
+      dynamic_cast<platform::DesktopNotifications&>(*app.App().GetWiring().sdks.notifications);
+  notifications.Schedule(
       {.id = 3, .title = "Duovex!", .body = "Duovex is waiting for you!", .delay = 1h});
+  notifications.Flush();
   const std::string user_id = GameServices::GetUserService().GetUserId();
   ASSERT_TRUE(app.StoredSave());
   for (const char* name : {"gameConfig", "gameConfig.signature", "kelvra_analytics_store",

@@ -50,18 +50,18 @@ TEST(StartUp, EveryServiceStartsAndIsGoneAfterQuit) {
   EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
 }
 
-// Start-up hands work on through delays of 0, and the game's loop brings such a frame on at once
-// when it draws nothing new. So after the frame that shows the splash, none should wait out 1/60 s.
+// Start-up hands work on through delays of 0 and requests that fail at once, and the game's loop
+// brings such a frame on at once. So from the frame that shows the splash, none should wait out
+// 1/60 s until the first screen.
 TEST(StartUp, WaitsOutNoFrameBetweenTheSplashAndTheFirstScreen) {
-  AppHarness app;
+  AppHarness app({.draw_frames = true});
   app.GiveConsent();
   app.App().Start();
-  app.Step();
   int waited = 0;
   for (int frame = 0; frame < 600; ++frame) {
     app.Step();
     if (!app.Find("Splash")) break;
-    waited += !app.Engine().HasWorkDue();
+    waited += app.Engine().FramesDrawn() > 0 && !app.Engine().ComesAtOnce();
   }
   EXPECT_TRUE(app.Find("PlayButton"));
   EXPECT_EQ(waited, 0);

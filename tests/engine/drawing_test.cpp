@@ -89,6 +89,28 @@ TEST(Drawing, AFrameInWhichNothingChangedIsNotDrawn) {
   EXPECT_EQ(app.Engine().FramesDrawn(), drawn + 1);
 }
 
+// Work due after a frame that drew brings the next frame on at once, unless the frame before drew
+// too: then an animation is under way and keeps its pace.
+TEST(Drawing, OnlyARunOfDrawnFramesHoldsBackWorkDue) {
+  test::EngineHarness app({.draw_frames = true});
+  Text& label = AddText(AddCanvas(), "Label", Centered({400, 100}), "1");
+  app.Step(2);
+  // A delay of 0 made within a frame is due in the next.
+  const auto change_with_work_due = [&](std::string text) {
+    label.text = std::move(text);
+    tween::DelayedCall(0, [] { tween::DelayedCall(0, [] {}); });
+    app.Step();
+  };
+  change_with_work_due("2");
+  EXPECT_TRUE(app.Engine().ComesAtOnce());
+  change_with_work_due("3");
+  EXPECT_FALSE(app.Engine().ComesAtOnce());
+  EXPECT_TRUE(app.Engine().HasWorkDue());
+  app.Step();
+  tween::DelayedCall(0, [] {});
+  EXPECT_TRUE(app.Engine().ComesAtOnce());
+}
+
 TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
   test::EngineHarness app;
   Object& canvas = AddCanvas();

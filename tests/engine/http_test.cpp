@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+
+#include "engine/io/http_transport.h"
 
 #include "tests/support/engine_harness.h"
 #include "tests/support/loopback_server.h"
@@ -49,6 +53,50 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
                                {.url = server.Url() + "/huge"}};
   for (const HttpRequest& request : cases) EXPECT_TRUE(Fetch(request).network_error) << request.url;
   EXPECT_TRUE(server.Requests("/smuggled").empty());
+}
+
+// A refused request has ended before any frame, so its completion needs no time to pass, only
+// the next frame; one in flight is completed in the frame that sees its end.
+TEST_F(HttpTest, OnlyARequestThatHasEndedIsWorkDue) {
+  server.On("/fine", test::Reply{200, "yes"});
+  const HttpCall fetched({.url = server.Url() + "/fine"});
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+  const HttpCall refused({.url = "/v2/accept"});
+  EXPECT_TRUE(app.Engine().HasWorkDue());
+  app.Step();
+  EXPECT_TRUE(refused.Done());
+  EXPECT_FALSE(app.Engine().HasWorkDue());
+  EXPECT_EQ(Fetch({.url = server.Url() + "/fine"}).body, "yes");
+  EXPECT_TRUE(fetched.Done());
+}
+
+// Between frames the loop sleeps until a reply has come in, rather than to the end of the frame's
+// time; a transfer that had already ended does not cut the sleep short.
+TEST_F(HttpTest, ASleepEndsWhenAReplyComesIn) {
+  using namespace std::chrono_literals;
+  server.On("/slow", [](const test::RecordedRequest&) {
+    std::this_thread::sleep_for(100ms);
+    return test::Reply{200, "late"};
+  });
+  const auto slept = [](const std::function<void()>& sleep) {
+    const auto began = std::chrono::steady_clock::now();
+    sleep();
+    return std::chrono::steady_clock::now() - began;
+  };
+  HttpTransport transport;
+  std::string body;
+  transport.Send({.url = "/v2/refused"}, nullptr);
+  transport.Send({.url = server.Url() + "/slow"},
+                 [&](const HttpResponse& reply) { body = reply.body; });
+  const auto waited = slept([&] { transport.SleepUntilEnded(5); });
+  EXPECT_GE(waited, 90ms);
+  EXPECT_LT(waited, 2s);
+  app.Step();
+  transport.Poll();
+  EXPECT_EQ(body, "late");
+
+  transport.Send({.url = "/v2/refused"}, nullptr);
+  EXPECT_GE(slept([&] { transport.SleepUntilEnded(0.05); }), 50ms);
 }
 
 // Whether or not the reply announces its length, none of a body past the limit is kept.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -19,14 +20,18 @@ class NotificationsTest : public test::ServiceFixture {
  protected:
   INotification& BootReminders() {
     Boot<IHighScore, test::FakeHighScore>().high_score = 1520;
-    return Boot<INotification, NotificationProvider>(
-        std::make_shared<platform::DesktopNotifications>(harness.DataFolder()));
+    plugin_ = std::make_shared<platform::DesktopNotifications>(harness.DataFolder());
+    return Boot<INotification, NotificationProvider>(plugin_);
   }
 
   support::JsonValue Pending() {
+    if (plugin_) plugin_->Flush();
     return *support::ParseJson(
         support::ReadFile(harness.DataFolder() / "reminders.json").value_or("{}"));
   }
+
+ private:
+  std::shared_ptr<platform::DesktopNotifications> plugin_;
 };
 
 TEST_F(NotificationsTest, LeavingSchedulesBothAndReturningCancelsThoseStillToCome) {
@@ -60,6 +65,21 @@ TEST_F(NotificationsTest, AStartAfterAKillInTheBackgroundCancelsWhatThatPauseSch
   harness.Clock().Advance(86400 - 60);
   BootReminders();
   EXPECT_EQ(Pending(), support::JsonValue::object());
+}
+
+// What a start cancels is written beside the frame; what leaving schedules, before it goes on.
+TEST_F(NotificationsTest, OnlyLeavingWaitsForTheDisk) {
+  using namespace std::chrono_literals;
+  BootReminders();
+  Restart();
+  const test::DiskCalls disk(harness.DataFolder(), 30ms);
+  BootReminders();
+  EXPECT_LT(disk.OwnThreadSyncTime(), 30ms);
+  EXPECT_EQ(Pending().size(), 0u);
+  harness.Minimize();
+  const auto written =
+      support::ParseJson(support::ReadFile(harness.DataFolder() / "reminders.json").value_or(""));
+  EXPECT_EQ(written.value_or(nullptr).size(), 2u);
 }
 
 TEST_F(NotificationsTest, AStartWithNothingPendingWritesNothing) {

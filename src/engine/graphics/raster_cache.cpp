@@ -74,6 +74,8 @@ std::optional<std::string> ReadPlainFile(const fs::path& path, std::size_t limit
 RasterCache::RasterCache(fs::path folder, std::uintmax_t budget)
     : folder_(std::move(folder)), budget_(budget) {}
 
+void RasterCache::PrepareKeys() { Sha256({}); }
+
 Bitmap RasterCache::Get(std::string_view source, int width, int height,
                         const std::function<Bitmap()>& draw) {
   const std::size_t bytes = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4;

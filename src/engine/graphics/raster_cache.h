@@ -25,6 +25,10 @@ class RasterCache {
 
   explicit RasterCache(std::filesystem::path folder, std::uintmax_t budget = kDefaultBudget);
 
+  // Readies the digests that name the files. The first use loads the crypto library's
+  // configuration and providers, which takes a while, so a start does it beside other work.
+  static void PrepareKeys();
+
   // The pixels of `source` at that size, read from the folder or else drawn by `draw` and kept.
   Bitmap Get(std::string_view source, int width, int height, const std::function<Bitmap()>& draw);
 

@@ -4,7 +4,10 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/core/console.h"
@@ -63,6 +66,7 @@ struct CurlLibrary {
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_info_read);
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_init);
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_perform);
+  DUOVEX_LAZY_FUNCTION(library, curl_, multi_poll);
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_remove_handle);
   DUOVEX_LAZY_FUNCTION(library, curl_, slist_append);
   DUOVEX_LAZY_FUNCTION(library, curl_, slist_free_all);
@@ -142,6 +146,7 @@ class HttpTransport::Transfer {
     }
   }
 
+  bool Ended() const { return ended_; }
   bool Deliverable() const { return ended_ && frame_ != Time::FrameCount(); }
 
   void Deliver() const {
@@ -218,17 +223,40 @@ void HttpTransport::AbortAll() {
   while (!transfers_.empty()) Abort(transfers_.begin()->first);
 }
 
+bool HttpTransport::HasEnded() const { return EndedCount() > 0; }
+
+std::ptrdiff_t HttpTransport::EndedCount() const {
+  return std::ranges::count_if(transfers_, [](const auto& entry) { return entry.second->Ended(); });
+}
+
+void HttpTransport::TakeEnded() {
+  int count = 0;
+  Curl().multi_perform(multi_.get(), &count);
+  while (const CURLMsg* message = Curl().multi_info_read(multi_.get(), &count)) {
+    Transfer* transfer = nullptr;
+    Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    transfer->End(message->data.result);
+  }
+}
+
+void HttpTransport::SleepUntilEnded(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point until =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(std::max(seconds, 0.0)));
+  const auto ended = EndedCount();
+  while (multi_ && EndedCount() == ended) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+    if (left.count() <= 0) break;
+    Curl().multi_poll(multi_.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+    TakeEnded();
+  }
+  if (EndedCount() == ended) std::this_thread::sleep_until(until);
+}
+
 void HttpTransport::Poll() {
   if (transfers_.empty()) return;
-  if (multi_) {
-    int count = 0;
-    Curl().multi_perform(multi_.get(), &count);
-    while (const CURLMsg* message = Curl().multi_info_read(multi_.get(), &count)) {
-      Transfer* transfer = nullptr;
-      Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-      transfer->End(message->data.result);
-    }
-  }
+  if (multi_) TakeEnded();
 
   std::vector<HttpRequestId> ended;
   for (const auto& [id, transfer] : transfers_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,11 +20,20 @@ class HttpTransport {
   void Abort(HttpRequestId id);
   void AbortAll();
   int InFlight() const { return static_cast<int>(transfers_.size()); }
+  // Whether a transfer has ended and waits for the next Poll to complete it.
+  bool HasEnded() const;
 
   // Moves the transfers on and completes those that have ended, in the order they were sent.
   void Poll();
+  // Sleeps for that long, or until another transfer in flight has ended, whichever comes first. It
+  // moves the transfers on but completes none.
+  void SleepUntilEnded(double seconds);
 
  private:
+  std::ptrdiff_t EndedCount() const;
+  // Hands each transfer that libcurl reports done its outcome.
+  void TakeEnded();
+
   class Transfer;
 
   // Made by the first real request, so that a run without any never starts libcurl.

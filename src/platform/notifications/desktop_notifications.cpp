@@ -1,15 +1,19 @@
 #include "platform/notifications/desktop_notifications.h"
 
 #include "engine/core/console.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "support/files.h"
 
 namespace duovex::platform {
 
 DesktopNotifications::DesktopNotifications(const std::filesystem::path& data_folder)
-    : file_(data_folder / kFileName) {
-  saved_ = support::ReadFile(file_).value_or("");
-  const auto stored = support::ParseJson(saved_);
+    : DesktopNotifications(data_folder / kFileName, support::ReadFile(data_folder / kFileName)) {}
+
+DesktopNotifications::DesktopNotifications(std::filesystem::path file,
+                                           const std::optional<std::string>& text)
+    : file_(std::move(file)), writer_(file_, text) {
+  const auto stored = support::ParseJson(text.value_or(""));
   if (!stored || !stored->is_object()) return;
   // Those whose time has come would have been shown by now.
   for (const auto& [id, entry] : stored->items()) {
@@ -42,14 +46,21 @@ void DesktopNotifications::CancelAll() {
   Save();
 }
 
+void DesktopNotifications::Flush() {
+  writer_.Wait();
+  LogFailures();
+}
+
 void DesktopNotifications::Save() {
-  std::string text = support::DumpJson(pending_, 2);
-  std::error_code ignored;
-  if (text == saved_ && std::filesystem::exists(file_, ignored)) return;
-  if (const auto error = support::WriteFileAtomically(file_, text)) {
-    engine::Console::LogWarning("Cannot write " + file_.string() + ": " + error.message());
-  } else {
-    saved_ = std::move(text);
+  writer_.Write([text = support::DumpJson(pending_, 2)] { return text; });
+  if (engine::Runtime::IsPaused()) return Flush();
+  LogFailures();
+}
+
+void DesktopNotifications::LogFailures() {
+  for (const std::error_code& error : writer_.TakeResults()) {
+    if (error)
+      engine::Console::LogWarning("Cannot write " + file_.string() + ": " + error.message());
   }
 }
 

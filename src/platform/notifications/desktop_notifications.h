@@ -1,14 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/notifications/local_notifications.h"
+#include "support/background_file_writer.h"
 #include "support/json.h"
 
 namespace duovex::platform {
 
 // The stand-in: it lists the pending notifications by id in "reminders.json" and never shows one.
+// The list goes to the disk on a thread of its own, so that a change costs the frame no synced
+// write; while the app is paused, as when it leaves or quits, a change waits for the disk, as a
+// kill may follow. Only the main thread calls.
 class DesktopNotifications : public ILocalNotifications {
  public:
   static constexpr char kFileName[] = "reminders.json";
@@ -20,15 +25,23 @@ class DesktopNotifications : public ILocalNotifications {
   void Cancel(int id) override;
   void CancelAll() override;
 
+  // Waits until the file holds every change.
+  void Flush();
+
  private:
-  // Writes the pending list unless the file holds it already, so a start that cancels nothing
-  // costs no synced write.
+  // `text` is what the file holds, if it could be read.
+  DesktopNotifications(std::filesystem::path file, const std::optional<std::string>& text);
+
+  // Hands the pending list over; the writer skips a list that the file holds already, so a start
+  // that cancels nothing costs no write.
   void Save();
+  void LogFailures();
 
   std::filesystem::path file_;
-  std::string saved_;
   std::string activity_class_;
   support::JsonValue pending_ = support::JsonValue::object();
+  // Last, so that it writes the final list before anything else goes.
+  support::BackgroundFileWriter writer_;
 };
 
 }  // namespace duovex::platform
