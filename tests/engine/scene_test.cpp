@@ -213,5 +213,27 @@ TEST_F(SceneTest, AComponentIsOfTheKindsThatDynamicCastFinds) {
   }
 }
 
+// The components between them have no Update and are passed over after their first frame.
+TEST_F(SceneTest, UpdatesKeepTheOrderOfWakingPastComponentsWithoutOne) {
+  Object& first = Object::Create("First");
+  first.Add<Kind<2>>();
+  first.Add<Probe>(trace, "a").on_update = Note("a");
+  first.Add<Kind<3>>();
+  Object& second = Object::Create("Second");
+  second.Add<Probe>(trace, "b").on_update = Note("b");
+  app.Step();
+  Take();
+  app.Step(2);
+  EXPECT_THAT(Take(), ElementsAre("a", "b", "a", "b"));
+
+  first.Add<Probe>(trace, "c").on_update = Note("c");
+  second.SetActive(false);
+  app.Step();
+  Take();
+  second.SetActive(true);
+  app.Step();
+  EXPECT_THAT(Take(), ElementsAre("b enable", "a", "b", "c"));
+}
+
 }  // namespace
 }  // namespace duovex::engine

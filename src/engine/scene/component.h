@@ -47,7 +47,9 @@ class Component : public Entity {
   virtual void OnEnable() {}
   // Once, before the first Update. Within a frame, lower StartOrder first, then in order of waking.
   virtual void Start() {}
-  virtual void Update() {}
+  // Every frame once started. A component that keeps this one, which does nothing, is not called
+  // again, so an override must not call it.
+  virtual void Update() { updates_ = false; }
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -86,6 +88,7 @@ class Component : public Entity {
   bool running_ = false;
   bool started_ = false;
   bool finished_ = false;
+  bool updates_ = true;
   mutable std::uint32_t kinds_asked_ = 0;
   mutable std::uint32_t kinds_ = 0;
 };
