@@ -10,6 +10,8 @@
 #include "engine/scene/object.h"
 #include "game/blocks/block.h"
 #include "game/grid/grid_block.h"
+#include "game/powerups/power_up_manager.h"
+#include "game/powerups/rotate_power_up.h"
 #include "game/undo/undo_command_manager.h"
 #include "tests/support/app/game_harness.h"
 
@@ -65,6 +67,24 @@ void DragFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
+
+// A frame of a power-up's wait on a board at rest, drawn at 540 by 960. Most such frames draw
+// nothing, as the pie changes only when its rim moves by a pixel.
+void WaitFrame(benchmark::State& state) {
+  GameHarness app({.draw_frames = true});
+  app.OpenFreshGame();
+  FillBoard(app);
+  auto& rotate = *game::PowerUpManager::Instance().GetPowerUp<game::RotatePowerUp>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (rotate.CurrentState() != game::UIState::WaitForW2E) {
+      rotate.ChangeUIState(game::UIState::WaitForW2E);
+    }
+    state.ResumeTiming();
+    app.Step();
+  }
+}
+BENCHMARK(WaitFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace duovex::test

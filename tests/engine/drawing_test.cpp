@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "engine/core/device.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -124,6 +128,31 @@ TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
   EXPECT_EQ(list.commands[0].picture, list.commands[1].picture);
   EXPECT_EQ(list.commands[0].picture, list.commands[2].picture);
   EXPECT_NE(list.commands[0].picture, list.commands[3].picture);
+}
+
+// Two pies of different sizes empty side by side, so each is redrawn between the other's pictures.
+TEST(Drawing, APieShowsItsShareAtEverySize) {
+  test::EngineHarness app;
+  Object& canvas = AddCanvas();
+  Image* pies[] = {&AddShape(canvas, "Large", Centered({400, 400}, {-250, 0}), kRed),
+                   &AddShape(canvas, "Small", Centered({160, 160}, {250, 0}), kBlue)};
+  const auto point_at = [](const Image& pie, float turn) {
+    const Rect box = pie.Owner().WorldRect();
+    const float angle = 2 * std::numbers::pi_v<float> * turn;
+    return box.Center() + Vec2{std::sin(angle), std::cos(angle)} * (box.width * 0.4f);
+  };
+  for (const float share : {0.9f, 0.7f, 0.45f, 0.2f}) {
+    for (Image* pie : pies) {
+      pie->fill = Image::Fill::Radial;
+      pie->fill_amount = share;
+    }
+    app.Step();
+    for (const Image* pie : pies) {
+      SCOPED_TRACE(pie->Owner().Name() + " at " + std::to_string(share));
+      EXPECT_EQ(app.PixelAt(point_at(*pie, share - 0.05f)), pie->color);
+      EXPECT_EQ(app.PixelAt(point_at(*pie, share + 0.05f)), kBlack);
+    }
+  }
 }
 
 TEST(Drawing, AWideWindowIsLetterboxed) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/io/http.h"
@@ -179,6 +181,58 @@ TEST_F(SceneTest, APressAndReleaseWithinOneFrameBothCount) {
   EXPECT_THAT(Take(), ElementsAre("down at 1", "up at 1"));
   app.Step(2);
   EXPECT_THAT(Take(), ElementsAre("down at 2", "up at 9"));
+}
+
+template <int N>
+struct Kind : Component {};
+struct Mark {
+  virtual ~Mark() = default;
+  int mark = 7;
+};
+// Its component part lies away from its start.
+struct Marked : Mark, Kind<1> {};
+
+// More kinds than the cache holds bits for, so the last of them take the uncached path.
+template <int... N>
+void ExpectKindsAsDynamicCastFinds(Component& component, std::integer_sequence<int, N...>) {
+  const auto expect = [&](int n, Component* as, Component* cast) { EXPECT_EQ(as, cast) << n; };
+  (expect(N, component.As<Kind<N>>(), dynamic_cast<Kind<N>*>(&component)), ...);
+}
+
+TEST_F(SceneTest, AComponentIsOfTheKindsThatDynamicCastFinds) {
+  Object& object = Object::Create("Kinds");
+  Component& marked = object.Add<Marked>();
+  Component& plain = object.Add<Kind<35>>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(marked.As<Marked>(), dynamic_cast<Marked*>(&marked));
+    EXPECT_EQ(marked.As<Marked>()->mark, 7);
+    EXPECT_EQ(std::as_const(marked).As<Kind<1>>(), dynamic_cast<Kind<1>*>(&marked));
+    EXPECT_EQ(plain.As<Marked>(), nullptr);
+    ExpectKindsAsDynamicCastFinds(marked, std::make_integer_sequence<int, 40>());
+    ExpectKindsAsDynamicCastFinds(plain, std::make_integer_sequence<int, 40>());
+  }
+}
+
+// The components between them have no Update and are passed over after their first frame.
+TEST_F(SceneTest, UpdatesKeepTheOrderOfWakingPastComponentsWithoutOne) {
+  Object& first = Object::Create("First");
+  first.Add<Kind<2>>();
+  first.Add<Probe>(trace, "a").on_update = Note("a");
+  first.Add<Kind<3>>();
+  Object& second = Object::Create("Second");
+  second.Add<Probe>(trace, "b").on_update = Note("b");
+  app.Step();
+  Take();
+  app.Step(2);
+  EXPECT_THAT(Take(), ElementsAre("a", "b", "a", "b"));
+
+  first.Add<Probe>(trace, "c").on_update = Note("c");
+  second.SetActive(false);
+  app.Step();
+  Take();
+  second.SetActive(true);
+  app.Step();
+  EXPECT_THAT(Take(), ElementsAre("b enable", "a", "b", "c"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -35,16 +37,16 @@ void Enter(const CanvasGroup& group, Inherited& state) {
 }
 
 void Enter(const Component& component, Inherited& state, SceneItems& found) {
-  if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+  if (const auto* canvas = component.As<Canvas>()) {
     Enter(*canvas, state.item);
-  } else if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+  } else if (const auto* group = component.As<CanvasGroup>()) {
     Enter(*group, state);
-  } else if (const auto* control = dynamic_cast<const Selectable*>(&component)) {
+  } else if (const auto* control = component.As<Selectable>()) {
     Color& tint = control->tint_children ? state.item.tint : state.own_tint;
     tint = tint * control->CurrentTint();
-  } else if (dynamic_cast<const RectClip*>(&component)) {
+  } else if (component.As<RectClip>()) {
     state.item.clip = state.item.clip.Intersection(component.Owner().WorldRect());
-  } else if (const auto* mask = dynamic_cast<const SpriteMask*>(&component)) {
+  } else if (const auto* mask = component.As<SpriteMask>()) {
     found.mask = mask;
   }
 }
@@ -55,7 +57,7 @@ void Collect(const Object& object, Inherited state, SceneItems& found) {
   const std::size_t first = found.items.size();
   for (const auto& component : object.RawComponents()) {
     if (!component->IsLive()) continue;
-    if (auto* visual = dynamic_cast<Visual*>(component.get())) {
+    if (auto* visual = component->As<Visual>()) {
       found.items.push_back({.visual = visual});
     } else {
       Enter(*component, state, found);
@@ -79,12 +81,26 @@ std::tuple<int, int, int> Depth(const SceneItem& item) {
   return {item.behind_world ? -1 : 1, item.canvas_order, 0};
 }
 
+// Sorts the items' places, each with its depth worked out once, which moves far less than sorting
+// the items themselves. The place breaks ties, so the order is stable.
+void SortByDepth(std::vector<SceneItem>& items) {
+  std::vector<std::pair<std::tuple<int, int, int>, std::size_t>> order;
+  order.reserve(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) order.emplace_back(Depth(items[i]), i);
+  if (std::ranges::is_sorted(order)) return;
+  std::ranges::sort(order);
+  std::vector<SceneItem> sorted;
+  sorted.reserve(items.size());
+  for (const auto& [depth, place] : order) sorted.push_back(items[place]);
+  items = std::move(sorted);
+}
+
 }  // namespace
 
 SceneItems CollectSceneItems() {
   SceneItems found;
   Collect(Scene::Root(), {}, found);
-  std::ranges::stable_sort(found.items, {}, Depth);
+  SortByDepth(found.items);
   return found;
 }
 

@@ -20,6 +20,11 @@ void Component::Destroy() {
   State().world.NoteDestruction();
 }
 
+std::uint32_t Component::NewKind() {
+  static int kinds = 0;
+  return kinds < 32 ? 1u << kinds++ : 0;
+}
+
 void Component::Refresh() {
   if (IsDestroyed()) return;
   if (!awake_ && owner_->ActiveInHierarchy()) {

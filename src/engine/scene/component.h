@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/handle.h"
@@ -21,6 +23,18 @@ class Component : public Entity {
   // Enabled, not destroyed, and on an object that is active in the hierarchy.
   bool IsLive() const;
 
+  // What dynamic_cast gives, remembered: the walks of the scene that run every frame ask it of every
+  // component, and a cast that fails costs a search of the class tree. Meant for those walks' few
+  // kinds; past the 32nd kind asked about, it is a plain dynamic_cast.
+  template <std::derived_from<Component> T>
+  T* As() {
+    return Is<T>() ? static_cast<T*>(this) : nullptr;
+  }
+  template <std::derived_from<Component> T>
+  const T* As() const {
+    return Is<T>() ? static_cast<const T*>(this) : nullptr;
+  }
+
   // Removes this component alone. It reads as absent at once; its last hooks run at the frame's
   // end.
   void Destroy();
@@ -33,7 +47,9 @@ class Component : public Entity {
   virtual void OnEnable() {}
   // Once, before the first Update. Within a frame, lower StartOrder first, then in order of waking.
   virtual void Start() {}
-  virtual void Update() {}
+  // Every frame once started. A component that keeps this one, which does nothing, is not called
+  // again, so an override must not call it.
+  virtual void Update() { updates_ = false; }
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -53,6 +69,18 @@ class Component : public Entity {
 
   // Calls Awake, OnEnable or OnDisable as the present state requires.
   void Refresh();
+  template <class T>
+  bool Is() const {
+    static const std::uint32_t kind = NewKind();
+    if (!kind) return dynamic_cast<const T*>(this);
+    if (!(kinds_asked_ & kind)) {
+      kinds_asked_ |= kind;
+      if (dynamic_cast<const T*>(this)) kinds_ |= kind;
+    }
+    return kinds_ & kind;
+  }
+  // A bit of its own for each kind that As is asked about; 0 once the bits run out.
+  static std::uint32_t NewKind();
 
   Object* owner_ = nullptr;
   bool enabled_ = true;
@@ -60,6 +88,9 @@ class Component : public Entity {
   bool running_ = false;
   bool started_ = false;
   bool finished_ = false;
+  bool updates_ = true;
+  mutable std::uint32_t kinds_asked_ = 0;
+  mutable std::uint32_t kinds_ = 0;
 };
 
 }  // namespace duovex::engine

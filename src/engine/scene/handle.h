@@ -14,7 +14,7 @@ class Entity {
   Entity& operator=(const Entity&) = delete;
 
   // True from the moment of Destroy(). The memory itself lasts until the frame's end.
-  bool IsDestroyed() const { return !*alive_; }
+  bool IsDestroyed() const { return destroyed_; }
 
   // Returns a callable that does nothing once this is destroyed.
   template <class Function>
@@ -27,7 +27,10 @@ class Entity {
  protected:
   Entity() = default;
   ~Entity() { MarkDestroyed(); }
-  void MarkDestroyed() { *alive_ = false; }
+  void MarkDestroyed() {
+    *alive_ = false;
+    destroyed_ = true;
+  }
 
  private:
   template <class T>
@@ -35,6 +38,8 @@ class Entity {
   friend class Object;
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The same as the shared flag, kept at hand for the walks of every frame.
+  bool destroyed_ = false;
 };
 
 // A weak reference to an object or a component, null once its target is destroyed. Following a null

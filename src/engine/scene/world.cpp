@@ -21,6 +21,7 @@ void MoveOutDestroyed(std::vector<std::unique_ptr<T>>& owned,
 void World::NoteAwake(Component& component) {
   awake_.emplace_back(component);
   unstarted_.emplace_back(component);
+  updated_.emplace_back(component);
 }
 
 void World::StartComponents(bool paused) {
@@ -52,9 +53,15 @@ void World::ForEachLive(Hook hook) {
 }
 
 void World::UpdateComponents(bool paused) {
-  ForEachLive([paused](Component& component) {
-    if (component.started_ && (!paused || component.RunsWhilePaused())) component.Update();
-  });
+  bool idle_found = false;
+  for (std::size_t i = 0, count = updated_.size(); i < count; ++i) {
+    Component* component = updated_[i].Get();
+    if (!component || !component->running_ || !component->started_) continue;
+    if (paused && !component->RunsWhilePaused()) continue;
+    RunGuarded([&] { component->Update(); });
+    idle_found |= !component->updates_;
+  }
+  if (idle_found) std::erase_if(updated_, [](const auto& c) { return c && !c->updates_; });
 }
 
 void World::SendFocus(bool focused) {
@@ -90,6 +97,7 @@ void World::FinishDestruction(bool run_hooks, const std::function<void()>& befor
 
     before_freeing();
     std::erase_if(awake_, [](const auto& component) { return !component; });
+    std::erase_if(updated_, [](const auto& component) { return !component; });
     std::vector<std::shared_ptr<void>> swept;
     Sweep(root_, swept);
   }

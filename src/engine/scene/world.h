@@ -40,6 +40,8 @@ class World {
   // In order of waking.
   std::vector<Handle<Component>> awake_;
   std::vector<Handle<Component>> unstarted_;
+  // Those of them that have an Update of their own, or may have.
+  std::vector<Handle<Component>> updated_;
   bool destruction_pending_ = false;
   std::map<std::string, Templates::Builder, std::less<>> builders_;
 };

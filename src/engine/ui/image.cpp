@@ -41,14 +41,32 @@ Bitmap Remap(const Bitmap& source, int width, int height, Map map) {
   return result;
 }
 
-void KeepSector(Bitmap& bitmap, float amount) {
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const double angle =
-          std::atan2(x + 0.5 - bitmap.Width() / 2.0, bitmap.Height() / 2.0 - y - 0.5);
-      if (std::fmod(angle / (2 * kPi) + 1, 1) >= amount)
-        bitmap.Pixels()[y * bitmap.Width() + x] &= 0xFFFFFF;
+// Where each pixel lies around the centre, as a share of a turn clockwise from the top. A pie is
+// redrawn many times at one size as it empties, so the shares for the last size are kept.
+const std::vector<double>& TurnShares(int width, int height) {
+  struct Shares {
+    int width = 0;
+    int height = 0;
+    std::vector<double> of_pixels;
+  };
+  Shares& shares = Singleton<Shares>();
+  if (shares.width == width && shares.height == height) return shares.of_pixels;
+  shares = {width, height, std::vector<double>(static_cast<std::size_t>(width) * height)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const double angle = std::atan2(x + 0.5 - width / 2.0, height / 2.0 - y - 0.5);
+      shares.of_pixels[y * width + x] = std::fmod(angle / (2 * kPi) + 1, 1);
     }
+  }
+  return shares.of_pixels;
+}
+
+void KeepSector(Bitmap& bitmap, float amount) {
+  const std::vector<double>& shares = TurnShares(bitmap.Width(), bitmap.Height());
+  std::uint32_t* pixel = bitmap.Pixels().data();
+  for (const double share : shares) {
+    if (share >= amount) *pixel &= 0xFFFFFF;
+    ++pixel;
   }
 }
 

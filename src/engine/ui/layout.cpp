@@ -69,9 +69,9 @@ void UpdateLayout(Object& root) {
   if (root.Size() == Vec2{} && root.RawChildren().empty()) return;
   for (const auto& component : root.RawComponents()) {
     if (component->IsDestroyed() || !component->Enabled()) continue;
-    if (auto* layout = dynamic_cast<Layout*>(component.get())) {
+    if (auto* layout = component->As<Layout>()) {
       layout->Arrange();
-    } else if (auto* label = dynamic_cast<Text*>(component.get()); label && label->fit_height) {
+    } else if (auto* label = component->As<Text>(); label && label->fit_height) {
       SetLength(root, &Vec2::y, label->PreferredSize().y);
     }
   }
