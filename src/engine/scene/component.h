@@ -23,9 +23,9 @@ class Component : public Entity {
   // Enabled, not destroyed, and on an object that is active in the hierarchy.
   bool IsLive() const;
 
-  // What dynamic_cast gives, remembered: the walks of the scene that run every frame ask it of every
-  // component, and a cast that fails costs a search of the class tree. Meant for those walks' few
-  // kinds; past the 32nd kind asked about, it is a plain dynamic_cast.
+  // What dynamic_cast gives, remembered: the walks of the scene that run every frame ask it of
+  // every component, and a cast that fails costs a search of the class tree. Meant for those walks'
+  // few kinds; past the 32nd kind asked about, it is a plain dynamic_cast.
   template <std::derived_from<Component> T>
   T* As() {
     return Is<T>() ? static_cast<T*>(this) : nullptr;
