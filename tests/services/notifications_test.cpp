@@ -19,6 +19,8 @@ using namespace contracts;
 class NotificationsTest : public test::ServiceFixture {
  protected:
   INotification& BootReminders() {
+    // A process that starts reads what the last one wrote, which had finished writing by then.
+    if (plugin_) plugin_->Flush();
     Boot<IHighScore, test::FakeHighScore>().high_score = 1520;
     plugin_ = std::make_shared<platform::DesktopNotifications>(harness.DataFolder());
     return Boot<INotification, NotificationProvider>(plugin_);
@@ -72,6 +74,7 @@ TEST_F(NotificationsTest, OnlyLeavingWaitsForTheDisk) {
   using namespace std::chrono_literals;
   BootReminders();
   Restart();
+  ASSERT_EQ(Pending().size(), 2u);
   const test::DiskCalls disk(harness.DataFolder(), 30ms);
   BootReminders();
   EXPECT_LT(disk.OwnThreadSyncTime(), 30ms);
