@@ -10,7 +10,9 @@
 #include "engine/engine_state.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/io/preferences.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
+#include "support/seeded_hash.h"
 
 namespace duovex::engine {
 namespace {
@@ -72,6 +74,14 @@ bool KeepsPace(const EngineState& state) {
   return state.drew_last_frame && state.drew_frame_before;
 }
 
+// What the first frames need and any thread can ready, done while the window opens: the crypto
+// library's set-up for the raster cache's digests and the keyed hash, and the game's fonts.
+void PrepareBesideTheWindow(const std::string& locale) {
+  RasterCache::PrepareKeys();
+  support::SeededHash({});
+  TextLayout::LoadGameFonts(locale);
+}
+
 DrawList ComposeFrame(EngineState& state) {
   UpdateLayout(state.world.Root());
   return Compose(*state.main_camera, state.window.Viewport());
@@ -99,7 +109,7 @@ bool HasEngine() { return running_engine != nullptr; }
 
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
-  const std::jthread keys_prepared(&RasterCache::PrepareKeys);
+  const std::jthread prepared(&PrepareBesideTheWindow, options.locale);
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/text/font_maps.h"
@@ -17,6 +20,29 @@ int UnknownGlyphs(PangoFontMap* fonts, const char* text) {
   const std::shared_ptr<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
   pango_layout_set_text(layout.get(), text, -1);
   return pango_layout_get_unknown_glyphs_count(layout.get());
+}
+
+bool IsMapped(const std::string& file) {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str().find(file) != std::string::npos;
+}
+
+// Opening the fonts would cost the first frame's text a few milliseconds; the engine does it while
+// the window opens. The check runs in a process of its own, which has laid no text out yet.
+TEST(FontMapsDeathTest, TheGameFontsAreOpenedWhileTheWindowOpens) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool opened = false;
+        {
+          const test::EngineHarness app;
+          opened = IsMapped("/Quicksand-Bold.ttf") && IsMapped("/Quicksand-Medium.ttf");
+        }
+        std::exit(opened ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 // Reading every installed font's configuration costs the start several milliseconds, and text in

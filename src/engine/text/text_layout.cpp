@@ -34,7 +34,8 @@ constexpr const char* kPlainFamilies = "Quicksand Medium,Quicksand,Noto Sans";
 constexpr const char* kBoldFamilies = "Quicksand,Noto Sans";
 
 // Lays text out without hinting, so that it wraps alike at every window size.
-std::shared_ptr<PangoContext> MakeContext(PangoFontMap* fonts) {
+std::shared_ptr<PangoContext> MakeContext(PangoFontMap* fonts,
+                                          const std::string& locale = Device::Locale()) {
   std::shared_ptr<PangoContext> context(pango_font_map_create_context(fonts), g_object_unref);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -44,7 +45,7 @@ std::shared_ptr<PangoContext> MakeContext(PangoFontMap* fonts) {
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context.get(), false);
   // Chooses between the Chinese, Japanese and Korean forms of shared characters.
-  pango_context_set_language(context.get(), pango_language_from_string(Device::Locale().c_str()));
+  pango_context_set_language(context.get(), pango_language_from_string(locale.c_str()));
   return context;
 }
 
@@ -99,6 +100,24 @@ TextLayout::TextLayout(Request request)
   if (game && pango_layout_get_unknown_glyphs_count(layout_.get()) > 0) {
     system_fonts_ = true;
     Lay(contexts.System());
+  }
+}
+
+void TextLayout::LoadGameFonts(const std::string& locale) {
+  PangoFontMap* fonts = FontMaps::Game();
+  if (!fonts) return;
+  // A context like the one text is laid out with, so that the map keeps the fonts for that one.
+  const std::shared_ptr<PangoContext> context = MakeContext(fonts, locale);
+  for (const bool bold : {false, true}) {
+    const std::shared_ptr<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, bold ? kBoldFamilies : kPlainFamilies);
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, 40 * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    pango_layout_set_text(layout.get(), "Duovex 0123456789", -1);
+    pango_layout_get_unknown_glyphs_count(layout.get());
   }
 }
 

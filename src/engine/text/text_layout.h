@@ -34,6 +34,9 @@ class TextLayout : public Picture {
 
   // How many layouts the process has made; each new size of a font costs Pango a look-up.
   static std::int64_t MadeSoFar();
+  // Opens and shapes with the game's fonts for `locale`, so that the first text finds them loaded.
+  // Any thread may call while no other lays text out.
+  static void LoadGameFonts(const std::string& locale);
 
   const Request& Source() const { return request_; }
   // The room the lines take.

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/device.h"
+#include "engine/core/pages.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/surface.h"
@@ -94,6 +95,16 @@ std::optional<InputEvent> ToLifeCycleEvent(const SDL_WindowEvent& event) {
   }
 }
 
+// The first frame writes every pixel of the window, which the kernel maps a page at a time as they
+// are written unless they are mapped before.
+std::jthread MapPixelsAhead(SDL_Window* window, SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return {};
+  const SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (!surface) return {};
+  return MapPagesAhead(surface->pixels, static_cast<std::size_t>(surface->pitch) * surface->h);
+}
+
 }  // namespace
 
 Window::Window(const EngineOptions& options) : sdl_(StartSdl(options.headless)) {
@@ -108,6 +119,7 @@ Window::Window(const EngineOptions& options) : sdl_(StartSdl(options.headless)) 
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
   if (!renderer) FailToOpen(SDL_GetError());
   renderer_ = std::make_unique<Renderer>(renderer);
+  pixels_mapped_ = MapPixelsAhead(window, renderer);
 }
 
 Window::~Window() = default;

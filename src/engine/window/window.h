@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
@@ -47,6 +48,7 @@ class Window {
   // Nothing when the window needs drawing whatever the next list is.
   std::optional<DrawList> shown_;
   std::int64_t frames_drawn_ = 0;
+  std::jthread pixels_mapped_;
 };
 
 }  // namespace duovex::engine
