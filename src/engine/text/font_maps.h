@@ -10,7 +10,8 @@ namespace duovex::engine {
 // of the system's, because choosing among a few is far quicker than sorting every installed font at
 // each size. Text that needs a glyph they lack is laid out with all of the system's fonts.
 //
-// Both maps live as long as the process. Main thread only.
+// Both maps live as long as the process. One thread at a time: the engine's start opens the game's
+// fonts on a thread of its own while the window opens, and the main thread uses them after it.
 struct FontMaps {
   // Nothing when the game's fonts are not installed. Otherwise their set becomes fontconfig's
   // current configuration, so that the system's is read only when some text needs it.
