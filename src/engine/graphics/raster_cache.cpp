@@ -1,11 +1,14 @@
 #include "engine/graphics/raster_cache.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <fstream>
+#include <cerrno>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -58,15 +61,32 @@ std::string Header(const Digest& key, int width, int height, const Digest& pixel
   return header;
 }
 
-// At most `limit` bytes, and only from a plain file: a link or a device is never followed.
-std::optional<std::string> ReadPlainFile(const fs::path& path, std::size_t limit) {
-  std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(path, error))) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  std::string content(limit + 1, '\0');
-  file.read(content.data(), static_cast<std::streamsize>(content.size()));
-  content.resize(static_cast<std::size_t>(file.gcount()));
-  return content;
+// Fills `bytes` from the file's next bytes; false when the file ends first or cannot be read.
+bool ReadExactly(int file, std::span<char> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = read(file, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// The header, then the pixels straight into `bitmap`, from a plain file of exactly the expected
+// size: a link or a device is never followed, and a pipe is never waited on.
+std::optional<std::string> ReadInto(const fs::path& path, Bitmap& bitmap) {
+  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::string header(kHeaderSize, '\0');
+  const std::span<std::uint32_t> pixels = bitmap.Pixels();
+  struct stat status {};
+  const bool read_whole =
+      fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<std::size_t>(status.st_size) == kHeaderSize + pixels.size_bytes() &&
+      ReadExactly(file, header) &&
+      ReadExactly(file, {reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
+  close(file);
+  return read_whole ? std::optional(std::move(header)) : std::nullopt;
 }
 
 }  // namespace
@@ -98,15 +118,10 @@ Bitmap RasterCache::Get(std::string_view source, int width, int height,
 
 std::optional<Bitmap> RasterCache::Read(const fs::path& path, const Digest& key, int width,
                                         int height) const {
-  const std::size_t size = kHeaderSize + static_cast<std::size_t>(width) * height * 4;
-  const auto content = ReadPlainFile(path, size);
-  if (!content || content->size() != size) return std::nullopt;
-
   Bitmap bitmap(width, height);
-  const auto pixels = bitmap.Pixels();
-  std::memcpy(pixels.data(), content->data() + kHeaderSize, pixels.size_bytes());
-  const std::string expected = Header(key, width, height, Sha256({PixelBytes(pixels)}));
-  if (content->compare(0, kHeaderSize, expected) != 0) return std::nullopt;
+  const auto header = ReadInto(path, bitmap);
+  if (!header || *header != Header(key, width, height, Sha256({PixelBytes(bitmap.Pixels())})))
+    return std::nullopt;
   return bitmap;
 }
 
