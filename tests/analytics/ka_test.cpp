@@ -161,8 +161,12 @@ TEST_F(KATest, TheInstallIsOnTheDiskBeforeTheFlagThatStandsForIt) {
         std::find(flag, calls.rend(), "rename kelvra_analytics_buffer.tmp kelvra_analytics_buffer");
     ASSERT_NE(event, calls.rend());
     EXPECT_NE(std::find(flag, event, "sync ."), event);
-    ASSERT_NE(std::next(event), calls.rend());
-    EXPECT_EQ(*std::next(event), "sync kelvra_analytics_buffer.tmp");
+    // The session's start, written on a thread of its own, may come between.
+    const auto before = std::find_if(std::next(event), calls.rend(), [](const std::string& call) {
+      return call.find("kelvra_analytics_buffer") != std::string::npos;
+    });
+    ASSERT_NE(before, calls.rend());
+    EXPECT_EQ(*before, "sync kelvra_analytics_buffer.tmp");
     EXPECT_EQ(BufferedNames().front(), "i");
 
     KillAndRestart();

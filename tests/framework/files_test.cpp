@@ -104,6 +104,22 @@ TEST_F(FilesTest, AWriteIsOnTheDiskBeforeItCounts) {
                            "sync .", "rename store.signature.tmp store.signature", "sync ."));
 }
 
+// Each sync takes 30 ms, as on slow flash.
+TEST_F(FilesTest, AWriteSoonWaitsForNoDiskAndTheNextLoadOrWriteWaitsForIt) {
+  const test::DiskCalls disk(harness.DataFolder(), std::chrono::milliseconds(30));
+  DictionaryFile file("store");
+  for (int n = 1; n <= 3; ++n) {
+    file.SetInt("n", n);
+    file.WriteSoon();
+  }
+  EXPECT_EQ(disk.OwnThreadSyncTime(), std::chrono::nanoseconds(0));
+  EXPECT_EQ(Stored(), 3);
+  file.SetInt("n", 4);
+  file.WriteSoon();
+  Store(5);
+  EXPECT_EQ(Stored(), 5);
+}
+
 TEST_F(FilesTest, ADictionaryThatTheFilesHoldAlreadyIsNotWrittenAgain) {
   Store(1);
   const test::DiskCalls disk(harness.DataFolder());

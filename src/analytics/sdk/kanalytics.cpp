@@ -158,6 +158,8 @@ void KAnalytics::DestroyAnalyticsData() {
   // This cancels the request in flight, whose reply would write the buffer file anew.
   buffer_.reset();
   surroundings_.http_adapter.reset();
+  // A change of the store still on its way to the disk would bring the file back.
+  storage_.WaitForWrites();
   DeleteFiles(surroundings_.folder);
 }
 

@@ -13,7 +13,10 @@ Session::Session(framework::DictionaryFile& store, std::int64_t now)
     session_start_ = now;
     persistence_.SetLong(kSessionStartKey, session_start_, false);
   }
-  persistence_.SetLong(kSessionIndexKey, session_index_, true);
+  persistence_.SetLong(kSessionIndexKey, session_index_);
+  // A start or a return to the app waits for no disk; a kill before it is written loses one
+  // session's count, and the files still load.
+  persistence_.WriteSoon();
 }
 
 bool Session::IsAdjacentSession(std::int64_t now) const {

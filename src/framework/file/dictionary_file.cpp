@@ -10,6 +10,7 @@
 #include "framework/crypto/crypto_extensions.h"
 #include "framework/errors/exceptions.h"
 #include "framework/file/local_file_reader.h"
+#include "framework/file/write_queue.h"
 #include "framework/json/json.h"
 #include "support/files.h"
 #include "support/format.h"
@@ -79,7 +80,12 @@ DictionaryFile::DictionaryFile(std::string_view file_name, std::string_view sign
   Load();
 }
 
+DictionaryFile::~DictionaryFile() { WaitForWrites(); }
+
+void DictionaryFile::WaitForWrites() const { WriteQueue::Instance().WaitFor(file_path_); }
+
 void DictionaryFile::Load() {
+  WaitForWrites();
   const std::lock_guard lock(mutex_);
   std::optional<Data> data;
   try {
@@ -95,12 +101,31 @@ void DictionaryFile::Load() {
 }
 
 void DictionaryFile::Write() {
-  const std::lock_guard lock(mutex_);
-  try {
-    WriteSignedData();
-  } catch (const std::exception& error) {
-    logger_.Fatal("[Analytics] Error writing to file '{0}'", file_path_, error);
+  WriteQueue::Instance().WriteHere(file_path_, [this] {
+    if (const auto change = TakeChange()) change->WriteToDisk(logger_);
+  });
+}
+
+void DictionaryFile::WriteSoon() {
+  if (auto change = TakeChange()) {
+    WriteQueue::Instance().Hand(file_path_, [change = *std::move(change), &logger = logger_] {
+      change.WriteToDisk(logger);
+    });
   }
+}
+
+std::optional<DictionaryFile::SignedPair> DictionaryFile::TakeChange() {
+  const std::lock_guard lock(mutex_);
+  const std::string content = Json::Serialize(data_);
+  const bool unwritten = unwritten_->exchange(false);
+  std::error_code ignored;
+  if (content == on_disk_ && !unwritten && fs::exists(file_path_, ignored) &&
+      fs::exists(signature_path_, ignored))
+    return std::nullopt;
+  on_disk_ = content;
+  const RijndaelConverter converter = MakeConverter();
+  const auto line = [&](std::string_view text) { return converter.Encrypt(text) + '\n'; };
+  return SignedPair{file_path_, signature_path_, line(content), line(Sign(content)), unwritten_};
 }
 
 bool DictionaryFile::HasKey(std::string_view key) const { return Find(key).has_value(); }
@@ -194,31 +219,31 @@ bool DictionaryFile::RecoverSignature(std::string_view signature) const {
   return true;
 }
 
+void DictionaryFile::SignedPair::WriteToDisk(Logger& logger) const {
+  try {
+    WriteOrThrow();
+  } catch (const std::exception& error) {
+    *unwritten = true;
+    logger.Fatal("[Analytics] Error writing to file '{0}'", file, error);
+  }
+}
+
 // Both copies are on the disk before either is moved, and the data is in place on the disk before
 // its signature, so that a power cut leaves either pair, or the state that RecoverSignature mends.
-void DictionaryFile::WriteSignedData() {
-  const std::string content = Json::Serialize(data_);
-  std::error_code ignored;
-  if (content == on_disk_ && fs::exists(file_path_, ignored) &&
-      fs::exists(signature_path_, ignored))
-    return;
-  on_disk_.reset();
-  const RijndaelConverter converter = MakeConverter();
-  const auto line = [&](std::string_view text) { return converter.Encrypt(text) + '\n'; };
-  std::error_code error = support::WriteTemporaryCopy(file_path_, line(content));
-  if (!error) error = support::WriteTemporaryCopy(signature_path_, line(Sign(content)));
-  if (!error) error = support::MoveCopyIntoPlace(file_path_);
+void DictionaryFile::SignedPair::WriteOrThrow() const {
+  std::error_code error = support::WriteTemporaryCopy(file, data);
+  if (!error) error = support::WriteTemporaryCopy(signature_file, signature);
+  if (!error) error = support::MoveCopyIntoPlace(file);
   if (error) {
     std::error_code ignored;
-    fs::remove(CopyOf(file_path_), ignored);
-    fs::remove(CopyOf(signature_path_), ignored);
-    ThrowIf(error, file_path_);
+    fs::remove(CopyOf(file), ignored);
+    fs::remove(CopyOf(signature_file), ignored);
+    ThrowIf(error, file);
   }
   // If any of this fails the copy stays, because it is the only signature of the new data.
-  ThrowIf(support::SyncFolderOf(file_path_), file_path_);
-  ThrowIf(support::MoveCopyIntoPlace(signature_path_), signature_path_);
-  ThrowIf(support::SyncFolderOf(signature_path_), signature_path_);
-  on_disk_ = content;
+  ThrowIf(support::SyncFolderOf(file), file);
+  ThrowIf(support::MoveCopyIntoPlace(signature_file), signature_file);
+  ThrowIf(support::SyncFolderOf(signature_file), signature_file);
 }
 
 }  // namespace duovex::framework

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,7 +23,9 @@ class MD5Tool {
 
 // A small map of texts kept as enciphered JSON, with a second file that signs it. The map is read
 // once, at construction; a file that is missing, damaged or wrongly signed gives an empty one.
-// Changes reach the disk only through Write. Each call is safe from any thread.
+// Changes reach the disk only through Write or WriteSoon, and the process's WriteQueue writes them:
+// a load, and the end of the object, wait for what is still to be written. Each call is safe from
+// any thread.
 class DictionaryFile {
  public:
   // The app's file cipher, from the settings: hexadecimal key, raw vector, and both as a converter.
@@ -34,11 +38,18 @@ class DictionaryFile {
   explicit DictionaryFile(std::string_view file_name, std::string_view signature_file_name = "",
                           std::string_view file_salt = "",
                           const std::filesystem::path& folder = {});
+  DictionaryFile(const DictionaryFile&) = delete;
+  DictionaryFile& operator=(const DictionaryFile&) = delete;
+  ~DictionaryFile();
 
   void Load();
-  // Does nothing when the files hold the map already. A failure is logged, and leaves a pair of
-  // files that loads.
+  // Returns once the files hold the map. Does nothing when they do already. A failure is logged,
+  // and leaves a pair of files that loads.
   void Write();
+  // The same without waiting for the disk.
+  void WriteSoon();
+  // Blocks until what was handed over to be written is on the disk, or has failed.
+  void WaitForWrites() const;
 
   bool HasKey(std::string_view key) const;
 
@@ -62,11 +73,25 @@ class DictionaryFile {
  private:
   using Data = support::OrderedMap<std::string, std::string>;
 
+  // The enciphered lines of both files, to be written on any thread.
+  struct SignedPair {
+    std::filesystem::path file;
+    std::filesystem::path signature_file;
+    std::string data;
+    std::string signature;
+    std::shared_ptr<std::atomic<bool>> unwritten;
+
+    // Logs a failure, and marks the map unwritten.
+    void WriteToDisk(Logger& logger) const;
+    void WriteOrThrow() const;
+  };
+
   std::optional<std::string> Find(std::string_view key) const;
   std::string Sign(std::string_view content) const;
   std::optional<Data> ReadSignedData() const;
   bool RecoverSignature(std::string_view signature) const;
-  void WriteSignedData();
+  // The files' new lines, or nothing when they hold the map already.
+  std::optional<SignedPair> TakeChange();
 
   Logger& logger_;
   std::filesystem::path file_path_;
@@ -74,8 +99,10 @@ class DictionaryFile {
   std::string salt_;
   mutable std::mutex mutex_;
   Data data_;
-  // The map's text as the files hold it, when that is known.
+  // The map's text as the files hold it, or will once the queue has written it, when that is known.
   std::optional<std::string> on_disk_;
+  // Set when a write failed, so that the next one is not skipped.
+  std::shared_ptr<std::atomic<bool>> unwritten_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace duovex::framework

@@ -148,8 +148,9 @@ void GameConfigProvider::StoreDefaults() {
   WriteKeptValues();
 }
 
+// A reply's values are written without the frame waiting for the disk.
 void GameConfigProvider::WriteKeptValues() {
-  if (keeps_values_) persist_.Write();
+  if (keeps_values_) persist_.WriteSoon();
 }
 
 }  // namespace duovex::services

@@ -30,7 +30,11 @@ class GameConfigProvider : public framework::AbstractService, public contracts::
   void OnABTestReady() override { ProcessABTest(); }
   void OnReady() { ProcessABTest(); }
   void GetPersistedABTestValues() override;
-  void OnPlayerDataDeleted() override { keeps_values_ = false; }
+  void OnPlayerDataDeleted() override {
+    keeps_values_ = false;
+    // So that the files deleted next do not come back from a write still on its way.
+    persist_.WaitForWrites();
+  }
 
   static bool IsFirstLaunch();
 

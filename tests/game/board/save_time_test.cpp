@@ -78,5 +78,20 @@ TEST(SaveTime, AnEventTrackedInPlayWaitsForNoSyncButAPauseWaitsForIt) {
   EXPECT_THAT(disk.Calls(), Contains("sync kelvra_analytics_buffer"));
 }
 
+// A start after a break begins a new session, which the analytics keeps in a signed store; a quit
+// ends it there. The start waits for none of it, and the quit finds it written.
+TEST(SaveTime, AStartWaitsForNoSyncAndAQuitFindsTheSessionWritten) {
+  GameHarness app;
+  app.Start();
+  app.Close();
+  app.Clock().Advance(3600);
+  const DiskCalls disk(app.DataFolder(), 30ms);
+  app.Launch();
+  app.Start();
+  EXPECT_EQ(disk.OwnThreadSyncTime(), 0ns);
+  app.Close();
+  EXPECT_THAT(disk.Calls(), Contains("sync kelvra_analytics_store.signature.tmp"));
+}
+
 }  // namespace
 }  // namespace duovex::test

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace duovex::framework {
+
+// Writes files on a thread of its own, one write at a time in the order handed over, so that
+// whoever changes a file never waits for the disk. A write still waiting when a newer one for the
+// same file arrives is dropped for it, as each write leaves the whole file. The process has one;
+// its thread starts with the first write and finishes what waits when the process ends.
+class WriteQueue {
+ public:
+  using Write = std::function<void()>;
+
+  static WriteQueue& Instance();
+
+  WriteQueue() = default;
+  WriteQueue(const WriteQueue&) = delete;
+  WriteQueue& operator=(const WriteQueue&) = delete;
+  ~WriteQueue();
+
+  // Each `write` must not throw.
+  void Hand(const std::filesystem::path& file, Write write);
+  // Writes on the calling thread, once what was handed over for `file` is written, and keeps the
+  // queue from writing the file meanwhile.
+  void WriteHere(const std::filesystem::path& file, const Write& write);
+  // Blocks until nothing for `file` waits or is being written.
+  void WaitFor(const std::filesystem::path& file);
+
+ private:
+  void Run();
+  bool Holds(const std::filesystem::path& file) const;
+  bool IsWrittenHere(const std::filesystem::path& file) const;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::deque<std::pair<std::filesystem::path, Write>> waiting_;
+  std::optional<std::filesystem::path> writing_;
+  std::vector<std::filesystem::path> written_here_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace duovex::framework
