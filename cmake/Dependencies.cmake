@@ -12,6 +12,13 @@ endfunction()
 
 duovex_dependency(cmark libcmark)
 duovex_dependency(crypto libcrypto)
+# A program that sets DUOVEX_CRYPTO_BUILT_IN takes OpenSSL's crypto library from its archive: loaded
+# as a shared library, it looks thousands of its own symbols up at every start. The tests keep the
+# shared one, which the TLS library of their test server loads as well.
+find_library(CRYPTO_ARCHIVE NAMES libcrypto.a REQUIRED)
+get_target_property(crypto_shared PkgConfig::crypto INTERFACE_LINK_LIBRARIES)
+set_target_properties(PkgConfig::crypto PROPERTIES INTERFACE_LINK_LIBRARIES
+  "$<IF:$<BOOL:$<TARGET_PROPERTY:DUOVEX_CRYPTO_BUILT_IN>>,${CRYPTO_ARCHIVE},${crypto_shared}>")
 duovex_dependency(curl libcurl)
 duovex_dependency(fmt fmt)
 duovex_dependency(json nlohmann_json)

@@ -12,10 +12,11 @@ refuses() {
   [ $? -eq 1 ] && grep -qF "$1" <<<"$output" || fail "expected '$1' but got: $output"
 }
 
-# The loader searches the libraries in the order the game names them; see src/CMakeLists.txt.
-first_libraries=$(readelf -d "$game" | awk '/NEEDED/ { print $NF }' | head -2 | paste -sd' ')
-[ "$first_libraries" = "[libstdc++.so.6] [libcrypto.so.3]" ] ||
-  fail "the game names $first_libraries first"
+# The loader searches the libraries in the order the game names them, and OpenSSL is built in; see
+# src/CMakeLists.txt.
+libraries=$(readelf -d "$game" | awk '/NEEDED/ { print $NF }')
+[ "$(head -1 <<<"$libraries")" = "[libstdc++.so.6]" ] || fail "the game names $(head -1 <<<"$libraries") first"
+! grep -q libcrypto <<<"$libraries" || fail "the game loads OpenSSL's crypto library at start"
 
 launch
 xdotool getwindowgeometry "$window" | grep -q 540x960 || fail "the window is not 540 by 960"

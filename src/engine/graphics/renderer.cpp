@@ -18,6 +18,14 @@ void SetDrawColor(SDL_Renderer* renderer, std::uint32_t rgb, Uint8 alpha) {
   SDL_SetRenderDrawBlendMode(renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
+// Whether the command paints every pixel of the target in a colour of its own, which makes clearing
+// the target first wasted work.
+bool PaintsOver(const DrawCommand& command, const PixelRect& target) {
+  const bool plain = !command.picture && command.angle == 0 && AlphaByte(command.color) == 255;
+  return plain && command.area.Intersection(target) == target &&
+         command.clip.Intersection(target) == target;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer)
@@ -48,10 +56,13 @@ PixelRect Renderer::OutputSize() const {
 }
 
 bool Renderer::Draw(const DrawList& list, Quality quality, std::optional<PixelRect> area) {
-  SetDrawColor(renderer_.get(), list.background.ToRgb(), 255);
-  const SDL_Rect redrawn = ToSdl(area.value_or(PixelRect{}));
+  const PixelRect target = area.value_or(OutputSize());
+  const SDL_Rect redrawn = ToSdl(target);
   SDL_RenderSetClipRect(renderer_.get(), area ? &redrawn : nullptr);
-  area ? SDL_RenderFillRect(renderer_.get(), &redrawn) : SDL_RenderClear(renderer_.get());
+  if (list.commands.empty() || !PaintsOver(list.commands.front(), target)) {
+    SetDrawColor(renderer_.get(), list.background.ToRgb(), 255);
+    area ? SDL_RenderFillRect(renderer_.get(), &redrawn) : SDL_RenderClear(renderer_.get());
+  }
 
   bool sharp = true;
   std::optional<PixelRect> clip;
