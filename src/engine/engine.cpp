@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <atomic>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "engine/engine_state.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/io/preferences.h"
+#include "engine/text/font_size_notes.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "support/seeded_hash.h"
@@ -74,12 +76,27 @@ bool KeepsPace(const EngineState& state) {
   return state.drew_last_frame && state.drew_frame_before;
 }
 
+// The first steps of a start, whose text sizes the next start readies in advance.
+constexpr std::int64_t kNotedSteps = 3;
+
+std::filesystem::path FontSizeNotesIn(const std::filesystem::path& cache_folder) {
+  return cache_folder.empty() ? cache_folder : cache_folder / "font_sizes";
+}
+
 // What the first frames need and any thread can ready, done while the window opens: the crypto
-// library's set-up for the raster cache's digests and the keyed hash, and the game's fonts.
-void PrepareBesideTheWindow(const std::string& locale) {
+// library's set-up for the raster cache's digests and the keyed hash, and the game's fonts at the
+// sizes the last start's first frames laid out.
+void PrepareBesideTheWindow(const std::string& locale, const std::filesystem::path& notes) {
   RasterCache::PrepareKeys();
   support::SeededHash({});
-  TextLayout::LoadGameFonts(locale);
+  TextLayout::LoadGameFonts(
+      locale, notes.empty() ? std::vector<TextLayout::FontSize>{} : ReadFontSizeNotes(notes));
+}
+
+void NoteFontSizes(const EngineState& state) {
+  TextLayout::NoteSizes(false);
+  const std::filesystem::path notes = FontSizeNotesIn(state.options.cache_folder);
+  if (!notes.empty()) KeepFontSizeNotes(notes, TextLayout::NotedSizes());
 }
 
 DrawList ComposeFrame(EngineState& state) {
@@ -109,7 +126,9 @@ bool HasEngine() { return running_engine != nullptr; }
 
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
-  const std::jthread prepared(&PrepareBesideTheWindow, options.locale);
+  TextLayout::NoteSizes(true);
+  const std::jthread prepared(&PrepareBesideTheWindow, options.locale,
+                              FontSizeNotesIn(options.cache_folder));
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);
@@ -187,6 +206,7 @@ void Engine::Step() {
   }
   state.drew_frame_before = std::exchange(state.drew_last_frame, FramesDrawn() != drawn);
   state.preferences.WriteIfRequested();
+  if (++state.steps == kNotedSteps) NoteFontSizes(state);
   if (state.quit_requested) Quit();
 }
 

@@ -52,6 +52,7 @@ struct EngineState {
   bool abandoned = false;
   bool drew_last_frame = false;
   bool drew_frame_before = false;
+  std::int64_t steps = 0;
 };
 
 // The running engine's. Throws std::logic_error when there is none.

@@ -65,6 +65,7 @@ void EngineHarness::Launch() {
   options.clock = &clock_;
   options.seed = options_.seed;
   options.trusted_certificates = options_.trusted_certificates;
+  options.cache_folder = options_.cache_folder;
 
   engine_.emplace(std::move(options));
   engine::Runtime::OnUrlOpened().connect(

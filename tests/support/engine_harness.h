@@ -27,6 +27,8 @@ struct HarnessOptions {
   bool draw_frames = false;
   // In PEM, trusted by web requests in place of the system's authorities.
   std::string trusted_certificates;
+  // None keeps nothing between starts.
+  std::filesystem::path cache_folder;
 };
 
 // A headless engine with a manual clock, a seeded generator and a data folder of its own. Declare

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 
 #include "engine/core/device.h"
 #include "engine/core/singleton.h"
@@ -32,6 +33,20 @@ constexpr std::size_t kLongestText = 20'000;
 // Fontconfig lists Quicksand's medium weight as a family of its own.
 constexpr const char* kPlainFamilies = "Quicksand Medium,Quicksand,Noto Sans";
 constexpr const char* kBoldFamilies = "Quicksand,Noto Sans";
+
+// The sizes of the game's fonts laid out while noting.
+struct {
+  std::mutex mutex;
+  bool on = false;
+  std::vector<TextLayout::FontSize> sizes;
+} noted;
+
+void Note(TextLayout::FontSize size) {
+  const std::lock_guard lock(noted.mutex);
+  if (noted.on && std::ranges::find(noted.sizes, size) == noted.sizes.end()) {
+    noted.sizes.push_back(size);
+  }
+}
 
 // Lays text out without hinting, so that it wraps alike at every window size.
 std::shared_ptr<PangoContext> MakeContext(PangoFontMap* fonts,
@@ -103,22 +118,35 @@ TextLayout::TextLayout(Request request)
   }
 }
 
-void TextLayout::LoadGameFonts(const std::string& locale) {
+void TextLayout::LoadGameFonts(const std::string& locale, const std::vector<FontSize>& sizes) {
   PangoFontMap* fonts = FontMaps::Game();
   if (!fonts) return;
   // A context like the one text is laid out with, so that the map keeps the fonts for that one.
   const std::shared_ptr<PangoContext> context = MakeContext(fonts, locale);
-  for (const bool bold : {false, true}) {
+  std::vector<FontSize> all{{false, 40}, {true, 40}};
+  all.insert(all.end(), sizes.begin(), sizes.end());
+  for (const auto [bold, size] : all) {
     const std::shared_ptr<PangoLayout> layout(pango_layout_new(context.get()), g_object_unref);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, bold ? kBoldFamilies : kPlainFamilies);
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, 40 * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font);
     pango_font_description_free(font);
     pango_layout_set_text(layout.get(), "Duovex 0123456789", -1);
     pango_layout_get_unknown_glyphs_count(layout.get());
   }
+}
+
+void TextLayout::NoteSizes(bool on) {
+  const std::lock_guard lock(noted.mutex);
+  if (on) noted.sizes.clear();
+  noted.on = on;
+}
+
+std::vector<TextLayout::FontSize> TextLayout::NotedSizes() {
+  const std::lock_guard lock(noted.mutex);
+  return noted.sizes;
 }
 
 std::int64_t TextLayout::MadeSoFar() { return layouts_made; }
@@ -173,7 +201,9 @@ void TextLayout::SetFontSize(float size) {
   pango_font_description_set_weight(font,
                                     request_.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   // Whole sizes only: each new one costs Pango a font look-up.
-  pango_font_description_set_absolute_size(font, ToUnits(std::max(std::round(size), 1.f)));
+  const float whole = std::max(std::round(size), 1.f);
+  pango_font_description_set_absolute_size(font, ToUnits(whole));
+  if (request_.font_family.empty()) Note({request_.style.bold, static_cast<int>(whole)});
   pango_layout_set_font_description(layout_.get(), font);
   pango_font_description_free(font);
   pango_layout_set_spacing(layout_.get(), ToUnits((request_.style.line_spacing - 1) * size));

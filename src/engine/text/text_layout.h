@@ -32,11 +32,23 @@ class TextLayout : public Picture {
 
   explicit TextLayout(Request request);
 
+  // A size of the game's fonts as a layout asks for it.
+  struct FontSize {
+    bool bold = false;
+    int size = 0;
+
+    auto operator<=>(const FontSize&) const = default;
+  };
+
   // How many layouts the process has made; each new size of a font costs Pango a look-up.
   static std::int64_t MadeSoFar();
-  // Opens and shapes with the game's fonts for `locale`, so that the first text finds them loaded.
-  // Any thread may call while no other lays text out.
-  static void LoadGameFonts(const std::string& locale);
+  // Opens and shapes with the game's fonts for `locale`, also at each of `sizes`, so that the first
+  // text finds them loaded. Any thread may call while no other lays text out.
+  static void LoadGameFonts(const std::string& locale, const std::vector<FontSize>& sizes = {});
+  // While on, the sizes of the game's fonts that layouts ask for are noted, in order; turning it on
+  // forgets those noted before.
+  static void NoteSizes(bool on);
+  static std::vector<FontSize> NotedSizes();
 
   const Request& Source() const { return request_; }
   // The room the lines take.
