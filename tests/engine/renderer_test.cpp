@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,32 +5,30 @@
 
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/renderer.h"
+#include "tests/support/next_symbol.h"
 
 struct SDL_Renderer;
 struct SDL_Rect;
 
 namespace {
 
+using duovex::test::NextSymbol;
+
 int clears = 0;
 int fills = 0;
-
-template <class Function>
-Function* Next(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
 
 }  // namespace
 
 // Counted on their way to SDL, so that a test sees what the renderer asked for.
 extern "C" int SDL_RenderClear(SDL_Renderer* renderer) {
   ++clears;
-  static auto* next = Next<int(SDL_Renderer*)>("SDL_RenderClear");
+  static auto* next = NextSymbol<int(SDL_Renderer*)>("SDL_RenderClear");
   return next(renderer);
 }
 
 extern "C" int SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
   ++fills;
-  static auto* next = Next<int(SDL_Renderer*, const SDL_Rect*)>("SDL_RenderFillRect");
+  static auto* next = NextSymbol<int(SDL_Renderer*, const SDL_Rect*)>("SDL_RenderFillRect");
   return next(renderer, rect);
 }
 

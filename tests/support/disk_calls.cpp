@@ -1,6 +1,5 @@
 #include "tests/support/disk_calls.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <utility>
+
+#include "tests/support/next_symbol.h"
 
 namespace duovex::test {
 namespace {
@@ -104,11 +105,6 @@ fs::path PathOf(int file) {
   return fs::read_symlink("/proc/self/fd/" + std::to_string(file), ignored);
 }
 
-template <class Function>
-Function* Next(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-
 }  // namespace
 
 DiskCalls::DiskCalls(const fs::path& folder, std::chrono::milliseconds slow_syncs_by) {
@@ -156,8 +152,8 @@ void DiskCalls::Heal() {
 
 // These take the place of the C library's own in any test program that uses DiskCalls.
 extern "C" int fsync(int file) {
-  using duovex::test::Next;
-  static auto* const next = Next<int(int)>("fsync");
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<int(int)>("fsync");
   const auto call = duovex::test::Describe("sync", {duovex::test::PathOf(file)});
   if (!call) return next(file);
   return duovex::test::TimedSync(
@@ -165,22 +161,22 @@ extern "C" int fsync(int file) {
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-  using duovex::test::Next;
-  static auto* const next = Next<int(const char*, const char*)>("rename");
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<int(const char*, const char*)>("rename");
   return duovex::test::Pass(duovex::test::Describe("rename", {from, to}),
                             [&] { return next(from, to); });
 }
 
 extern "C" int remove(const char* path) noexcept {
-  using duovex::test::Next;
-  static auto* const next = Next<int(const char*)>("remove");
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<int(const char*)>("remove");
   return duovex::test::Pass(duovex::test::Describe("remove", {path}), [&] { return next(path); });
 }
 
 // The file system library removes what lies within a folder this way.
 extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
-  using duovex::test::Next;
-  static auto* const next = Next<int(int, const char*, int)>("unlinkat");
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<int(int, const char*, int)>("unlinkat");
   const std::filesystem::path full =
       folder == AT_FDCWD || path[0] == '/' ? path : duovex::test::PathOf(folder) / path;
   return duovex::test::Pass(duovex::test::Describe("remove", {full}),
