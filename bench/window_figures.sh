@@ -122,10 +122,12 @@ measure_waits
 measure_session
 
 # The start as a returning player meets it, from exec to the first frame of the resumed board, against
-# the floor programs built beside the game on the same renderer. The rounds interleave the three in a
-# turning order, after one round that warms the caches; $START_ROUNDS sets how many count.
+# the floor programs built beside the game on the same renderer. After one start of each that warms
+# the caches, the starts follow an order in which each program comes after each (itself too) equally
+# often, as a start runs faster just after some programs than after others. A round holds three
+# starts of each; $START_ROUNDS sets how many starts of each count, rounded up to whole rounds.
 programs=$(dirname "$game")
-rounds=${START_ROUNDS:-7}
+starts=$(((${START_ROUNDS:-7} + 2) / 3 * 3))
 
 # first_frame <program> [<log line>]: sets $ms to the milliseconds from exec to the first frame
 # presented after that line of the program's log, or after its start.
@@ -147,30 +149,29 @@ presented_after() {
 median() {
   printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'
 }
-# ratios <numerators> <denominators>: the median and the range of the rounds' ratios.
+# ratios <numerators> <denominators>: the median and the range of the ratios of the n-th starts.
 ratios() {
   local -n tops=$1 bottoms=$2
   local each=() i
   for i in "${!tops[@]}"; do
     each+=("$(awk -v a="${tops[i]}" -v b="${bottoms[i]}" 'BEGIN { printf "%.2f", a / b }')")
   done
-  echo "$(median "${each[@]}") (rounds $(printf '%s\n' "${each[@]}" | sort -g | sed -n '1p;$p' | paste -sd-))"
+  echo "$(median "${each[@]}") (range $(printf '%s\n' "${each[@]}" | sort -g | sed -n '1p;$p' | paste -sd-))"
 }
 
 declare -A command=([game]=$game [text]=$programs/floor_text [bare]=$programs/floor_bare)
 declare -A after=([game]="new Screen: game_screen")
 game_ms=() text_ms=() bare_ms=()
-kinds=(game text bare)
-for ((round = 0; round <= rounds; round++)); do
-  for ((i = 0; i < 3; i++)); do
-    kind=${kinds[(round + i) % 3]}
+for kind in game text bare; do first_frame "${command[$kind]}" "${after[$kind]:-}"; done
+for ((round = 0; round < starts / 3; round++)); do
+  for kind in game game text game bare text text bare bare; do
     first_frame "${command[$kind]}" "${after[$kind]:-}"
     declare -n figures=${kind}_ms
-    [ "$round" -eq 0 ] || figures+=("$ms")
+    figures+=("$ms")
     unset -n figures
   done
 done
-echo "Exec to the first frame, median of $rounds interleaved rounds: resumed board $(median "${game_ms[@]}") ms," \
+echo "Exec to the first frame, median of $starts interleaved starts of each: resumed board $(median "${game_ms[@]}") ms," \
   "text floor $(median "${text_ms[@]}") ms, bare window $(median "${bare_ms[@]}") ms"
 echo "Start against the text floor: $(ratios game_ms text_ms)"
 echo "Start against the bare window: $(ratios game_ms bare_ms)"

@@ -14,6 +14,7 @@
 #include "engine/text/font_size_notes.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
+#include "support/elsewhere.h"
 #include "support/seeded_hash.h"
 
 namespace duovex::engine {
@@ -127,8 +128,10 @@ bool HasEngine() { return running_engine != nullptr; }
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
   TextLayout::NoteSizes(true);
-  const std::jthread prepared(&PrepareBesideTheWindow, options.locale,
-                              FontSizeNotesIn(options.cache_folder));
+  const std::jthread prepared(
+      support::Elsewhere([locale = options.locale, notes = FontSizeNotesIn(options.cache_folder)] {
+        PrepareBesideTheWindow(locale, notes);
+      }));
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);

@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "support/elsewhere.h"
 #include "support/files.h"
 
 namespace duovex::support {
 
 BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path path,
                                            std::optional<std::string> on_disk)
-    : path_(std::move(path)), on_disk_(std::move(on_disk)), thread_([this] { Run(); }) {}
+    : path_(std::move(path)), on_disk_(std::move(on_disk)), thread_(Elsewhere([this] { Run(); })) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
   {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/elsewhere.h"
+
 namespace duovex::framework {
 
 WriteQueue& WriteQueue::Instance() {
@@ -28,7 +30,7 @@ void WriteQueue::Hand(const std::filesystem::path& file, Write write) {
       return;
     }
     waiting_.emplace_back(file, std::move(write));
-    if (!thread_.joinable()) thread_ = std::thread(&WriteQueue::Run, this);
+    if (!thread_.joinable()) thread_ = std::thread(support::Elsewhere([this] { Run(); }));
   }
   wake_.notify_one();
 }

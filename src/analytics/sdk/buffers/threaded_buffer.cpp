@@ -5,6 +5,7 @@
 #include "analytics/sdk/http_adapter.h"
 #include "analytics/sdk/ka_config.h"
 #include "engine/core/console.h"
+#include "support/elsewhere.h"
 
 namespace duovex::analytics {
 
@@ -19,7 +20,7 @@ ThreadedBuffer::ThreadedBuffer(std::string_view class_name, const BufferSetup& s
   events_.Load();
   if (after_load) after_load(events_);
   setup.scene_adapter->StartCoroutine(SendRoutine(this, running_.Watch()));
-  worker_ = std::thread([this] { engine::RunGuarded([this] { Work(); }); });
+  worker_ = std::thread(support::Elsewhere([this] { engine::RunGuarded([this] { Work(); }); }));
 }
 
 void ThreadedBuffer::Send(Event event) {
