@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -86,12 +87,16 @@ std::filesystem::path FontSizeNotesIn(const std::filesystem::path& cache_folder)
 
 // What the first frames need and any thread can ready, done while the window opens: the crypto
 // library's set-up for the raster cache's digests and the keyed hash, and the game's fonts at the
-// sizes the last start's first frames laid out.
-void PrepareBesideTheWindow(const std::string& locale, const std::filesystem::path& notes) {
-  RasterCache::PrepareKeys();
-  support::SeededHash({});
-  TextLayout::LoadGameFonts(
-      locale, notes.empty() ? std::vector<TextLayout::FontSize>{} : ReadFontSizeNotes(notes));
+// sizes the last start's first frames laid out. Text laid out meanwhile waits for the fonts.
+std::jthread PrepareBesideTheWindow(const std::string& locale, const std::filesystem::path& notes) {
+  auto loading = std::make_shared<TextLayout::FontsLoading>();
+  return std::jthread(support::Elsewhere([loading, locale, notes]() mutable {
+    RasterCache::PrepareKeys();
+    support::SeededHash({});
+    TextLayout::LoadGameFonts(
+        locale, notes.empty() ? std::vector<TextLayout::FontSize>{} : ReadFontSizeNotes(notes));
+    loading.reset();
+  }));
 }
 
 void NoteFontSizes(const EngineState& state) {
@@ -128,10 +133,7 @@ bool HasEngine() { return running_engine != nullptr; }
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
   TextLayout::NoteSizes(true);
-  const std::jthread prepared(
-      support::Elsewhere([locale = options.locale, notes = FontSizeNotesIn(options.cache_folder)] {
-        PrepareBesideTheWindow(locale, notes);
-      }));
+  prepared_ = PrepareBesideTheWindow(options.locale, FontSizeNotesIn(options.cache_folder));
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/core/clock.h"
 #include "engine/core/settings.h"
@@ -76,6 +77,8 @@ class Engine {
 
  private:
   std::unique_ptr<EngineState> state_;
+  // Readies what the first frames need beside the window; it ends before the state does.
+  std::jthread prepared_;
 };
 
 }  // namespace duovex::engine

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/text/font_maps.h"
 #include "engine/text/text_layout.h"
@@ -29,8 +32,8 @@ bool IsMapped(const std::string& file) {
   return text.str().find(file) != std::string::npos;
 }
 
-// Opening the fonts would cost the first frame's text a few milliseconds; the engine does it while
-// the window opens. The check runs in a process of its own, which has laid no text out yet.
+// Opening the fonts would cost the first frame's text a few milliseconds; the engine does it on a
+// thread of its own from the start. The check runs in a process of its own, which lays no text out.
 TEST(FontMapsDeathTest, TheGameFontsAreOpenedWhileTheWindowOpens) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -38,11 +41,31 @@ TEST(FontMapsDeathTest, TheGameFontsAreOpenedWhileTheWindowOpens) {
         bool opened = false;
         {
           const test::EngineHarness app;
-          opened = IsMapped("/Quicksand-Bold.ttf") && IsMapped("/Quicksand-Medium.ttf");
+          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+          while (!(opened = IsMapped("/Quicksand-Bold.ttf") && IsMapped("/Quicksand-Medium.ttf")) &&
+                 std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
         }
         std::exit(opened ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// The thread that loads the fonts uses Pango, so text laid out meanwhile waits for it.
+TEST(FontMaps, ALayoutWaitsWhileTheFontsAreLoading) {
+  test::EngineHarness app;
+  auto loading = std::make_unique<TextLayout::FontsLoading>();
+  std::atomic<bool> laid_out = false;
+  std::thread layout([&] {
+    const TextLayout text({"Make room for more", {.size = 52, .bold = true}, {}, kWhite});
+    laid_out = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(laid_out);
+  loading.reset();
+  layout.join();
+  EXPECT_TRUE(laid_out);
 }
 
 // Reading every installed font's configuration costs the start several milliseconds, and text in

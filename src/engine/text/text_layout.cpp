@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 #include "engine/core/device.h"
@@ -97,6 +98,18 @@ const char* Families(const TextLayout::Request& request, bool bold) {
 
 std::atomic<std::int64_t> layouts_made = 0;
 
+// How many threads are loading the game's fonts, which layouts wait for.
+struct {
+  std::mutex mutex;
+  std::condition_variable ended;
+  int loading = 0;
+} fonts_loading;
+
+void AwaitFontsLoaded() {
+  std::unique_lock lock(fonts_loading.mutex);
+  fonts_loading.ended.wait(lock, [] { return fonts_loading.loading == 0; });
+}
+
 RichText ReadContent(const TextLayout::Request& request) {
   std::string text = support::ToValidUtf8(std::string_view(request.text).substr(0, kLongestText));
   std::erase(text, '\0');
@@ -108,6 +121,7 @@ RichText ReadContent(const TextLayout::Request& request) {
 TextLayout::TextLayout(Request request)
     : request_(std::move(request)), content_(ReadContent(request_)) {
   ++layouts_made;
+  AwaitFontsLoaded();
   auto& contexts = Singleton<FontContexts>();
   PangoContext* game = request_.font_family.empty() ? contexts.Game() : nullptr;
   system_fonts_ = !game;
@@ -136,6 +150,19 @@ void TextLayout::LoadGameFonts(const std::string& locale, const std::vector<Font
     pango_layout_set_text(layout.get(), "Duovex 0123456789", -1);
     pango_layout_get_unknown_glyphs_count(layout.get());
   }
+}
+
+TextLayout::FontsLoading::FontsLoading() {
+  const std::lock_guard lock(fonts_loading.mutex);
+  ++fonts_loading.loading;
+}
+
+TextLayout::FontsLoading::~FontsLoading() {
+  {
+    const std::lock_guard lock(fonts_loading.mutex);
+    --fonts_loading.loading;
+  }
+  fonts_loading.ended.notify_all();
 }
 
 void TextLayout::NoteSizes(bool on) {
