@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -52,20 +53,29 @@ TEST(FontMapsDeathTest, TheGameFontsAreOpenedWhileTheWindowOpens) {
       testing::ExitedWithCode(0), "");
 }
 
-// The thread that loads the fonts uses Pango, so text laid out meanwhile waits for it.
-TEST(FontMaps, ALayoutWaitsWhileTheFontsAreLoading) {
+// The thread that loads the fonts uses Pango, so text made or drawn meanwhile waits for it.
+TEST(FontMaps, TextWaitsWhileTheFontsAreLoading) {
   test::EngineHarness app;
-  auto loading = std::make_unique<TextLayout::FontsLoading>();
-  std::atomic<bool> laid_out = false;
-  std::thread layout([&] {
-    const TextLayout text({"Make room for more", {.size = 52, .bold = true}, {}, kWhite});
-    laid_out = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(laid_out);
-  loading.reset();
-  layout.join();
-  EXPECT_TRUE(laid_out);
+  const TextLayout earlier({"Make room for more", {.size = 52, .bold = true}, {}, kWhite});
+  const std::function<void()> uses[] = {
+      [] {
+        const TextLayout made({"Make room for more", {.size = 40}, {}, kWhite});
+      },
+      [&] { earlier.Rasterize(40, 10); },
+  };
+  for (const auto& use : uses) {
+    auto loading = std::make_unique<TextLayout::FontsLoading>();
+    std::atomic<bool> done = false;
+    std::thread text([&] {
+      use();
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(done);
+    loading.reset();
+    text.join();
+    EXPECT_TRUE(done);
+  }
 }
 
 // Reading every installed font's configuration costs the start several milliseconds, and text in

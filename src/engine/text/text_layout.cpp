@@ -288,6 +288,8 @@ std::optional<Vec2> TextLayout::LinkPosition(const std::string& id) const {
 }
 
 Bitmap TextLayout::Rasterize(int width, int height) const {
+  // Drawing loads glyphs into the fonts that the loading thread may be filling.
+  AwaitFontsLoaded();
   const Color color = request_.color;
   return DrawWithCairo(width, height, color.ToRgb(), [&](cairo_t* cairo) {
     cairo_scale(cairo, width / NaturalSize().x, height / NaturalSize().y);

@@ -45,8 +45,9 @@ class TextLayout : public Picture {
   // Opens and shapes with the game's fonts for `locale`, also at each of `sizes`, so that the first
   // text finds them loaded. Any thread may call while no other lays text out.
   static void LoadGameFonts(const std::string& locale, const std::vector<FontSize>& sizes = {});
-  // While one lives, a layout being made waits until it ends: a thread that loads the game's fonts
-  // holds one, made before that thread starts, so that text meanwhile does not use Pango beside it.
+  // While one lives, a layout being made or drawn waits until it ends: a thread that loads the
+  // game's fonts holds one, made before that thread starts, so that text meanwhile does not use
+  // Pango beside it.
   class FontsLoading {
    public:
     FontsLoading();
