@@ -1,20 +1,30 @@
-// Preloaded into a program, says on standard error when each frame has reached the display:
-// "Presented at <seconds since the epoch>". SDL's software renderer returns from presenting once
-// the X server has the pixels, so the line is the moment the frame shows.
+// Preloaded into a program, says on standard error when each frame is handed to the display,
+// "Presenting at <seconds since the epoch>", and when it has reached it, "Presented at <seconds>".
+// SDL's software renderer returns from presenting once the X server has the pixels, so the second
+// line is the moment the frame shows. A program may present on a thread of its own.
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 
-extern "C" void SDL_RenderPresent(void* renderer) {
-  using Present = void (*)(void*);
-  static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  real(renderer);
+namespace {
+
+void Say(const char* what) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   char line[64];
-  const int length = std::snprintf(line, sizeof line, "Presented at %lld.%06ld\n",
+  const int length = std::snprintf(line, sizeof line, "%s at %lld.%06ld\n", what,
                                    static_cast<long long>(now.tv_sec), now.tv_nsec / 1000);
   if (write(STDERR_FILENO, line, static_cast<std::size_t>(length)) < 0) return;
+}
+
+}  // namespace
+
+extern "C" void SDL_RenderPresent(void* renderer) {
+  using Present = void (*)(void*);
+  static const auto real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  Say("Presenting");
+  real(renderer);
+  Say("Presented");
 }

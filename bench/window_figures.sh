@@ -130,7 +130,7 @@ programs=$(dirname "$game")
 starts=$(((${START_ROUNDS:-7} + 2) / 3 * 3))
 
 # first_frame <program> [<log line>]: sets $ms to the milliseconds from exec to the first frame
-# presented after that line of the program's log, or after its start.
+# handed to the display after that line of the program's log, or after its start, and shown.
 first_frame() {
   : >"$log"
   local began=$EPOCHREALTIME
@@ -142,7 +142,7 @@ first_frame() {
 }
 presented_after() {
   presented=$(awk -v after="$1" 'index($0, after) { seen = 1 }
-    seen && /^Presented at / { print $3; exit }' "$log")
+    seen && /^Presenting at / { handed = 1 } handed && /^Presented at / { print $3; exit }' "$log")
   [ -n "$presented" ]
 }
 

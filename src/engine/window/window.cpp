@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/surface.h"
+#include "support/elsewhere.h"
 
 namespace duovex::engine {
 namespace {
@@ -133,6 +134,9 @@ void Window::SetIcon(std::string_view resource) {
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
+  // Reading events could change the window that is being presented; they wait for the next frame.
+  if (Presenting()) return events;
+  AwaitPresented();
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (auto translated = Translate(event)) events.push_back(std::move(*translated));
   }
@@ -178,6 +182,7 @@ Vec2 Window::ToScreen(int window_x, int window_y) const {
 }
 
 void Window::WaitForEvent(double seconds) {
+  AwaitPresented();
   if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
@@ -186,7 +191,8 @@ void Window::Sleep(double seconds) {
 }
 
 PixelRect Window::Viewport() const {
-  const PixelRect output = renderer_->OutputSize();
+  // No event is read while a frame is presented, so the window keeps its size.
+  const PixelRect output = presenting_.valid() ? presented_size_ : renderer_->OutputSize();
   const float scale = std::min(output.width / Screen::kSize.x, output.height / Screen::kSize.y);
   const int width = std::max(1, static_cast<int>(std::lround(Screen::kWidth * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(Screen::kHeight * scale)));
@@ -195,18 +201,36 @@ PixelRect Window::Viewport() const {
 
 void Window::Show(DrawList list) {
   if (shown_ == list) return;
+  AwaitPresented();
   const std::optional<PixelRect> changed =
       shown_ && renderer_->KeepsFrame() ? Difference(*shown_, list) : std::nullopt;
   const bool sharp = renderer_->Draw(list, Renderer::Quality::Quick, changed);
-  renderer_->Present();
+  // A graphics card's renderer presents on the thread that it draws on.
+  if (frames_drawn_ == 0 && renderer_->KeepsFrame()) {
+    presented_size_ = renderer_->OutputSize();
+    presenting_ =
+        std::async(std::launch::async, support::Elsewhere([this] { renderer_->Present(); }));
+  } else {
+    renderer_->Present();
+  }
   ++frames_drawn_;
   shown_ = sharp ? std::optional(std::move(list)) : std::nullopt;
 }
 
 Bitmap Window::Capture(const DrawList& list) {
+  AwaitPresented();
   shown_.reset();
   renderer_->Draw(list, Renderer::Quality::Sharp);
   return renderer_->ReadPixels();
+}
+
+bool Window::Presenting() const {
+  using namespace std::chrono_literals;
+  return presenting_.valid() && presenting_.wait_for(0s) != std::future_status::ready;
+}
+
+void Window::AwaitPresented() {
+  if (presenting_.valid()) presenting_.get();
 }
 
 }  // namespace duovex::engine

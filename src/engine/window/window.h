@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -33,7 +34,8 @@ class Window {
   // Where the virtual screen lies, in the window's true pixels.
   PixelRect Viewport() const;
 
-  // Draws and presents the list, unless it is on screen already.
+  // Draws and presents the list, unless it is on screen already. The first frame is presented
+  // beside the work that follows: the display takes a while to map a new window's pixels.
   void Show(DrawList list);
   Bitmap Capture(const DrawList& list);
   std::int64_t FramesDrawn() const { return frames_drawn_; }
@@ -41,6 +43,8 @@ class Window {
  private:
   std::optional<InputEvent> Translate(const SDL_Event& event);
   Vec2 ToScreen(int window_x, int window_y) const;
+  bool Presenting() const;
+  void AwaitPresented();
 
   std::shared_ptr<void> sdl_;
   std::shared_ptr<SDL_Window> window_;
@@ -49,6 +53,9 @@ class Window {
   std::optional<DrawList> shown_;
   std::int64_t frames_drawn_ = 0;
   std::jthread pixels_mapped_;
+  // The first frame while it is being presented, and the size of the window's pixels meanwhile.
+  std::future<void> presenting_;
+  PixelRect presented_size_;
 };
 
 }  // namespace duovex::engine
