@@ -11,6 +11,7 @@
 #include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/io/audio.h"
 #include "engine/io/preferences.h"
 #include "engine/text/font_size_notes.h"
 #include "engine/text/text_layout.h"
@@ -211,7 +212,10 @@ void Engine::Step() {
   }
   state.drew_frame_before = std::exchange(state.drew_last_frame, FramesDrawn() != drawn);
   state.preferences.WriteIfRequested();
-  if (++state.steps == kNotedSteps) NoteFontSizes(state);
+  if (++state.steps == kNotedSteps) {
+    NoteFontSizes(state);
+    if (state.options.opens_sound_early) Audio::Prepare();
+  }
   if (state.quit_requested) Quit();
 }
 

@@ -33,6 +33,9 @@ struct EngineOptions {
   bool headless = false;
   // Off, frames are drawn only for a screenshot.
   bool draw_frames = true;
+  // Opens the sound device once the start's first frames are out, so that the first sound does not
+  // wait for it. Off, the first sound opens it.
+  bool opens_sound_early = true;
   // Must outlive the engine.
   const Clock* clock = &SystemClock();
   std::optional<std::uint64_t> seed;

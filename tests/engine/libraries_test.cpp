@@ -1,7 +1,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/io/audio.h"
 #include "engine/io/http.h"
@@ -24,13 +26,41 @@ TEST(LibrariesDeathTest, TheNetworkAndSoundLibrariesAreOpenedOnlyWhenUsed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        test::EngineHarness app;
-        AddText(Object::Create("Canvas").Add<Canvas>().Owner(), "Label", Stretched(), "Duovex");
-        Http::Send({.url = "/nowhere"}, [](const HttpResponse&) {});
-        app.Step(3);
-        const bool unopened = !IsOpen("libcurl.so.4") && !IsOpen("libSDL2_mixer-2.0.so.0");
-        Audio::Play("Services/Audio/brick_explode_1_a.wav");
+        bool unopened = false;
+        {
+          test::EngineHarness app;
+          AddText(Object::Create("Canvas").Add<Canvas>().Owner(), "Label", Stretched(), "Duovex");
+          Http::Send({.url = "/nowhere"}, [](const HttpResponse&) {});
+          app.Step(3);
+          unopened = !IsOpen("libcurl.so.4") && !IsOpen("libSDL2_mixer-2.0.so.0");
+          Audio::Play("Services/Audio/brick_explode_1_a.wav");
+        }
         std::exit(unopened && IsOpen("libSDL2_mixer-2.0.so.0") ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Loading the mixer takes longer than a frame, so that it would hold up the frame of the first
+// sound. It opens on a thread of its own once the start's first frames are out.
+TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool opened_after_the_start = false;
+        {
+          test::EngineHarness app({.opens_sound_early = true});
+          app.Step(2);
+          const bool unopened = !IsOpen("libSDL2_mixer-2.0.so.0");
+          app.Step();
+          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+          while (!IsOpen("libSDL2_mixer-2.0.so.0") && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
+          opened_after_the_start = unopened && IsOpen("libSDL2_mixer-2.0.so.0");
+          Audio::Play("Services/Audio/brick_explode_1_a.wav");
+          opened_after_the_start &= app.PlayedSounds().size() == 1;
+        }
+        std::exit(opened_after_the_start ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

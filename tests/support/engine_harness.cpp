@@ -62,6 +62,7 @@ void EngineHarness::Launch() {
   options.window_height = options_.window_height;
   options.headless = true;
   options.draw_frames = options_.draw_frames;
+  options.opens_sound_early = options_.opens_sound_early;
   options.clock = &clock_;
   options.seed = options_.seed;
   options.trusted_certificates = options_.trusted_certificates;

@@ -25,6 +25,7 @@ struct HarnessOptions {
   int window_width = 540;
   int window_height = 960;
   bool draw_frames = false;
+  bool opens_sound_early = false;
   // In PEM, trusted by web requests in place of the system's authorities.
   std::string trusted_certificates;
   // None keeps nothing between starts.

@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
 #include "engine/io/lazy_library.h"
 #include "engine/io/resources.h"
+#include "support/elsewhere.h"
 
 namespace duovex::engine {
 namespace {
@@ -26,47 +29,60 @@ struct MixerLibrary {
   DUOVEX_LAZY_FUNCTION(library, Mix_, VolumeChunk);
 };
 
-// Opens the sound device when the first sound is played.
+// Opens the sound device on a thread of its own: loading the mixer and the decoders it depends on
+// takes longer than a frame. A sound played meanwhile waits for it.
 class Mixer {
  public:
-  Mixer() {
+  Mixer()
+      : opened_(std::async(std::launch::async, support::Elsewhere([this] {
+                             Open();
+                             // SDL keeps data for each thread that calls it, and frees it itself
+                             // only for its own.
+                             SDL_TLSCleanup();
+                           }))) {}
+
+  ~Mixer() {
+    opened_.wait();
+    clips_.clear();
+    if (open_) mix_->CloseAudio();
+  }
+
+  void Play(const std::string& path, float volume) {
+    opened_.wait();
+    Mix_Chunk* clip = open_ ? Load(path) : nullptr;
+    if (!clip) return;
+    mix_->VolumeChunk(clip, static_cast<int>(volume * MIX_MAX_VOLUME));
+    mix_->PlayChannel(-1, clip, 0);
+  }
+
+ private:
+  void Open() {
     constexpr int kVoices = 24;
-    open_ = mix_.library.Complete() && mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    mix_.emplace();
+    open_ = mix_->library.Complete() && mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (open_) {
-      mix_.AllocateChannels(kVoices);
+      mix_->AllocateChannels(kVoices);
     } else {
       Console::Log(std::string("Playing without sound: ") + SDL_GetError());
     }
   }
 
-  ~Mixer() {
-    clips_.clear();
-    if (open_) mix_.CloseAudio();
-  }
-
-  void Play(const std::string& path, float volume) {
-    Mix_Chunk* clip = open_ ? Load(path) : nullptr;
-    if (!clip) return;
-    mix_.VolumeChunk(clip, static_cast<int>(volume * MIX_MAX_VOLUME));
-    mix_.PlayChannel(-1, clip, 0);
-  }
-
- private:
   Mix_Chunk* Load(const std::string& path) {
     auto& clip = clips_[path];
     if (!clip) {
       const std::string bytes = Resources::Read(path).value_or("");
       clip.reset(
-          mix_.LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-          mix_.FreeChunk);
+          mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+          mix_->FreeChunk);
       if (!clip) Console::LogWarning("The sound " + path + " cannot be decoded.");
     }
     return clip.get();
   }
 
-  MixerLibrary mix_;
-  bool open_;
+  std::optional<MixerLibrary> mix_;
+  bool open_ = false;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> clips_;
+  std::future<void> opened_;
 };
 
 struct AudioEvents {
@@ -74,6 +90,8 @@ struct AudioEvents {
 };
 
 }  // namespace
+
+void Audio::Prepare() { Singleton<Mixer>(); }
 
 void Audio::Play(std::string_view path, float volume) {
   const std::string name(path);

@@ -10,6 +10,8 @@ namespace duovex::engine {
 // One-shot sounds, which may overlap. Having no sound device is no error.
 class Audio {
  public:
+  // Begins opening the sound device, which the first sound otherwise waits for.
+  static void Prepare();
   // Plays a WAV resource such as "sounds/click.wav". A missing one is logged.
   static void Play(std::string_view path, float volume = 1);
 
