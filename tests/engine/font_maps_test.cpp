@@ -15,6 +15,7 @@
 #include "engine/text/font_maps.h"
 #include "engine/text/text_layout.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/eventually.h"
 
 namespace duovex::engine {
 namespace {
@@ -42,11 +43,8 @@ TEST(FontMapsDeathTest, TheGameFontsAreOpenedWhileTheWindowOpens) {
         bool opened = false;
         {
           const test::EngineHarness app;
-          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-          while (!(opened = IsMapped("/Quicksand-Bold.ttf") && IsMapped("/Quicksand-Medium.ttf")) &&
-                 std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          }
+          opened = test::Eventually(
+              [] { return IsMapped("/Quicksand-Bold.ttf") && IsMapped("/Quicksand-Medium.ttf"); });
         }
         std::exit(opened ? 0 : 1);
       },

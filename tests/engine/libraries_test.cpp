@@ -1,15 +1,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/io/audio.h"
 #include "engine/io/http.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/eventually.h"
 
 namespace duovex::engine {
 namespace {
@@ -52,11 +51,8 @@ TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
           app.Step(2);
           const bool unopened = !IsOpen("libSDL2_mixer-2.0.so.0");
           app.Step();
-          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-          while (!IsOpen("libSDL2_mixer-2.0.so.0") && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-          }
-          opened_after_the_start = unopened && IsOpen("libSDL2_mixer-2.0.so.0");
+          opened_after_the_start =
+              unopened && test::Eventually([] { return IsOpen("libSDL2_mixer-2.0.so.0"); });
           Audio::Play("Services/Audio/brick_explode_1_a.wav");
           opened_after_the_start &= app.PlayedSounds().size() == 1;
         }
