@@ -66,8 +66,9 @@ bool EmptyDataFolder() {
 bool DeletePlayerData(platform::ILocalNotifications& notifications) {
   const bool forgotten = contracts::GameServices::DeleteDataFromDevice();
   notifications.CancelAll();
+  const bool cancelled = notifications.Flush();
   const bool emptied = EmptyDataFolder();
-  return forgotten && emptied;
+  return forgotten && cancelled && emptied;
 }
 
 }  // namespace duovex::app

@@ -15,7 +15,7 @@
 #include "contracts/services/igame_setting.h"
 #include "contracts/services/ihigh_score.h"
 #include "contracts/services/istar.h"
-#include "platform/notifications/desktop_notifications.h"
+#include "framework/file/write_queue.h"
 #include "support/files.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/consent_server.h"
@@ -123,11 +123,10 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   GameServices::GetStarService().AddStar(7);
   app.App().GetWiring().sdks.share_sheet->ShareData("Look!", "Image.png", "picture");
   // The start cancelled what that kill left pending; this one the game did not schedule.
-  auto& notifications =
-      dynamic_cast<platform::DesktopNotifications&>(*app.App().GetWiring().sdks.notifications);
+  auto& notifications = *app.App().GetWiring().sdks.notifications;
   notifications.Schedule(
       {.id = 3, .title = "Duovex!", .body = "Duovex is waiting for you!", .delay = 1h});
-  notifications.Flush();
+  ASSERT_TRUE(notifications.Flush());
   const std::string user_id = GameServices::GetUserService().GetUserId();
   ASSERT_TRUE(app.StoredSave());
   for (const char* name : {"gameConfig", "gameConfig.signature", "kelvra_analytics_store",
@@ -164,15 +163,19 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
 }
 
 TEST(Consent, AWipeThatFailsIsToldAndTheSameTapsDoItAgain) {
-  for (const char* fault :
-       {"remove gameConfig", "rename preferences.json.tmp preferences.json", "sync ."}) {
+  for (const char* fault : {"remove gameConfig", "rename preferences.json.tmp preferences.json",
+                            "sync .", "rename reminders.json.tmp reminders.json"}) {
     SCOPED_TRACE(fault);
     test::WebBackEnd back_end({.remote_config = "{}"});
     GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
     app.OpenFreshGame();
     app.DropAt(0, 3, 3);
     ASSERT_TRUE(app.StoredSave());
+    framework::WriteQueue::Instance().WaitFor(app.DataFolder() / "gameConfig");
     ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+    auto& notifications = app.App().GetWiring().sdks.notifications;
+    notifications->Schedule({.id = 3, .title = "Duovex!", .delay = 1h});
+    ASSERT_TRUE(notifications->Flush());
 
     test::DiskCalls disk(app.DataFolder());
     disk.Fail(fault, EROFS);
@@ -196,8 +199,10 @@ TEST(Consent, AWipeThatFailsIsToldAndTheSameTapsDoItAgain) {
     EXPECT_THAT(FilesIn(app.DataFolder()),
                 testing::IsSubsetOf({"device_ids.json", "game_service.json", "preferences.json",
                                      "reminders.json"}));
-    EXPECT_EQ(support::ParseJson(support::ReadFile(app.DataFolder() / "preferences.json").value()),
-              support::JsonValue::object());
+    for (const char* name : {"preferences.json", "reminders.json"})
+      EXPECT_EQ(support::ParseJson(support::ReadFile(app.DataFolder() / name).value()),
+                support::JsonValue::object())
+          << name;
   }
 }
 

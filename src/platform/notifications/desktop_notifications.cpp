@@ -46,14 +46,18 @@ void DesktopNotifications::CancelAll() {
   Save();
 }
 
-void DesktopNotifications::Flush() {
-  writer_.Wait();
+bool DesktopNotifications::Flush() {
+  const std::error_code error = writer_.Wait();
   LogFailures();
+  return !error;
 }
 
 void DesktopNotifications::Save() {
   writer_.Write([text = support::DumpJson(pending_, 2)] { return text; });
-  if (engine::Runtime::IsPaused()) return Flush();
+  if (engine::Runtime::IsPaused()) {
+    Flush();
+    return;
+  }
   LogFailures();
 }
 

@@ -25,8 +25,8 @@ class DesktopNotifications : public ILocalNotifications {
   void Cancel(int id) override;
   void CancelAll() override;
 
-  // Waits until the file holds every change.
-  void Flush();
+  // Waits until the file holds every change, and says whether it does.
+  bool Flush() override;
 
  private:
   // `text` is what the file holds, if it could be read.

@@ -34,6 +34,8 @@ class ILocalNotifications {
   virtual void Cancel(int id) = 0;
   // Every pending notification of the app, whoever scheduled it and when.
   virtual void CancelAll() = 0;
+  // Waits until every change would outlast a kill of the app, and says whether it does.
+  virtual bool Flush() = 0;
 };
 
 }  // namespace duovex::platform
