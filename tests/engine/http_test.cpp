@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "engine/io/http_transport.h"
@@ -56,18 +57,26 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
 }
 
 // A refused request has ended before any frame, so its completion needs no time to pass, only
-// the next frame; one in flight is completed in the frame that sees its end.
+// the next frame; one still waiting for its reply is no work due.
 TEST_F(HttpTest, OnlyARequestThatHasEndedIsWorkDue) {
-  server.On("/fine", test::Reply{200, "yes"});
-  const HttpCall fetched({.url = server.Url() + "/fine"});
+  std::promise<void> release;
+  server.On("/held", [answer = release.get_future().share()](const test::RecordedRequest&) {
+    answer.wait();
+    return test::Reply{200, "yes"};
+  });
+  const HttpCall fetched({.url = server.Url() + "/held"});
   EXPECT_FALSE(app.Engine().HasWorkDue());
   const HttpCall refused({.url = "/v2/accept"});
   EXPECT_TRUE(app.Engine().HasWorkDue());
   app.Step();
   EXPECT_TRUE(refused.Done());
   EXPECT_FALSE(app.Engine().HasWorkDue());
-  EXPECT_EQ(Fetch({.url = server.Url() + "/fine"}).body, "yes");
-  EXPECT_TRUE(fetched.Done());
+
+  app.Step();
+  EXPECT_FALSE(fetched.Done() || app.Engine().HasWorkDue());
+  release.set_value();
+  EXPECT_TRUE(app.StepUntil([&] { return fetched.Done(); }));
+  EXPECT_EQ(fetched.Response().body, "yes");
 }
 
 // Between frames the loop sleeps until a reply has come in, rather than to the end of the frame's

@@ -98,6 +98,8 @@ TEST_F(GameConfigTest, DamageInTheFileCostsOnlyWhatIsDamaged) {
   EXPECT_EQ(config.GetInt("VideoCPM"), 15);
   EXPECT_EQ(config.GetInt("TrashCan"), 1);
 
+  // What the run writes goes first.
+  file.WaitForWrites();
   ASSERT_FALSE(support::WriteFileAtomically(harness.DataFolder() / "gameConfig", "garbage"));
   EXPECT_EQ(Launch().GetInt("Themes"), 1);
 }
