@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -25,6 +26,8 @@ namespace {
 // After this long without a change on screen, frames come slowly until input arrives.
 constexpr double kIdleAfter = 0.5;
 constexpr double kIdleFrame = 1.0 / 15;
+// How many frames' time a quiet loop lets pass between frames.
+constexpr double kQuietFrames = 2;
 // How many frames in a row may come without a pause, so that a chain of delays of 0 renewed
 // without end cannot take the whole core.
 constexpr int kMostEagerFrames = 8;
@@ -176,6 +179,8 @@ void Engine::Run() {
       state_->window.WaitForEvent(kIdleFrame - spent);
     } else if (KeepsPace(*state_)) {
       state_->window.Sleep(1.0 / state_->frame_rate - spent);
+    } else if (IsQuiet()) {
+      state_->window.WaitForEvent(QuietPause(spent));
     } else {
       // A reply that comes in meanwhile is completed at once, as other work due is.
       state_->http.SleepUntilEnded(1.0 / state_->frame_rate - spent);
@@ -226,6 +231,18 @@ bool Engine::HasWorkDue() const {
 }
 
 bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }
+
+bool Engine::IsQuiet() const {
+  const EngineState& state = *state_;
+  return !state.drew_last_frame && !state.drew_frame_before && state.http.InFlight() == 0 &&
+         state.routines.SecondsUntilDue() > 0 && state.tweens.SecondsUntilDue() > 0;
+}
+
+double Engine::QuietPause(double spent) const {
+  const double frame = 1.0 / state_->frame_rate;
+  const double due = std::min(state_->routines.SecondsUntilDue(), state_->tweens.SecondsUntilDue());
+  return std::clamp(due, frame - spent, kQuietFrames * frame - spent);
+}
 
 void Engine::Quit() {
   if (std::exchange(state_->has_quit, true)) return;

@@ -66,6 +66,13 @@ class Engine {
   // Whether Run brings the next frame on at once: work is due, and of the last two frames at most
   // one drew, so that a run of drawn frames, as an animation makes, keeps its pace.
   bool ComesAtOnce() const;
+  // Whether the last two frames drew nothing while no tween moves, no routine waits for a frame or
+  // a condition and no request is in flight: then only a change made in some Update can show, and
+  // Run may let the next frame come a frame later, or at once on input.
+  bool IsQuiet() const;
+  // How long Run then waits after a frame that took `spent` seconds: until two frames' time has
+  // passed or a routine or tween is due, whichever comes first, but at least to the next frame.
+  double QuietPause(double spent) const;
 
   // Sends focus lost, pause and quit, and writes the preferences. Only the first call counts.
   void Quit();

@@ -115,6 +115,18 @@ TEST(Drawing, OnlyARunOfDrawnFramesHoldsBackWorkDue) {
   EXPECT_TRUE(app.Engine().ComesAtOnce());
 }
 
+TEST(Drawing, AFrameThatDrewKeepsTheFrameRateForTwoFrames) {
+  test::EngineHarness app({.draw_frames = true});
+  Text& label = AddText(AddCanvas(), "Label", Centered({400, 100}), "1");
+  app.Step(3);
+  EXPECT_TRUE(app.Engine().IsQuiet());
+  label.text = "2";
+  for (const bool quiet : {false, false, true}) {
+    app.Step();
+    EXPECT_EQ(app.Engine().IsQuiet(), quiet);
+  }
+}
+
 TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
   test::EngineHarness app;
   Object& canvas = AddCanvas();

@@ -102,6 +102,32 @@ Routine AfterNoTime(test::Trace* trace) {
 }
 
 // Only a delay of 0 lets the next frame come early; animations and frame waits keep the pace.
+Routine Pause(double seconds) { co_await Seconds(seconds); }
+
+// Frames that changed nothing let the loop wait two frames' time, or less for a routine timed to go
+// on sooner, but at least one; what moves or looks every frame keeps the frame rate.
+TEST_F(MotionTest, AQuietLoopWaitsForWhatIsTimedAndNoLonger) {
+  constexpr double kFrame = 1.0 / 60;
+  app.Step(2);
+  ASSERT_TRUE(app.Engine().IsQuiet());
+  EXPECT_DOUBLE_EQ(app.Engine().QuietPause(0.004), 2 * kFrame - 0.004);
+
+  StartRoutine(host, Pause(0.025));
+  EXPECT_NEAR(app.Engine().QuietPause(0), 0.025, 1e-6);
+  StartRoutine(host, Pause(0.01));
+  EXPECT_NEAR(app.Engine().QuietPause(0), kFrame, 1e-6);
+  app.Wait(0.1);
+  EXPECT_TRUE(app.Engine().IsQuiet());
+  EXPECT_NEAR(app.Engine().QuietPause(0), 2 * kFrame, 1e-6);
+
+  tween::Scale(host, {2, 2}, 1);
+  EXPECT_FALSE(app.Engine().IsQuiet());
+  app.Wait(1.1);
+  EXPECT_TRUE(app.Engine().IsQuiet());
+  StartRoutine(host, EveryFrame());
+  EXPECT_FALSE(app.Engine().IsQuiet());
+}
+
 TEST_F(MotionTest, OnlyADelayOfZeroMakesTheNextFrameDue) {
   tween::Scale(host, {2, 2}, 1);
   StartRoutine(host, EveryFrame());

@@ -1,6 +1,7 @@
 #include "engine/motion/routine_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/console.h"
 #include "engine/core/time.h"
@@ -44,6 +45,25 @@ bool RoutineRunner::HasDueNow() const {
     return task->Running() && (kind == Wait::Kind::GameTime || kind == Wait::Kind::RealTime) &&
            task->wait.seconds <= 0;
   });
+}
+
+double RoutineRunner::SecondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& task : tasks_) {
+    if (!task->Running()) continue;
+    switch (task->wait.kind) {
+      case Wait::Kind::RealTime:
+        soonest = std::min(soonest, task->due - Time::RealTime());
+        break;
+      case Wait::Kind::GameTime:
+        if (Time::TimeScale() > 0)
+          soonest = std::min(soonest, (task->due - Time::GameTime()) / Time::TimeScale());
+        break;
+      default:
+        return 0;
+    }
+  }
+  return std::max(soonest, 0.0);
 }
 
 void RoutineRunner::ResumeAll(bool end_of_frame) {

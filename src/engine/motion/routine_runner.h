@@ -17,6 +17,9 @@ class RoutineRunner {
   bool IsRunning(RoutineId id) const;
   // A routine waits out a delay of 0: it goes on in the next frame, however soon that comes.
   bool HasDueNow() const;
+  // Real seconds until the first wait of a running routine is over: none for a wait of a frame or
+  // for a condition, as those are looked at every frame; infinity while nothing waits.
+  double SecondsUntilDue() const;
 
   void ResumeDue() { ResumeAll(false); }
   void ResumeAtEndOfFrame() { ResumeAll(true); }

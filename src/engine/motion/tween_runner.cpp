@@ -1,6 +1,7 @@
 #include "engine/motion/tween_runner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/console.h"
 #include "engine/core/time.h"
@@ -30,6 +31,17 @@ bool TweenRunner::HasDueNow() const {
   return std::ranges::any_of(tweens_, [](const auto& tween) {
     return tween->Running() && tween->duration_ <= 0 && tween->elapsed_ >= tween->delay_;
   });
+}
+
+double TweenRunner::SecondsUntilDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& tween : tweens_) {
+    if (!tween->Running()) continue;
+    const double scale = tween->unscaled_ ? 1 : Time::TimeScale();
+    if (tween->elapsed_ >= tween->delay_) return 0;
+    if (scale > 0) soonest = std::min(soonest, (tween->delay_ - tween->elapsed_) / scale);
+  }
+  return soonest;
 }
 
 void TweenRunner::Advance() {

@@ -16,6 +16,8 @@ class TweenRunner {
   bool Has(const Object& target) const;
   // A delay of 0 waits: it completes in the next frame, however soon that comes.
   bool HasDueNow() const;
+  // Real seconds until a running tween moves: none while one moves, and infinity while none runs.
+  double SecondsUntilDue() const;
 
   void Advance();
 
