@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <future>
 #include <thread>
 
 #include "engine/io/http_transport.h"
@@ -59,11 +58,7 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
 // A refused request has ended before any frame, so its completion needs no time to pass, only
 // the next frame; one still waiting for its reply is no work due.
 TEST_F(HttpTest, OnlyARequestThatHasEndedIsWorkDue) {
-  std::promise<void> release;
-  server.On("/held", [answer = release.get_future().share()](const test::RecordedRequest&) {
-    answer.wait();
-    return test::Reply{200, "yes"};
-  });
+  server.On("/held", test::Reply{.body = "yes", .hang = true});
   const HttpCall fetched({.url = server.Url() + "/held"});
   EXPECT_FALSE(app.Engine().HasWorkDue());
   const HttpCall refused({.url = "/v2/accept"});
@@ -72,9 +67,9 @@ TEST_F(HttpTest, OnlyARequestThatHasEndedIsWorkDue) {
   EXPECT_TRUE(refused.Done());
   EXPECT_FALSE(app.Engine().HasWorkDue());
 
-  app.Step();
+  ASSERT_TRUE(app.StepUntil([&] { return !server.Requests("/held").empty(); }));
   EXPECT_FALSE(fetched.Done() || app.Engine().HasWorkDue());
-  release.set_value();
+  server.ReleaseHanging();
   EXPECT_TRUE(app.StepUntil([&] { return fetched.Done(); }));
   EXPECT_EQ(fetched.Response().body, "yes");
 }
