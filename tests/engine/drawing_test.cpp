@@ -167,6 +167,27 @@ TEST(Drawing, APieShowsItsShareAtEverySize) {
   }
 }
 
+// As a pie empties it is cut from one picture of the whole, which is painted only once.
+TEST(Drawing, AnEmptyingPiePaintsItsPictureOnce) {
+  struct Counted : Picture {
+    mutable int paintings = 0;
+    Vec2 NaturalSize() const override { return {10, 10}; }
+    Bitmap Rasterize(int width, int height) const override {
+      ++paintings;
+      return Bitmap(width, height, 0xFFFFFFFF);
+    }
+  };
+  test::EngineHarness app({.draw_frames = true});
+  const auto picture = std::make_shared<Counted>();
+  Image& pie = AddIcon(AddCanvas(), "Pie", Centered({300, 300}), Sprite(picture), kRed);
+  pie.fill = Image::Fill::Radial;
+  for (const float share : {0.9f, 0.7f, 0.45f, 0.2f}) {
+    pie.fill_amount = share;
+    app.Step();
+  }
+  EXPECT_EQ(picture->paintings, 1);
+}
+
 TEST(Drawing, AWideWindowIsLetterboxed) {
   test::EngineHarness app({.window_width = 800, .window_height = 320});
   AddShape(AddCanvas(), "Page", Stretched({-500, 0}), kRed);

@@ -103,9 +103,29 @@ struct Image::Look : Picture {
   Vec2 NaturalSize() const override { return recipe.size; }
 
   Bitmap Rasterize(int width, int height) const override {
-    Bitmap bitmap = recipe.sprite ? PaintSprite(width, height) : PaintShape(width, height);
-    if (recipe.sector < 1) KeepSector(bitmap, recipe.sector);
+    if (recipe.sector >= 1) return Paint(width, height);
+    Bitmap bitmap = Whole(width, height);
+    KeepSector(bitmap, recipe.sector);
     return bitmap;
+  }
+
+  Bitmap Paint(int width, int height) const {
+    return recipe.sprite ? PaintSprite(width, height) : PaintShape(width, height);
+  }
+
+  // A pie is cut from its whole picture each time its rim moves, so the whole picture of the last
+  // pie is kept.
+  Bitmap Whole(int width, int height) const {
+    struct Kept {
+      Recipe recipe;
+      Bitmap bitmap;
+    };
+    Kept& kept = Singleton<Kept>();
+    Recipe whole = recipe;
+    whole.sector = 1;
+    if (kept.recipe != whole || kept.bitmap.Width() != width || kept.bitmap.Height() != height)
+      kept = {whole, Paint(width, height)};
+    return kept.bitmap;
   }
 
   Bitmap PaintShape(int width, int height) const {
