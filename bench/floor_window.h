@@ -18,10 +18,12 @@ inline SDL_Renderer* OpenFloorWindow() {
   return window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
 }
 
-// Keeps the window up until it is closed or the program is signalled.
+// Keeps the window up until it is closed or the program is signalled. SDL turns a signal into a
+// quit event only when it next looks for events, and a signal that comes just before a wait without
+// end begins wakes nothing, so the wait looks again every tenth of a second.
 inline int WaitForClose() {
-  for (SDL_Event event; SDL_WaitEvent(&event);) {
-    if (event.type == SDL_QUIT) break;
+  for (SDL_Event event;;) {
+    if (SDL_WaitEventTimeout(&event, 100) && event.type == SDL_QUIT) break;
   }
   SDL_Quit();
   return 0;

@@ -15,6 +15,13 @@ launch
 sleep 1
 stop TERM || fail "the ad debug menu did not end cleanly"
 
+# The floor programs that the start is measured against end on a signal that comes just as they
+# begin to wait for input, as the measurements stop them right after their first frame.
+for floor in floor_bare floor_text; do
+  timeout -s KILL 10 env LD_PRELOAD="$programs/signal_before_wait.so" "$programs/$floor" >"$log" 2>&1 ||
+    fail "$floor did not end on a signal that came as it began to wait"
+done
+
 # The sample settings, on a free port, must lead the game to the back end.
 served=$home/served
 timeout 120 "$programs/back_end" --port 0 >"$served" 2>&1 &
