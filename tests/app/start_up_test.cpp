@@ -44,6 +44,9 @@ TEST(StartUp, EveryServiceStartsAndIsGoneAfterQuit) {
   EXPECT_FALSE(app.Log().Contains("Unable to initialize service"));
   EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
   EXPECT_THROW(GameServices::GetAttributionService(), framework::KGException);
+  // As shipped no host is set, and each request says that it was not sent.
+  EXPECT_TRUE(app.Log().Contains("No host is set, so nothing was sent"));
+  EXPECT_FALSE(app.Log().Contains("Cannot resolve destination host"));
 
   app.Engine().Quit();
   EXPECT_FALSE(GameServices::HasStarService());
