@@ -13,6 +13,7 @@
 #include "engine/core/singleton.h"
 #include "engine/scene/object.h"
 #include "framework/app/kg_app.h"
+#include "framework/infra/android_runtime.h"
 #include "game/lifecycle/game.h"
 #include "screens/debug/debug_panel.h"
 #include "screens/screens.h"
@@ -42,6 +43,7 @@ void Application::Start() {
 
 void Application::StartServices(std::function<void()> on_complete) {
   engine::Object::Create("Services").Add<ServicesShutdown>();
+  framework::AndroidRuntime::Set(wiring_.sdks.android_runtime);
   consent::EngineComplianceListenerService::DisableAutoInitialization(
       *wiring_.sdks.engine_analytics);
   consent::PlatformVendorIdAccessProvider::PreloadAppSetId(*wiring_.sdks.app_set_id);

@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
 #include "platform/ad_sdk/desktop_ad_sdk.h"
+#include "platform/android/desktop_android_runtime.h"
 #include "platform/apps_flyer/desktop_apps_flyer.h"
 #include "platform/crash_reporting/desktop_crash_sdk.h"
 #include "platform/device_ids/desktop_device_ids.h"
@@ -33,6 +34,7 @@ StandIns StandIns::ForDesktop() {
   const auto& data_folder = engine::Runtime::DataFolder();
   StandIns sdks;
   sdks.ad_sdk = std::make_shared<platform::DesktopAdSdk>();
+  sdks.android_runtime = std::make_shared<platform::DesktopAndroidRuntime>();
   sdks.apps_flyer = std::make_shared<platform::DesktopAppsFlyer>();
   sdks.crash_sdk = std::make_shared<platform::DesktopCrashSdk>(data_folder);
   const auto device_ids = std::make_shared<platform::DesktopDeviceIds>(data_folder);

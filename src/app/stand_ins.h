@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/ad_sdk/inative_ad_sdk.h"
+#include "platform/android/iandroid_runtime.h"
 #include "platform/app_tracking/iapp_tracking_transparency_script.h"
 #include "platform/apps_flyer/iapps_flyer.h"
 #include "platform/crash_reporting/crash_sdk.h"
@@ -22,6 +23,8 @@ struct StandIns {
   static StandIns ForDesktop();
 
   std::shared_ptr<platform::INativeAdSdk> ad_sdk;
+  // Asked by the framework's application information and storage queries.
+  std::shared_ptr<platform::IAndroidRuntime> android_runtime;
   std::shared_ptr<platform::IAppSetIdPlugin> app_set_id;
   // Empty, since the desktop has no tracking prompt.
   platform::AppTrackingScriptFactory app_tracking_script;

@@ -24,6 +24,9 @@
 #include "engine/io/preferences.h"
 #include "framework/context/context.h"
 #include "framework/errors/kg_error.h"
+#include "framework/infra/application_info.h"
+#include "framework/util/util.h"
+#include "platform/android/iandroid_runtime.h"
 #include "social/facebook/facebook_service.h"
 #include "support/files.h"
 #include "tests/support/app/app_harness.h"
@@ -44,10 +47,30 @@ TEST(StartUp, EveryServiceStartsAndIsGoneAfterQuit) {
   EXPECT_FALSE(app.Log().Contains("Unable to initialize service"));
   EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
   EXPECT_THROW(GameServices::GetAttributionService(), framework::KGException);
+  // As shipped no host is set, and each request says that it was not sent.
+  EXPECT_TRUE(app.Log().Contains("No host is set, so nothing was sent"));
+  EXPECT_FALSE(app.Log().Contains("Cannot resolve destination host"));
 
   app.Engine().Quit();
   EXPECT_FALSE(GameServices::HasStarService());
   EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
+}
+
+TEST(StartUp, TheFrameworkAsksThePhoneRuntimeOfTheStandIns) {
+  struct Phone : platform::IAndroidRuntime {
+    Locale DefaultLocale() const override { return {"en", "US"}; }
+    int PackageVersionCode() const override { return 77; }
+    std::string RootDirectory() const override { return "/phone"; }
+    std::string DataDirectory() const override { return "/phone/data"; }
+    std::int64_t AvailableBytes(const std::string&) const override { return 5; }
+  };
+  AppHarness app;
+  app.App().GetWiring().sdks.android_runtime = std::make_shared<Phone>();
+  app.StartServices();
+  EXPECT_EQ(framework::ApplicationInfo::BuildNumber(), 77);
+  EXPECT_EQ(framework::Util::GetSystemRootDirectoryPath(), "/phone");
+  EXPECT_EQ(framework::Util::GetSystemDataDirectoryPath(), "/phone/data");
+  EXPECT_EQ(framework::Util::GetAvailableBytes("/"), 5);
 }
 
 // Start-up hands work on through delays of 0 and requests that fail at once, and the game's loop

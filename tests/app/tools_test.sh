@@ -22,6 +22,9 @@ for floor in floor_bare floor_text; do
     fail "$floor did not end on a signal that came as it began to wait"
 done
 
+timeout 10 "$programs/back_end" --port 99999 >"$log" 2>&1 && fail "the back end took port 99999"
+grep -qF 'not "99999"' "$log" || fail "the back end did not say what is wrong with port 99999"
+
 # The sample settings, on a free port, must lead the game to the back end.
 served=$home/served
 timeout 120 "$programs/back_end" --port 0 >"$served" 2>&1 &

@@ -53,6 +53,9 @@ TEST_F(HttpTest, WhatCannotBeFetchedIsANetworkError) {
                                {.url = server.Url() + "/huge"}};
   for (const HttpRequest& request : cases) EXPECT_TRUE(Fetch(request).network_error) << request.url;
   EXPECT_TRUE(server.Requests("/smuggled").empty());
+  for (const std::string url : {"", "/v2/accept?x=1"}) {
+    EXPECT_EQ(Fetch({.url = url}).error, "No host is set, so nothing was sent") << url;
+  }
 }
 
 // A refused request has ended before any frame, so its completion needs no time to pass, only

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/factory/singleton_factory.h"
+#include "framework/infra/android_runtime.h"
 #include "framework/infra/application_info.h"
 #include "framework/infra/language.h"
 #include "framework/scene/thread_utils.h"
@@ -13,6 +14,7 @@
 #include "framework/util/finite_stack.h"
 #include "framework/util/random64.h"
 #include "framework/util/util.h"
+#include "platform/android/desktop_android_runtime.h"
 #include "platform/android/iandroid_runtime.h"
 #include "tests/framework/error_matchers.h"
 #include "tests/support/engine_harness.h"
@@ -124,6 +126,9 @@ TEST(ApplicationInfoTest, FollowsTheDevicesLocale) {
       {"ja_JP", "ja_JP", "English"}};
   for (const auto& [device, locale, language] : cases) {
     const test::EngineHarness harness({.locale = device});
+    // Until start-up hands the phone's runtime in, the answers are those of any platform.
+    EXPECT_EQ(ApplicationInfo::CurrentLocale(), "en_US");
+    AndroidRuntime::Set(std::make_shared<platform::DesktopAndroidRuntime>());
     EXPECT_EQ(ApplicationInfo::CurrentLocale(), locale);
     EXPECT_EQ(LanguageExtensions::GetName(LanguageExtensions::ToLanguage(CurrentSystemLanguage())),
               language);

@@ -7,14 +7,16 @@
 
 #include "engine/core/singleton.h"
 #include "framework/app/kg_app.h"
+#include "framework/infra/android_runtime.h"
 #include "framework/services/service_locator.h"
+#include "platform/android/desktop_android_runtime.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/fakes/fake_persistency_service.h"
 
 namespace duovex::test {
 
-// For testing a service: a headless engine, the core contexts (app id "Zudodez") and a registry
-// that holds an in-memory store.
+// For testing a service: a headless engine, the desktop's phone runtime, the core contexts (app id
+// "Zudodez") and a registry that holds an in-memory store.
 //
 //   TEST_F(StarTest, SurvivesARestart) {
 //     Boot<contracts::IStar, StarProvider>().AddStar(3);
@@ -59,6 +61,7 @@ class ServiceFixture : public ::testing::Test {
 
  private:
   void Prepare() {
+    framework::AndroidRuntime::Set(std::make_shared<platform::DesktopAndroidRuntime>());
     framework::CoreAppContextInitializer::Run({.kg_app_id = "Zudodez"});
     framework::ServiceBatch batch;
     batch.Add<contracts::IPersistencyService>(store_);

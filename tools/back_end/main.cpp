@@ -2,22 +2,18 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
-#include "support/files.h"
 #include "tests/support/web_back_end.h"
+#include "tools/back_end/options.h"
 
 namespace {
 
 using namespace duovex;
-
-constexpr int kSamplePort = 8642;
-constexpr char kUsage[] =
-    "Usage: back_end [--port N] [--country XX] [--region XX] [--legal-version SECONDS] "
-    "[--remote-config FILE]";
 
 void Print(const std::string& line) {
   std::puts(line.c_str());
@@ -33,33 +29,6 @@ void PrintExchange(const test::RecordedRequest& request, const test::Reply& repl
                     shown(request.body)));
 }
 
-std::string Read(const std::string& path) {
-  if (auto text = support::ReadFile(path)) return *text;
-  throw std::runtime_error("Cannot read " + path);
-}
-
-test::BackEndOptions ParseOptions(int argc, char** argv) {
-  test::BackEndOptions options{.port = kSamplePort, .on_exchange = PrintExchange};
-  if (argc % 2 == 0) throw std::runtime_error(kUsage);
-  for (int i = 1; i < argc; i += 2) {
-    const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--port") {
-      options.port = std::stoi(value);
-    } else if (name == "--country") {
-      options.country = value;
-    } else if (name == "--region") {
-      options.region = value;
-    } else if (name == "--legal-version") {
-      options.legal_version = value;
-    } else if (name == "--remote-config") {
-      options.remote_config = Read(value);
-    } else {
-      throw std::runtime_error(kUsage);
-    }
-  }
-  return options;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -70,7 +39,10 @@ int main(int argc, char** argv) try {
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-  test::WebBackEnd back_end(ParseOptions(argc, argv));
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  auto options = tools::ParseBackEndOptions(arguments);
+  options.on_exchange = PrintExchange;
+  test::WebBackEnd back_end(std::move(options));
   Print(fmt::format("Listening at {} (the e-mail code is {})", back_end.Http().Url(),
                     back_end.kEmailCode));
   int received = 0;

@@ -10,16 +10,47 @@
 namespace duovex::engine {
 namespace {
 
-void Flatten(const support::JsonValue& object, const std::string& prefix, Settings& settings) {
+using Values = std::map<std::string, std::string, std::less<>>;
+
+void Flatten(const support::JsonValue& object, const std::string& prefix, Values& values) {
   for (const auto& [name, value] : object.items()) {
     if (value.is_object()) {
-      Flatten(value, prefix + name + ".", settings);
+      Flatten(value, prefix + name + ".", values);
     } else if (value.is_string()) {
-      settings.Set(prefix + name, value.get<std::string>());
+      values[prefix + name] = value.get<std::string>();
     } else {
-      settings.Set(prefix + name, value.is_null() ? "" : support::DumpJson(value));
+      values[prefix + name] = value.is_null() ? "" : support::DumpJson(value);
     }
   }
+}
+
+// What a host holds beyond a scheme, a name and a port; empty when nothing. The services append
+// their own paths, which a path, query or fragment would bend or swallow, and a user would go
+// with every request, in the clear over http.
+std::string_view HostExtra(std::string_view host) {
+  constexpr std::string_view kSchemeEnd = "://";
+  if (const auto scheme = host.find(kSchemeEnd); scheme != host.npos) {
+    host.remove_prefix(scheme + kSchemeEnd.size());
+  }
+  const auto end = host.find_first_of("/?#");
+  if (host.substr(0, end).find('@') != host.npos) return "a user";
+  if (end == host.npos) return "";
+  if (host[end] == '/') return "a path";
+  return host[end] == '?' ? "a query" : "a fragment";
+}
+
+// Why the hosts among these values cannot be used; empty when they can. Only the key is named, as
+// a user may come with a password.
+std::string HostFault(const Values& values) {
+  constexpr std::string_view kHosts = "hosts.";
+  for (auto entry = values.lower_bound(kHosts);
+       entry != values.end() && entry->first.starts_with(kHosts); ++entry) {
+    if (const auto extra = HostExtra(entry->second); !extra.empty()) {
+      return entry->first + " has " + std::string(extra) +
+             ", but a host is only a scheme, a name and a port";
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -33,9 +64,17 @@ void Settings::Merge(const std::filesystem::path& file) {
   std::string reason = "it cannot be read";
   const auto text = support::ReadFile(file);
   const auto tree = text ? support::ParseJson(*text, &reason) : std::nullopt;
-  if (tree && tree->is_object()) return Flatten(*tree, "", *this);
-
-  if (tree) reason = "it is not a JSON object";
+  if (tree && tree->is_object()) {
+    Values read;
+    Flatten(*tree, "", read);
+    reason = HostFault(read);
+    if (reason.empty()) {
+      for (auto& [key, value] : read) values_.insert_or_assign(key, std::move(value));
+      return;
+    }
+  } else if (tree) {
+    reason = "it is not a JSON object";
+  }
   // The parser quotes the text at fault, which may be a secret.
   reason = reason.substr(0, reason.find("; last read"));
   throw std::runtime_error("The settings file " + file.string() + " is unusable: " + reason);

@@ -14,8 +14,9 @@ class Settings {
   // The running engine's settings.
   static Settings& Current();
 
-  // Overrides key by key. A missing file changes nothing; a malformed one throws
-  // std::runtime_error with its path and the reason.
+  // Overrides key by key. A missing file changes nothing; a malformed one, or one with a host that
+  // has more than a scheme, a name and a port, throws std::runtime_error with its path and the
+  // reason, and changes nothing either.
   void Merge(const std::filesystem::path& file);
   void Set(std::string key, std::string value);
 

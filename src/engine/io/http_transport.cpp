@@ -26,6 +26,9 @@ bool IsSecure(std::string_view url) {
 // Why the request cannot be sent; empty when it can.
 std::string Refusal(const HttpRequest& request) {
   constexpr std::string_view kLineBreaks("\r\n\0", 3);
+  // A service whose host is empty asks for its path alone.
+  if (request.url.empty() || request.url.front() == '/')
+    return "No host is set, so nothing was sent";
   if (!support::IsHttpUrl(request.url) || request.url.find(":///") == request.url.find(':') ||
       request.url.find_first_of(kLineBreaks) != std::string::npos) {
     return "Cannot resolve destination host";

@@ -8,7 +8,7 @@
 #include "framework/app/core_consts.h"
 #include "framework/context/context.h"
 #include "framework/errors/kg_exception_helper.h"
-#include "platform/android/desktop_android_runtime.h"
+#include "framework/infra/android_runtime.h"
 
 namespace duovex::framework {
 namespace {
@@ -64,7 +64,12 @@ void ApplicationInfo::SetPlatformApplicationInfo(std::unique_ptr<IApplicationInf
 
 IApplicationInfo& ApplicationInfo::Source() {
   auto& info = engine::Singleton<PlatformObject>().info;
-  if (!info) info = std::make_unique<AndroidApplicationInfo>(platform::DesktopAndroidRuntime());
+  if (info) return *info;
+  if (const auto* runtime = AndroidRuntime::Get()) {
+    info = std::make_unique<AndroidApplicationInfo>(*runtime);
+  } else {
+    info = std::make_unique<DefaultApplicationInfo>();
+  }
   return *info;
 }
 

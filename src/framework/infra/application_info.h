@@ -58,7 +58,9 @@ class AndroidApplicationInfo final : public DefaultApplicationInfo {
   int build_number_;
 };
 
-// Facts about the running app, from a platform object made on first use. Main thread only.
+// Facts about the running app, from a platform object made on first use: an AndroidApplicationInfo
+// of the runtime that start-up hands in (AndroidRuntime), or before that the default one. Main
+// thread only.
 class ApplicationInfo {
  public:
   static std::string Version() { return Source().Version(); }

@@ -10,10 +10,19 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "framework/errors/exceptions.h"
+#include "framework/infra/android_runtime.h"
 #include "framework/scene/scene_attachment.h"
-#include "platform/android/desktop_android_runtime.h"
 
 namespace duovex::framework {
+namespace {
+
+const platform::IAndroidRuntime& Runtime() {
+  const auto* runtime = AndroidRuntime::Get();
+  if (!runtime) throw InvalidOperationException("No phone runtime has been handed in.");
+  return *runtime;
+}
+
+}  // namespace
 
 std::int64_t Util::GetTime() { return GetUnixTimestampMS() / 1000; }
 
@@ -66,16 +75,12 @@ engine::Rect Util::GetScreen(const engine::Camera& camera, float depth) {
   return {left, depth, std::abs(right - left), 0};
 }
 
-std::string Util::GetSystemRootDirectoryPath() {
-  return platform::DesktopAndroidRuntime().RootDirectory();
-}
+std::string Util::GetSystemRootDirectoryPath() { return Runtime().RootDirectory(); }
 
-std::string Util::GetSystemDataDirectoryPath() {
-  return platform::DesktopAndroidRuntime().DataDirectory();
-}
+std::string Util::GetSystemDataDirectoryPath() { return Runtime().DataDirectory(); }
 
 std::int64_t Util::GetAvailableBytes(const std::string& path) {
-  return platform::DesktopAndroidRuntime().AvailableBytes(path);
+  return Runtime().AvailableBytes(path);
 }
 
 }  // namespace duovex::framework

@@ -44,6 +44,8 @@ struct Util {
   // view faces along the depth axis, so the rectangle has no height.
   static engine::Rect GetScreen(const engine::Camera& camera, float depth);
 
+  // Ask the phone runtime that start-up hands in (AndroidRuntime); InvalidOperationException
+  // before that.
   static std::string GetSystemRootDirectoryPath();
   static std::string GetSystemDataDirectoryPath();
   static std::int64_t GetAvailableBytes(const std::string& path);

@@ -1,0 +1,54 @@
+#include "tools/back_end/options.h"
+
+#include <stdexcept>
+
+#include "support/files.h"
+#include "support/numbers.h"
+
+namespace duovex::tools {
+namespace {
+
+constexpr int kSamplePort = 8642;
+constexpr int kLastPort = 65535;
+
+int ParsePort(const std::string& text) {
+  const auto port = support::ParseInt(text);
+  if (!port || *port < 0 || *port > kLastPort) {
+    throw std::runtime_error(
+        "--port takes a whole number from 0 to 65535 (0 picks a free one), "
+        "not \"" +
+        text + "\"");
+  }
+  return *port;
+}
+
+std::string Read(const std::string& path) {
+  if (auto text = support::ReadFile(path)) return *text;
+  throw std::runtime_error("Cannot read " + path);
+}
+
+}  // namespace
+
+test::BackEndOptions ParseBackEndOptions(std::span<const std::string> arguments) {
+  test::BackEndOptions options{.port = kSamplePort};
+  if (arguments.size() % 2 != 0) throw std::runtime_error(kBackEndUsage);
+  for (std::size_t i = 0; i < arguments.size(); i += 2) {
+    const std::string &name = arguments[i], &value = arguments[i + 1];
+    if (name == "--port") {
+      options.port = ParsePort(value);
+    } else if (name == "--country") {
+      options.country = value;
+    } else if (name == "--region") {
+      options.region = value;
+    } else if (name == "--legal-version") {
+      options.legal_version = value;
+    } else if (name == "--remote-config") {
+      options.remote_config = Read(value);
+    } else {
+      throw std::runtime_error(kBackEndUsage);
+    }
+  }
+  return options;
+}
+
+}  // namespace duovex::tools
