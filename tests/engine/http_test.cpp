@@ -11,6 +11,7 @@
 
 #include "tests/support/engine_harness.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/scoped_variable.h"
 
 namespace duovex::engine {
 namespace {
@@ -142,19 +143,7 @@ TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
   EXPECT_EQ(server.Requests("/fine").size(), 1u);
 }
 
-// Sets an environment variable for the test's length.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() { unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-};
+using test::ScopedVariable;
 
 // The proxy answers every request that reaches it, and no request ever leaves this machine.
 TEST_F(HttpTest, OnlyThisMachinesOwnHostGoesPastTheProxyAtEveryHop) {
