@@ -212,5 +212,33 @@ TEST_F(HttpTest, PicturesAreCheckedBeforeTheyAreDecoded) {
   EXPECT_FALSE(got["/giant"] || got["/cut"] || got["/missing"]);
 }
 
+// Sends a request with the libcurl of tests/support/fake_curl, which ends the process if the
+// request goes out, and expects it to fail with `error` and the console to have said `logged`, if
+// given.
+void ExpectFailsUnsent(const std::string& error, std::string_view logged = {}) {
+  const test::ScopedVariable path("LD_LIBRARY_PATH", DUOVEX_FAKE_CURL_FOLDER);
+  EXPECT_EXIT(
+      {
+        test::EngineHarness app;
+        const HttpCall call({.url = "https://127.0.0.1:9/nowhere"});
+        app.StepUntil([&] { return call.Done(); });
+        const bool failed =
+            call.Done() && call.Response().network_error && call.Response().error == error;
+        std::exit(failed && (logged.empty() || app.Log().Contains(logged)) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Without the option that keeps it to http and https, a request could be led anywhere.
+TEST(HttpDeathTest, ALibcurlThatRefusesAnOptionOrIsTooOldSendsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ExpectFailsUnsent(
+      "The network library refused the option PROTOCOLS_STR: An unknown option was passed in to "
+      "libcurl");
+  const test::ScopedVariable old("DUOVEX_FAKE_CURL_OLD", "1");
+  ExpectFailsUnsent("The network library is missing",
+                    "The library libcurl.so.4 is not used: it is version 7.50.0, older than ");
+}
+
 }  // namespace
 }  // namespace duovex::engine
