@@ -219,12 +219,15 @@ void ExpectFailsUnsent(const std::string& error, std::string_view logged = {}) {
   const test::ScopedVariable path("LD_LIBRARY_PATH", DUOVEX_FAKE_CURL_FOLDER);
   EXPECT_EXIT(
       {
-        test::EngineHarness app;
-        const HttpCall call({.url = "https://127.0.0.1:9/nowhere"});
-        app.StepUntil([&] { return call.Done(); });
-        const bool failed =
-            call.Done() && call.Response().network_error && call.Response().error == error;
-        std::exit(failed && (logged.empty() || app.Log().Contains(logged)) ? 0 : 1);
+        bool failed = false;
+        {
+          test::EngineHarness app;
+          const HttpCall call({.url = "https://127.0.0.1:9/nowhere"});
+          app.StepUntil([&] { return call.Done(); });
+          failed = call.Done() && call.Response().network_error && call.Response().error == error &&
+                   (logged.empty() || app.Log().Contains(logged));
+        }
+        std::exit(failed ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

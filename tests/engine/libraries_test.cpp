@@ -90,13 +90,16 @@ TEST(LibrariesDeathTest, APictureThatCannotBeDrawnIsNotKeptAndTheGameSaysWhy) {
     const test::ScopedVariable path("LD_LIBRARY_PATH", libraries.Path());
     EXPECT_EXIT(
         {
-          test::EngineHarness app({.cache_folder = cache.Path()});
-          const bool blank = DrawRedSquare() == Bitmap(8, 8);
-          app.Step();
-          const bool told = app.Log().Contains("Install the package libsdl2-image-2.0-0") &&
-                            app.Log().Contains("lacks the function IMG_");
-          const bool ended = app.Engine().HasQuit();
-          std::exit(blank && told && ended && KeepsNoPictures(cache.Path()) ? 0 : 1);
+          bool blank_told_and_ended = false;
+          {
+            test::EngineHarness app({.cache_folder = cache.Path()});
+            const bool blank = DrawRedSquare() == Bitmap(8, 8);
+            app.Step();
+            blank_told_and_ended =
+                blank && app.Log().Contains("Install the package libsdl2-image-2.0-0") &&
+                app.Log().Contains("lacks the function IMG_") && app.Engine().HasQuit();
+          }
+          std::exit(blank_told_and_ended && KeepsNoPictures(cache.Path()) ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
   }
