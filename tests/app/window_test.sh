@@ -36,8 +36,8 @@ place 3 2 402 558
 stop TERM || fail "SIGTERM did not end the game cleanly"
 ! grep '^Exception' "$log" || fail "an exception was logged"
 
-# OpenSSL set to offer none of its algorithms, as a system that allows only its approved ones does
-# for some, must not stop the game's start.
+# OpenSSL with its base provider alone offers none of the algorithms the game uses, as a FIPS system
+# offers no SipHash; the game must still start.
 printf '%s\n' 'openssl_conf = init' '[init]' 'providers = providers' '[providers]' 'base = base' \
   '[base]' 'activate = 1' >"$home/base_only.cnf"
 OPENSSL_CONF=$home/base_only.cnf launch
