@@ -12,13 +12,6 @@ endfunction()
 
 duovex_dependency(cmark libcmark)
 duovex_dependency(crypto libcrypto)
-# A program that sets DUOVEX_CRYPTO_BUILT_IN takes OpenSSL's crypto library from its archive: loaded
-# as a shared library, it looks thousands of its own symbols up at every start. The tests keep the
-# shared one, which the TLS library of their test server loads as well.
-find_library(CRYPTO_ARCHIVE NAMES libcrypto.a REQUIRED)
-get_target_property(crypto_shared PkgConfig::crypto INTERFACE_LINK_LIBRARIES)
-set_target_properties(PkgConfig::crypto PROPERTIES INTERFACE_LINK_LIBRARIES
-  "$<IF:$<BOOL:$<TARGET_PROPERTY:DUOVEX_CRYPTO_BUILT_IN>>,${CRYPTO_ARCHIVE},${crypto_shared}>")
 duovex_dependency(curl libcurl)
 duovex_dependency(fmt fmt)
 duovex_dependency(json nlohmann_json)
@@ -29,6 +22,7 @@ find_library(RE2_ARCHIVE NAMES libre2.a REQUIRED)
 set_target_properties(PkgConfig::re2 PROPERTIES INTERFACE_LINK_LIBRARIES "${RE2_ARCHIVE};Threads::Threads")
 duovex_dependency(sdl sdl2 SDL2_image SDL2_mixer)
 duovex_dependency(sigc sigc++-3.0)
+duovex_dependency(sodium libsodium)
 duovex_dependency(sqlite sqlite3)
 duovex_dependency(zlib zlib)
 find_package(GIF REQUIRED)

@@ -4,3 +4,6 @@ install(DIRECTORY assets/ DESTINATION share/duovex)
 install(FILES packaging/duovex.desktop DESTINATION share/applications)
 install(FILES assets/art/window_icon.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME duovex.svg)
+# What the game opens at run time, for those who package it.
+configure_file(packaging/run-time-libraries.in run-time-libraries @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/run-time-libraries DESTINATION share/doc/duovex)

@@ -18,7 +18,6 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "support/elsewhere.h"
-#include "support/seeded_hash.h"
 
 namespace duovex::engine {
 namespace {
@@ -90,13 +89,12 @@ std::filesystem::path FontSizeNotesIn(const std::filesystem::path& cache_folder)
 }
 
 // What the first frames need and any thread can ready, done while the window opens: the crypto
-// library's set-up for the raster cache's digests and the keyed hash, and the game's fonts at the
-// sizes the last start's first frames laid out. Text laid out meanwhile waits for the fonts.
+// library's set-up for the raster cache's digests, and the game's fonts at the sizes the last
+// start's first frames laid out. Text laid out meanwhile waits for the fonts.
 std::jthread PrepareBesideTheWindow(const std::string& locale, const std::filesystem::path& notes) {
   auto loading = std::make_shared<TextLayout::FontsLoading>();
   return std::jthread(support::Elsewhere([loading, locale, notes]() mutable {
     RasterCache::PrepareKeys();
-    support::SeededHash({});
     TextLayout::LoadGameFonts(
         locale, notes.empty() ? std::vector<TextLayout::FontSize>{} : ReadFontSizeNotes(notes));
     loading.reset();

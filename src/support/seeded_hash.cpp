@@ -1,56 +1,36 @@
 #include "support/seeded_hash.h"
 
+#include <sodium.h>
+
 #include <array>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
-
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace duovex::support {
 namespace {
 
-using Context = std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)>;
+using Key = std::array<unsigned char, crypto_shorthash_KEYBYTES>;
 
-const std::array<unsigned char, 16>& ProcessKey() {
-  static const auto key = [] {
-    std::array<unsigned char, 16> bytes;
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1)
-      throw std::runtime_error("No random bytes for the hash key.");
+// Drawn from the kernel's random source, which libsodium waits on rather than fail.
+const Key& ProcessKey() {
+  static const Key key = [] {
+    if (sodium_init() < 0) throw std::runtime_error("The keyed hash cannot start.");
+    Key bytes;
+    crypto_shorthash_keygen(bytes.data());
     return bytes;
   }();
   return key;
 }
 
-// SipHash, keyed once for each thread; later calls reuse the key.
-Context NewContext() {
-  const std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> mac(
-      EVP_MAC_fetch(nullptr, "SIPHASH", nullptr), EVP_MAC_free);
-  Context context(mac ? EVP_MAC_CTX_new(mac.get()) : nullptr, EVP_MAC_CTX_free);
-  std::size_t size = sizeof(std::uint64_t);
-  const OSSL_PARAM params[] = {OSSL_PARAM_construct_size_t(OSSL_MAC_PARAM_SIZE, &size),
-                               OSSL_PARAM_construct_end()};
-  if (!context ||
-      EVP_MAC_init(context.get(), ProcessKey().data(), ProcessKey().size(), params) != 1)
-    throw std::runtime_error("The keyed hash is not available.");
-  return context;
-}
-
 }  // namespace
 
+// SipHash-2-4, which needs no configuration and cannot fail.
 std::uint64_t SeededHash(std::string_view bytes) {
-  thread_local const Context context = NewContext();
-  unsigned char digest[sizeof(std::uint64_t)];
-  std::size_t length = 0;
-  if (EVP_MAC_init(context.get(), nullptr, 0, nullptr) != 1 ||
-      EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                     bytes.size()) != 1 ||
-      EVP_MAC_final(context.get(), digest, &length, sizeof digest) != 1) {
-    throw std::runtime_error("The keyed hash failed.");
-  }
+  unsigned char digest[crypto_shorthash_BYTES];
+  crypto_shorthash(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                   ProcessKey().data());
   std::uint64_t hash;
+  static_assert(sizeof hash == sizeof digest);
   std::memcpy(&hash, digest, sizeof hash);
   return hash;
 }

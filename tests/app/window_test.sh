@@ -12,11 +12,11 @@ refuses() {
   [ $? -eq 1 ] && grep -qF "$1" <<<"$output" || fail "expected '$1' but got: $output"
 }
 
-# The loader searches the libraries in the order the game names them, and OpenSSL is built in; see
-# src/CMakeLists.txt.
+# The loader searches the libraries in the order the game names them (see src/CMakeLists.txt), and
+# OpenSSL is the system's, so that its security updates reach the game.
 libraries=$(readelf -d "$game" | awk '/NEEDED/ { print $NF }')
 [ "$(head -1 <<<"$libraries")" = "[libstdc++.so.6]" ] || fail "the game names $(head -1 <<<"$libraries") first"
-! grep -q libcrypto <<<"$libraries" || fail "the game loads OpenSSL's crypto library at start"
+grep -qx '\[libcrypto.so.3\]' <<<"$libraries" || fail "the game does not load the system's libcrypto"
 
 launch
 xdotool getwindowgeometry "$window" | grep -q 540x960 || fail "the window is not 540 by 960"
@@ -35,6 +35,32 @@ sleep 1
 place 3 2 402 558
 stop TERM || fail "SIGTERM did not end the game cleanly"
 ! grep '^Exception' "$log" || fail "an exception was logged"
+
+# OpenSSL with its base provider alone offers none of the algorithms the game uses, as a FIPS system
+# offers no SipHash; the game must still start.
+printf '%s\n' 'openssl_conf = init' '[init]' 'providers = providers' '[providers]' 'base = base' \
+  '[base]' 'activate = 1' >"$home/base_only.cnf"
+OPENSSL_CONF=$home/base_only.cnf launch
+sleep 2
+kill -0 "$pid" || fail "the game ended with OpenSSL's base provider alone"
+stop TERM
+
+# Without a whole image library the game says what to install and ends, and keeps no blank picture
+# for later starts.
+mkdir "$home/libraries"
+echo 'extern "C" int IMG_Linked_Version() { return 0; }' |
+  c++ -shared -fPIC -x c++ - -o "$home/libraries/libSDL2_image-2.0.so.0"
+rm -rf "$XDG_CACHE_HOME"
+LD_LIBRARY_PATH=$home/libraries launch
+find_alert() { [ "$(xdotool search --onlyvisible --name '^Duovex$' | wc -l)" -ge 2 ]; }
+await "the message" find_alert
+[ -z "${DUOVEX_SCREENSHOTS:-}" ] || import -window root "$DUOVEX_SCREENSHOTS/no_image_library.png"
+xdotool key --window "$(xdotool search --onlyvisible --name '^Duovex$' | tail -1)" Return
+exited() { ! kill -0 "$pid" 2>/dev/null; }
+await "the end of the game" exited
+pid=
+logged "Install the package libsdl2-image-2.0-0" || fail "the message names no package"
+[ -z "$(find "$XDG_CACHE_HOME" -name '*.raster' 2>/dev/null)" ] || fail "blank pictures were kept"
 
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$game"
 mkdir -p "$XDG_CONFIG_HOME/duovex"

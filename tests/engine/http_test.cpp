@@ -11,6 +11,7 @@
 
 #include "tests/support/engine_harness.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/scoped_variable.h"
 
 namespace duovex::engine {
 namespace {
@@ -145,19 +146,7 @@ TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
   EXPECT_EQ(server.Requests("/fine").size(), 1u);
 }
 
-// Sets an environment variable for the test's length.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedVariable() { unsetenv(name_); }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-};
+using test::ScopedVariable;
 
 // The proxy answers every request that reaches it, and no request ever leaves this machine.
 TEST_F(HttpTest, OnlyThisMachinesOwnHostGoesPastTheProxyAtEveryHop) {
@@ -224,6 +213,37 @@ TEST_F(HttpTest, PicturesAreCheckedBeforeTheyAreDecoded) {
   ASSERT_TRUE(app.StepUntil([&] { return got.size() == 4; }));
   EXPECT_EQ(got["/good"], picture);
   EXPECT_FALSE(got["/giant"] || got["/cut"] || got["/missing"]);
+}
+
+// Sends a request with the libcurl of tests/support/fake_curl, which ends the process if the
+// request goes out, and expects it to fail with `error` and the console to have said `logged`, if
+// given.
+void ExpectFailsUnsent(const std::string& error, std::string_view logged = {}) {
+  const test::ScopedVariable path("LD_LIBRARY_PATH", DUOVEX_FAKE_CURL_FOLDER);
+  EXPECT_EXIT(
+      {
+        bool failed = false;
+        {
+          test::EngineHarness app;
+          const HttpCall call({.url = "https://127.0.0.1:9/nowhere"});
+          app.StepUntil([&] { return call.Done(); });
+          failed = call.Done() && call.Response().network_error && call.Response().error == error &&
+                   (logged.empty() || app.Log().Contains(logged));
+        }
+        std::exit(failed ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Without the option that keeps it to http and https, a request could be led anywhere.
+TEST(HttpDeathTest, ALibcurlThatRefusesAnOptionOrIsTooOldSendsNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ExpectFailsUnsent(
+      "The network library refused the option PROTOCOLS_STR: An unknown option was passed in to "
+      "libcurl");
+  const test::ScopedVariable old("DUOVEX_FAKE_CURL_OLD", "1");
+  ExpectFailsUnsent("The network library is missing",
+                    "The library libcurl.so.4 is not used: it is version 7.50.0, older than ");
 }
 
 }  // namespace

@@ -2,16 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "engine/graphics/sprite.h"
 #include "engine/io/audio.h"
 #include "engine/io/http.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
+#include "support/files.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/eventually.h"
+#include "tests/support/scoped_variable.h"
+#include "tests/support/temp_folder.h"
 
 namespace duovex::engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool IsOpen(const char* library) {
   void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
@@ -57,6 +64,74 @@ TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
           opened_after_the_start &= app.PlayedSounds().size() == 1;
         }
         std::exit(opened_after_the_start ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+constexpr std::string_view kRedSquare =
+    R"(<svg viewBox="0 0 4 4"><rect width="4" height="4" fill="#ff0000"/></svg>)";
+
+Bitmap DrawRedSquare() {
+  return Sprite::FromSvg(std::string(kRedSquare)).GetPicture()->Rasterize(8, 8);
+}
+
+bool KeepsNoPictures(const fs::path& cache) {
+  return !fs::exists(cache / "pictures") || fs::is_empty(cache / "pictures");
+}
+
+// Started once with an image library that lacks its functions, the game must not keep the blank
+// pictures it drew, nor play on without them.
+TEST(LibrariesDeathTest, APictureThatCannotBeDrawnIsNotKeptAndTheGameSaysWhy) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::TempFolder cache;
+  const test::TempFolder libraries;
+  fs::create_symlink(DUOVEX_PARTIAL_LIBRARY, libraries.Path() / "libSDL2_image-2.0.so.0");
+  {
+    const test::ScopedVariable path("LD_LIBRARY_PATH", libraries.Path());
+    EXPECT_EXIT(
+        {
+          bool blank_told_and_ended = false;
+          {
+            test::EngineHarness app({.cache_folder = cache.Path()});
+            const bool blank = DrawRedSquare() == Bitmap(8, 8);
+            app.Step();
+            blank_told_and_ended =
+                blank && app.Log().Contains("Install the package libsdl2-image-2.0-0") &&
+                app.Log().Contains("lacks the function IMG_") && app.Engine().HasQuit();
+          }
+          std::exit(blank_told_and_ended && KeepsNoPictures(cache.Path()) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+  test::EngineHarness app({.cache_folder = cache.Path()});
+  EXPECT_EQ(DrawRedSquare().At(4, 4), Color::Rgb(0xFF0000));
+}
+
+// A system that allows only its approved algorithms may load none of OpenSSL's that the game
+// uses; the game still starts, and draws its pictures each time.
+TEST(LibrariesDeathTest, TheEngineStartsWhenOpenSslOffersNoAlgorithms) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::TempFolder cache;
+  const fs::path configuration = cache.Path() / "base_only.cnf";
+  ASSERT_FALSE(support::WriteFileAtomically(configuration, R"(openssl_conf = openssl_init
+[openssl_init]
+providers = providers
+[providers]
+base = base
+[base]
+activate = 1
+)"));
+  const test::ScopedVariable openssl("OPENSSL_CONF", configuration);
+  EXPECT_EXIT(
+      {
+        bool drawn = false;
+        {
+          test::EngineHarness app({.cache_folder = cache.Path()});
+          AddText(Object::Create("Canvas").Add<Canvas>().Owner(), "Label", Stretched(), "Duovex");
+          app.Step(3);
+          drawn = DrawRedSquare().At(4, 4) == Color::Rgb(0xFF0000);
+        }
+        std::exit(drawn && KeepsNoPictures(cache.Path()) ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

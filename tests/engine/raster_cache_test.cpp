@@ -118,6 +118,18 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetLosingTheLeastRecentlyUsed)
   EXPECT_EQ(painter_.draws, 6);
 }
 
+// A picture drawn without the image library would stay blank at every later start.
+TEST_F(RasterCacheTest, AFailedDrawingIsNotKept) {
+  RasterCache cache(folder_.Path());
+  int failures = 0;
+  const auto fail = [&failures] { return ++failures, Bitmap(); };
+  EXPECT_TRUE(cache.Get(kSvg, 8, 8, fail).Empty());
+  EXPECT_TRUE(cache.Get(kSvg, 8, 8, fail).Empty());
+  EXPECT_EQ(failures, 2);
+  EXPECT_TRUE(fs::is_empty(folder_.Path()) || !fs::exists(folder_.Path()));
+  EXPECT_EQ(Get(cache, kSvg, 8, 8), Bitmap(8, 8, 0xFF000001u));
+}
+
 TEST_F(RasterCacheTest, WithoutAFolderItOnlyDraws) {
   RasterCache cache({});
   Get(cache, kSvg, 8, 8);

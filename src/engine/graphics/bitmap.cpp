@@ -78,10 +78,10 @@ Bitmap::Bitmap(int width, int height, std::uint32_t fill)
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const std::uint32_t side = ClaimedSide(bytes);
   if (side == 0 || side > kMaxDecodedSide) return std::nullopt;
-  const auto load = ImageLibrary::Get().Load_RW;
-  if (!load) return std::nullopt;
-  Bitmap bitmap =
-      TakeSurface(load(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  const ImageLibrary* images = ImageLibrary::Get();
+  if (!images) return std::nullopt;
+  Bitmap bitmap = TakeSurface(
+      images->Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   if (bitmap.Empty()) return std::nullopt;
   return bitmap;
 }
@@ -91,8 +91,9 @@ std::string Bitmap::EncodePng() const {
   SDL_RWops stream{};
   stream.write = AppendToString;
   stream.hidden.unknown.data1 = &png;
-  const auto save = ImageLibrary::Get().SavePNG_RW;
-  return !Empty() && save && save(ViewAsSurface(*this).get(), &stream, 0) == 0 ? png : "";
+  const ImageLibrary* images = ImageLibrary::Get();
+  if (Empty() || !images) return "";
+  return images->SavePNG_RW(ViewAsSurface(*this).get(), &stream, 0) == 0 ? png : "";
 }
 
 Color Bitmap::At(int x, int y) const {

@@ -7,18 +7,18 @@
 namespace duovex::engine {
 
 // SDL's image library, opened when a picture is first decoded, encoded or drawn from SVG: with the
-// drawn pictures kept on disk, a start often needs none of it. A function is null when the library
-// is missing. Any thread may call.
+// drawn pictures kept on disk, a start often needs none of it. Any thread may call.
 struct ImageLibrary {
+  // The Debian package that holds it, for the player to install.
+  static constexpr const char* kPackage = "libsdl2-image-2.0-0";
+
   LazyLibrary library{"libSDL2_image-2.0.so.0"};
   DUOVEX_LAZY_FUNCTION(library, IMG_, Load_RW);
   DUOVEX_LAZY_FUNCTION(library, IMG_, LoadSVG_RW);
   DUOVEX_LAZY_FUNCTION(library, IMG_, SavePNG_RW);
 
-  static const ImageLibrary& Get() {
-    static ImageLibrary library;
-    return library;
-  }
+  // Null when the library or one of its functions is missing.
+  static const ImageLibrary* Get() { return OpenedLibrary<ImageLibrary>(); }
 };
 
 }  // namespace duovex::engine

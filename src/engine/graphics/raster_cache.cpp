@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -27,14 +28,17 @@ constexpr std::size_t kLargestBitmap = 16 << 20;
 
 using Digest = std::array<unsigned char, 32>;
 
-Digest Sha256(std::initializer_list<std::string_view> parts) {
+// Nothing when the crypto library cannot digest, as when its configuration leaves SHA-256 out.
+std::optional<Digest> Sha256(std::initializer_list<std::string_view> parts) {
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                        EVP_MD_CTX_free);
+  bool digested = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1;
+  for (const std::string_view part : parts)
+    digested = digested && EVP_DigestUpdate(context.get(), part.data(), part.size()) == 1;
   Digest digest{};
-  EVP_MD_CTX* context = EVP_MD_CTX_new();
-  EVP_DigestInit_ex(context, EVP_sha256(), nullptr);
-  for (const std::string_view part : parts) EVP_DigestUpdate(context, part.data(), part.size());
-  EVP_DigestFinal_ex(context, digest.data(), nullptr);
-  EVP_MD_CTX_free(context);
-  return digest;
+  unsigned int length = 0;
+  digested = digested && EVP_DigestFinal_ex(context.get(), digest.data(), &length) == 1;
+  return digested && length == digest.size() ? std::optional(digest) : std::nullopt;
 }
 
 std::string_view Bytes(const auto& value) {
@@ -104,15 +108,16 @@ Bitmap RasterCache::Get(std::string_view source, int width, int height,
     return draw();
 
   const std::int32_t numbers[] = {static_cast<std::int32_t>(kFormatVersion), width, height};
-  const Digest key = Sha256({Bytes(numbers), source});
-  const fs::path path = folder_ / (Hex(key) + ".raster");
-  if (auto kept = Read(path, key, width, height)) {
+  const std::optional<Digest> key = Sha256({Bytes(numbers), source});
+  if (!key) return draw();
+  const fs::path path = folder_ / (Hex(*key) + ".raster");
+  if (auto kept = Read(path, *key, width, height)) {
     std::error_code ignored;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
     return std::move(*kept);
   }
   Bitmap drawn = draw();
-  if (drawn.Width() == width && drawn.Height() == height) Write(path, key, drawn);
+  if (drawn.Width() == width && drawn.Height() == height) Write(path, *key, drawn);
   return drawn;
 }
 
@@ -120,14 +125,15 @@ std::optional<Bitmap> RasterCache::Read(const fs::path& path, const Digest& key,
                                         int height) const {
   Bitmap bitmap(width, height);
   const auto header = ReadInto(path, bitmap);
-  if (!header || *header != Header(key, width, height, Sha256({PixelBytes(bitmap.Pixels())})))
-    return std::nullopt;
+  const auto pixels = header ? Sha256({PixelBytes(bitmap.Pixels())}) : std::nullopt;
+  if (!pixels || *header != Header(key, width, height, *pixels)) return std::nullopt;
   return bitmap;
 }
 
 void RasterCache::Write(const fs::path& path, const Digest& key, const Bitmap& bitmap) {
-  std::string content =
-      Header(key, bitmap.Width(), bitmap.Height(), Sha256({PixelBytes(bitmap.Pixels())}));
+  const auto pixels = Sha256({PixelBytes(bitmap.Pixels())});
+  if (!pixels) return;
+  std::string content = Header(key, bitmap.Width(), bitmap.Height(), *pixels);
   content += PixelBytes(bitmap.Pixels());
 
   const std::lock_guard lock(mutex_);

@@ -17,10 +17,11 @@ namespace duovex::engine {
 // digest does not check out is drawn afresh and replaced, never used. The folder is kept under a
 // byte budget by removing the files used longest ago.
 //
-// With no folder, it only draws. Any thread may call.
+// With no folder, or when the crypto library cannot digest, it only draws. Any thread may call.
 class RasterCache {
  public:
-  static constexpr std::uint32_t kFormatVersion = 1;
+  // Version 1 could hold blank pictures drawn without the image library; they are drawn again.
+  static constexpr std::uint32_t kFormatVersion = 2;
   static constexpr std::uintmax_t kDefaultBudget = 48 << 20;
 
   explicit RasterCache(std::filesystem::path folder, std::uintmax_t budget = kDefaultBudget);
@@ -29,7 +30,8 @@ class RasterCache {
   // configuration and providers, which takes a while, so a start does it beside other work.
   static void PrepareKeys();
 
-  // The pixels of `source` at that size, read from the folder or else drawn by `draw` and kept.
+  // The pixels of `source` at that size, read from the folder or else drawn by `draw` and kept. A
+  // drawing of another size, as an empty bitmap for a failed one, is handed back but not kept.
   Bitmap Get(std::string_view source, int width, int height, const std::function<Bitmap()>& draw);
 
  private:

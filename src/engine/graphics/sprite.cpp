@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
+#include "engine/core/runtime.h"
 #include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 #include "engine/graphics/image_library.h"
@@ -43,28 +45,52 @@ Vec2 SvgSize(std::string_view svg) {
   return box.size() == 4 && box[2] > 0 && box[3] > 0 ? Vec2{box[2], box[3]} : Vec2{100, 100};
 }
 
+// Without the image library the game would be played blind, so the player is told what to install
+// and the game ends. Said once.
+void SayThePicturesCannotBeDrawn() {
+  static std::once_flag said;
+  std::call_once(said, [] {
+    const std::string message = fmt::format(
+        "Duovex cannot draw its pictures: SDL's image library is missing or incomplete.\n"
+        "Install the package {} and start the game again.",
+        ImageLibrary::kPackage);
+    Console::LogError(message);
+    if (!HasEngine()) return;
+    Runtime::Post([message] {
+      State().window.Alert(message);
+      Runtime::Quit();
+    });
+  });
+}
+
 class SvgPicture : public Picture {
  public:
   explicit SvgPicture(std::string svg) : svg_(std::move(svg)), size_(SvgSize(svg_)) {}
 
   Vec2 NaturalSize() const override { return size_; }
 
-  // Kept on disk between runs, when the engine has somewhere to keep it.
+  // Kept on disk between runs, when the engine has somewhere to keep it. A picture that cannot be
+  // drawn is blank, and drawn again next time.
   Bitmap Rasterize(int width, int height) const override {
     const auto draw = [&] { return Draw(width, height); };
-    return HasEngine() ? State().pictures.Get(svg_, width, height, draw) : draw();
+    Bitmap drawn = HasEngine() ? State().pictures.Get(svg_, width, height, draw) : draw();
+    return drawn.Empty() ? Bitmap(width, height) : drawn;
   }
 
  private:
+  // Empty when it fails.
   Bitmap Draw(int width, int height) const {
-    const auto load = ImageLibrary::Get().LoadSVG_RW;
-    if (!load) return {width, height};
+    const ImageLibrary* images = ImageLibrary::Get();
+    if (!images) {
+      SayThePicturesCannotBeDrawn();
+      return {};
+    }
     const std::string sized = WithSize(width, height);
     SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
-    if (!stream) return {width, height};
-    Bitmap drawn = TakeSurface(load(stream));
+    if (!stream) return {};
+    Bitmap drawn = TakeSurface(images->LoadSVG_RW(stream));
     SDL_RWclose(stream);
-    if (drawn.Width() == width && drawn.Height() == height) return drawn;
+    if (drawn.Empty() || (drawn.Width() == width && drawn.Height() == height)) return drawn;
     return drawn.Scaled(width, height);
   }
 

@@ -6,7 +6,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
@@ -58,12 +57,13 @@ class Mixer {
  private:
   void Open() {
     constexpr int kVoices = 24;
-    mix_.emplace();
-    open_ = mix_->library.Complete() && mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    mix_ = OpenedLibrary<MixerLibrary>();
+    open_ = mix_ && mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (open_) {
       mix_->AllocateChannels(kVoices);
     } else {
-      Console::Log(std::string("Playing without sound: ") + SDL_GetError());
+      Console::Log(mix_ ? std::string("Playing without sound: ") + SDL_GetError()
+                        : "Playing without sound.");
     }
   }
 
@@ -79,7 +79,7 @@ class Mixer {
     return clip.get();
   }
 
-  std::optional<MixerLibrary> mix_;
+  const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
   std::map<std::string, std::shared_ptr<Mix_Chunk>> clips_;
   std::future<void> opened_;

@@ -55,13 +55,15 @@ std::string DirectHosts() {
   return hosts;
 }
 
-// libcurl, opened with the first request that is sent.
+// libcurl, opened with the first request that is sent: its build with OpenSSL or else with GnuTLS,
+// as recent as the headers the game was built with.
 struct CurlLibrary {
-  LazyLibrary library{"libcurl.so.4"};
+  LazyLibrary library{"libcurl.so.4", "libcurl-gnutls.so.4"};
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_cleanup);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_getinfo);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_init);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_nextheader);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_option_by_id);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_setopt);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_strerror);
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_add_handle);
@@ -73,12 +75,20 @@ struct CurlLibrary {
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_remove_handle);
   DUOVEX_LAZY_FUNCTION(library, curl_, slist_append);
   DUOVEX_LAZY_FUNCTION(library, curl_, slist_free_all);
+  DUOVEX_LAZY_FUNCTION(library, curl_, version_info);
+
+  CurlLibrary() {
+    const curl_version_info_data* version =
+        library.Complete() ? version_info(CURLVERSION_NOW) : nullptr;
+    if (version && version->version_num < LIBCURL_VERSION_NUM) {
+      library.Refuse(std::string("it is version ") + version->version +
+                     ", older than " LIBCURL_VERSION " which the game was built for");
+    }
+  }
 };
 
-const CurlLibrary& Curl() {
-  static const CurlLibrary library;
-  return library;
-}
+// Used only once a request has found the library whole.
+const CurlLibrary& Curl() { return *OpenedLibrary<CurlLibrary>(); }
 
 }  // namespace
 
@@ -94,25 +104,28 @@ class HttpTransport::Transfer {
     Curl().slist_free_all(headers_);
   }
 
+  // A request is sent only with every option that libcurl was given, so never without the checks
+  // of its address and its peer.
   void Begin(CURLM* multi, const std::string& trusted_certificates) {
     multi_ = multi;
     easy_ = Curl().easy_init();
+    if (!easy_) return Fail("The request could not be started");
     SetAddress();
     if (!trusted_certificates.empty()) {
       curl_blob blob{const_cast<char*>(trusted_certificates.data()), trusted_certificates.size(),
                      CURL_BLOB_COPY};
-      Curl().easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob);
+      Set(CURLOPT_CAINFO_BLOB, &blob);
     }
     SetContent();
-    Curl().easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    Curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    Curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    Set(CURLOPT_WRITEDATA, this);
     // Refuses at once a reply that announces a larger body.
-    Curl().easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE,
-                       static_cast<curl_off_t>(request_.largest_body));
-    Curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.largest_body));
+    Set(CURLOPT_NOSIGNAL, 1L);
     // Aborting must not wait for a name look-up.
-    Curl().easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+    Set(CURLOPT_QUICK_EXIT, 1L);
+    if (!refused_.empty()) return Fail(std::move(refused_));
     if (Curl().multi_add_handle(multi_, easy_) != CURLM_OK)
       Fail("The request could not be started");
   }
@@ -165,29 +178,40 @@ class HttpTransport::Transfer {
     return size;
   }
 
-  // A request sent over https is never resent in the clear.
+  // Notes the first option that libcurl refuses.
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    const CURLcode result = Curl().easy_setopt(easy_, option, value);
+    if (result == CURLE_OK || !refused_.empty()) return;
+    const curl_easyoption* known = Curl().easy_option_by_id(option);
+    refused_ = std::string("The network library refused the option ") +
+               (known ? known->name : std::to_string(option)) + ": " + Curl().easy_strerror(result);
+  }
+
+  // A request sent over https is never resent in the clear, and its peer is always verified.
   void SetAddress() {
-    Curl().easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
-    Curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
-                       IsSecure(request_.url) ? "https" : "http,https");
-    Curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-    Curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, 8L);
-    Curl().easy_setopt(easy_, CURLOPT_NOPROXY, DirectHosts().c_str());
+    Set(CURLOPT_URL, request_.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request_.url) ? "https" : "http,https");
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, 8L);
+    Set(CURLOPT_NOPROXY, DirectHosts().c_str());
   }
 
   void SetContent() {
     if (request_.method != "GET") {
-      Curl().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
-      Curl().easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
+      Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
+      Set(CURLOPT_POSTFIELDS, request_.body.data());
     }
-    if (request_.method == "PUT") Curl().easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, "PUT");
+    if (request_.method == "PUT") Set(CURLOPT_CUSTOMREQUEST, "PUT");
     for (const auto& [name, value] : request_.headers) {
       headers_ =
           Curl().slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
     headers_ = Curl().slist_append(headers_, "Expect:");
-    Curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+    Set(CURLOPT_HTTPHEADER, headers_);
   }
 
   HttpRequest request_;
@@ -199,6 +223,7 @@ class HttpTransport::Transfer {
   CURLM* multi_ = nullptr;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
+  std::string refused_;
 };
 
 HttpTransport::HttpTransport(std::string trusted_certificates)
@@ -207,7 +232,7 @@ HttpTransport::~HttpTransport() = default;
 
 HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completion) {
   std::string refusal = Refusal(request);
-  if (refusal.empty() && !Curl().library.Complete()) refusal = "The network library is missing";
+  if (refusal.empty() && !OpenedLibrary<CurlLibrary>()) refusal = "The network library is missing";
   auto& transfer = transfers_[++last_id_];
   transfer = std::make_unique<Transfer>(std::move(request), std::move(completion));
   if (!refusal.empty()) {

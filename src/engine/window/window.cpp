@@ -108,7 +108,8 @@ std::jthread MapPixelsAhead(SDL_Window* window, SDL_Renderer* renderer) {
 
 }  // namespace
 
-Window::Window(const EngineOptions& options) : sdl_(StartSdl(options.headless)) {
+Window::Window(const EngineOptions& options)
+    : sdl_(StartSdl(options.headless)), headless_(options.headless) {
   const SDL_Point size = InitialSize(options);
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -130,6 +131,14 @@ void Window::SetIcon(std::string_view resource) {
     const Bitmap pixels = icon.GetPicture()->Rasterize(128, 128);
     SDL_SetWindowIcon(window_.get(), ViewAsSurface(pixels).get());
   }
+}
+
+void Window::Alert(const std::string& message) {
+  if (headless_) return;
+  AwaitPresented();
+  // Centred on the screen: without a window manager, SDL puts a box with a parent beside it.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(),
+                           nullptr);
 }
 
 std::vector<InputEvent> Window::PollEvents() {

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -26,6 +27,8 @@ class Window {
   ~Window();
 
   void SetIcon(std::string_view resource);
+  // Tells the player of a fault in a box of its own, until they close it; headless, nothing.
+  void Alert(const std::string& message);
 
   std::vector<InputEvent> PollEvents();
   void WaitForEvent(double seconds);
@@ -47,6 +50,7 @@ class Window {
   void AwaitPresented();
 
   std::shared_ptr<void> sdl_;
+  bool headless_;
   std::shared_ptr<SDL_Window> window_;
   std::unique_ptr<Renderer> renderer_;
   // Nothing when the window needs drawing whatever the next list is.
