@@ -13,6 +13,7 @@
 #include "engine/engine_state.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/io/audio.h"
+#include "engine/io/cache_folder.h"
 #include "engine/io/preferences.h"
 #include "engine/text/font_size_notes.h"
 #include "engine/text/text_layout.h"
@@ -119,7 +120,7 @@ EngineState::EngineState(EngineOptions engine_options)
       data_folder_lock(options.data_folder),
       preferences(options.data_folder / Preferences::kFileName),
       pictures(options.cache_folder.empty() ? options.cache_folder
-                                            : options.cache_folder / "pictures"),
+                                            : options.cache_folder / kPicturesFolder),
       window(options),
       timer(*options.clock),
       http(options.trusted_certificates) {}
@@ -135,6 +136,7 @@ bool HasEngine() { return running_engine != nullptr; }
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
   TextLayout::NoteSizes(true);
+  options.cache_folder = UsableCacheFolder(options.cache_folder);
   prepared_ = PrepareBesideTheWindow(options.locale, FontSizeNotesIn(options.cache_folder));
   state_ = std::make_unique<EngineState>(std::move(options));
   running_engine = state_.get();

@@ -1,6 +1,7 @@
 #include "support/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,9 +21,28 @@ std::error_code WriteAll(int file, std::string_view content) {
   return {};
 }
 
-std::error_code Write(const std::filesystem::path& path, int mode, std::string_view content,
-                      Durability durability) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0600);
+// A new file at the name, never one that was there: what is in the way is removed, unless it is a
+// folder. The name is tried twice only, so a name that is planted again fails the write.
+int CreateNew(const std::filesystem::path& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int file = open(path.c_str(), kFlags, 0600);
+  if (file < 0 && errno == EEXIST && unlink(path.c_str()) == 0)
+    file = open(path.c_str(), kFlags, 0600);
+  return file;
+}
+
+// The plain file at the name, made if missing. A link is not followed and a pipe not waited on.
+int OpenForAdding(const std::filesystem::path& path) {
+  const int file =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  struct stat status {};
+  if (file < 0 || (fstat(file, &status) == 0 && S_ISREG(status.st_mode))) return file;
+  close(file);
+  errno = EINVAL;
+  return -1;
+}
+
+std::error_code Write(int file, std::string_view content, Durability durability) {
   if (file < 0) return LastError();
   std::error_code error = WriteAll(file, content);
   if (!error && durability == Durability::Synced && fsync(file) != 0) error = LastError();
@@ -62,7 +82,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    Durability durability) {
   const auto temporary = TemporaryPathOf(path);
-  const std::error_code error = Write(temporary, O_TRUNC, content, durability);
+  const std::error_code error = Write(CreateNew(temporary), content, durability);
   if (error) unlink(temporary.c_str());
   return error;
 }
@@ -85,7 +105,39 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
-  return Write(path, O_APPEND, content, durability);
+  return Write(OpenForAdding(path), content, durability);
+}
+
+bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
+  error.clear();
+  // A loose umask cannot widen 0700; only one that takes the owner's own rights could narrow it.
+  bool made = mkdir(folder.c_str(), 0700) == 0;
+  if (!made && errno == ENOENT && folder.has_relative_path()) {
+    MakeFolders(folder.parent_path(), error);
+    if (error) return false;
+    made = mkdir(folder.c_str(), 0700) == 0;
+  }
+  if (made) return true;
+  struct stat status {};
+  if (errno != EEXIST || stat(folder.c_str(), &status) != 0) {
+    error = LastError();
+  } else if (!S_ISDIR(status.st_mode)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  return false;
+}
+
+void RemoveTemporaries(const std::filesystem::path& folder, std::string_view spared) {
+  const std::string_view ending = ".tmp";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(ending)) continue;
+    const auto type = entry.symlink_status(error).type();
+    const bool kept =
+        !spared.empty() && name.ends_with(spared) && type == std::filesystem::file_type::regular;
+    if (!kept && type != std::filesystem::file_type::directory) unlink(entry.path().c_str());
+  }
 }
 
 }  // namespace duovex::support

@@ -130,6 +130,20 @@ TEST_F(RasterCacheTest, AFailedDrawingIsNotKept) {
   EXPECT_EQ(Get(cache, kSvg, 8, 8), Bitmap(8, 8, 0xFF000001u));
 }
 
+// Were the folder swapped for one of the player's, the budget would not touch their files.
+TEST_F(RasterCacheTest, TheBudgetRemovesOnlyTheCachesOwnFiles) {
+  const std::string players(64 << 10, 'p');
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const char* name : {"notes.txt", "0123.raster", "photo.raster.tmp"}) {
+    ASSERT_FALSE(support::WriteFileAtomically(folder_.Path() / name, players));
+    fs::last_write_time(folder_.Path() / name, old);
+  }
+  RasterCache cache(folder_.Path(), 18 << 10);
+  for (int i = 0; i < 8; ++i) Get(cache, std::string(kSvg) + std::to_string(i), 32, 32);
+  for (const char* name : {"notes.txt", "0123.raster", "photo.raster.tmp"})
+    EXPECT_EQ(support::ReadFile(folder_.Path() / name), players) << name;
+}
+
 TEST_F(RasterCacheTest, WithoutAFolderItOnlyDraws) {
   RasterCache cache({});
   Get(cache, kSvg, 8, 8);

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMagic = "DVXRAST\n";
+constexpr std::string_view kEnding = ".raster";
 // The magic, the version, the width and the height, the key, the digest of the pixels.
 constexpr std::size_t kHeaderSize = kMagic.size() + 3 * 4 + 2 * 32;
 // Larger pictures are drawn each time rather than crowd out the rest.
@@ -76,21 +77,41 @@ bool ReadExactly(int file, std::span<char> bytes) {
   return true;
 }
 
+// An open file, closed when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  int Descriptor() const { return descriptor_; }
+
+ private:
+  const int descriptor_;
+};
+
 // The header, then the pixels straight into `bitmap`, from a plain file of exactly the expected
 // size: a link or a device is never followed, and a pipe is never waited on.
-std::optional<std::string> ReadInto(const fs::path& path, Bitmap& bitmap) {
-  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
+std::optional<std::string> ReadInto(const OpenFile& file, Bitmap& bitmap) {
   std::string header(kHeaderSize, '\0');
   const std::span<std::uint32_t> pixels = bitmap.Pixels();
   struct stat status {};
+  const int descriptor = file.Descriptor();
   const bool read_whole =
-      fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+      descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
       static_cast<std::size_t>(status.st_size) == kHeaderSize + pixels.size_bytes() &&
-      ReadExactly(file, header) &&
-      ReadExactly(file, {reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
-  close(file);
+      ReadExactly(descriptor, header) &&
+      ReadExactly(descriptor, {reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
   return read_whole ? std::optional(std::move(header)) : std::nullopt;
+}
+
+// Whether the name is one the cache gives its files: the key's digits and the ending.
+bool IsCacheName(const std::string& name) {
+  constexpr std::size_t kDigits = 2 * sizeof(Digest);
+  return name.size() == kDigits + kEnding.size() && name.ends_with(kEnding) &&
+         std::all_of(name.begin(), name.begin() + kDigits,
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 }  // namespace
@@ -110,12 +131,8 @@ Bitmap RasterCache::Get(std::string_view source, int width, int height,
   const std::int32_t numbers[] = {static_cast<std::int32_t>(kFormatVersion), width, height};
   const std::optional<Digest> key = Sha256({Bytes(numbers), source});
   if (!key) return draw();
-  const fs::path path = folder_ / (Hex(*key) + ".raster");
-  if (auto kept = Read(path, *key, width, height)) {
-    std::error_code ignored;
-    fs::last_write_time(path, fs::file_time_type::clock::now(), ignored);
-    return std::move(*kept);
-  }
+  const fs::path path = folder_ / (Hex(*key) + std::string(kEnding));
+  if (auto kept = Read(path, *key, width, height)) return std::move(*kept);
   Bitmap drawn = draw();
   if (drawn.Width() == width && drawn.Height() == height) Write(path, *key, drawn);
   return drawn;
@@ -123,10 +140,13 @@ Bitmap RasterCache::Get(std::string_view source, int width, int height,
 
 std::optional<Bitmap> RasterCache::Read(const fs::path& path, const Digest& key, int width,
                                         int height) const {
+  const OpenFile file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   Bitmap bitmap(width, height);
-  const auto header = ReadInto(path, bitmap);
+  const auto header = ReadInto(file, bitmap);
   const auto pixels = header ? Sha256({PixelBytes(bitmap.Pixels())}) : std::nullopt;
   if (!pixels || *header != Header(key, width, height, *pixels)) return std::nullopt;
+  // Marks it as used, for the budget.
+  futimens(file.Descriptor(), nullptr);
   return bitmap;
 }
 
@@ -138,7 +158,7 @@ void RasterCache::Write(const fs::path& path, const Digest& key, const Bitmap& b
 
   const std::lock_guard lock(mutex_);
   std::error_code error;
-  if (fs::create_directories(folder_, error)) fs::permissions(folder_, fs::perms::owner_all, error);
+  support::MakeFolders(folder_, error);
   if (support::WriteFileAtomically(path, content, support::Durability::Cached)) return;
   if (stored_) *stored_ += content.size();
   KeepWithinBudget();
@@ -152,8 +172,10 @@ void RasterCache::KeepWithinBudget() {
   std::uintmax_t total = 0;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder_, error)) {
+    if (!IsCacheName(entry.path().filename()) || !fs::is_regular_file(entry.symlink_status(error)))
+      continue;
     const std::uintmax_t size = entry.file_size(error);
-    if (error || !entry.is_regular_file(error)) continue;
+    if (error) continue;
     total += size;
     files.emplace_back(entry.last_write_time(error), entry.path(), size);
   }

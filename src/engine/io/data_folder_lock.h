@@ -4,8 +4,10 @@
 
 namespace duovex::engine {
 
-// Makes the data folder and keeps other instances out of it. Throws std::runtime_error when one is
-// there already. A folder that cannot be made is only logged: the game then runs without saving.
+// Makes the data folder and keeps other instances out of it, then clears what a killed run left
+// half written, and leaves it to its owner alone unless it is a link. Throws std::runtime_error
+// when another instance is there already. A folder that cannot be made is only logged: the game
+// then runs without saving.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& folder);

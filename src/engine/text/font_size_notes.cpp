@@ -40,7 +40,7 @@ void KeepFontSizeNotes(const std::filesystem::path& file,
   const std::string text = Format(sizes);
   if (support::ReadFile(file) == text) return;
   std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
+  support::MakeFolders(file.parent_path(), ignored);
   // Only a cache: a start without it is merely slower.
   ignored = support::WriteFileAtomically(file, text, support::Durability::Cached);
 }

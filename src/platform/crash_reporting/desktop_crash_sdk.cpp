@@ -77,7 +77,7 @@ void DesktopCrashSdk::Send(CrashReport report, const CrashReportCallback& callba
                             ++report_count_);
   std::error_code error;
   // A new folder must outlast a power cut too, or the report goes with it.
-  if (fs::create_directories(folder_, error)) error = support::SyncFolderOf(folder_);
+  if (support::MakeFolders(folder_, error)) error = support::SyncFolderOf(folder_);
   if (!error) error = support::WriteFileAtomically(file, support::DumpJson(ToJson(report), 2));
   if (error) engine::Console::LogWarning("Cannot write " + file.string() + ": " + error.message());
   RemoveOldReports();

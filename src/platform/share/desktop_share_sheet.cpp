@@ -38,7 +38,7 @@ void DesktopShareSheet::ShareData(const std::string& text, const std::string& fi
   const fs::path folder = engine::Runtime::DataFolder() / "shared";
   const fs::path path = UnusedPath(folder, fs::path(file_name).filename());
   std::error_code error;
-  fs::create_directories(folder, error);
+  support::MakeFolders(folder, error);
   if (!error) error = support::WriteFileAtomically(path, bytes);
   if (error) return ReportFailure(path, error.message());
 

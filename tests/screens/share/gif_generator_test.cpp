@@ -83,6 +83,21 @@ TEST_F(GifGeneratorTest, CancellingLeavesTheFileUnfinishedAndReportsNothing) {
   EXPECT_FALSE(DecodedGif::Read(path_));
 }
 
+TEST_F(GifGeneratorTest, ALinkAtItsNameIsReplacedNotWrittenThrough) {
+  const test::TempFolder elsewhere;
+  const auto outside = elsewhere.Path() / "private";
+  ASSERT_FALSE(support::WriteFileAtomically(outside, "private"));
+  std::filesystem::create_symlink(outside, path_);
+  GIFGenerator gif(path_, 200, GIFRepeat::REPEAT);
+  gif.AddFrame(Sprite::FromBitmap(kRed), 200);
+  BeginFinish(gif);
+  engine_.Step(5);
+  EXPECT_EQ(cancelled_, false);
+  EXPECT_EQ(support::ReadFile(outside), "private");
+  EXPECT_TRUE(DecodedGif::Read(path_));
+  EXPECT_FALSE(std::filesystem::is_symlink(path_));
+}
+
 TEST_F(GifGeneratorTest, AFileThatCannotBeWrittenIsNoSuccess) {
   GIFGenerator gif(engine_.DataFolder() / "missing" / "out.gif", 200, GIFRepeat::REPEAT);
   gif.AddFrame(Sprite::FromBitmap(kRed), 200);

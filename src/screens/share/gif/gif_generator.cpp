@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/console.h"
 #include "engine/graphics/camera.h"
+#include "support/files.h"
 
 namespace duovex::screens {
 namespace {
@@ -41,10 +43,10 @@ Bitmap ReadScreen(engine::Rect rect) {
 
 GIFGenerator::GIFGenerator(std::filesystem::path output_path, int delay, GIFRepeat repeat,
                            std::unique_ptr<IGifEncoder> encoder)
-    : output_path_(std::move(output_path)),
-      file_(output_path_, std::ios::binary | std::ios::trunc),
-      encoder_(std::move(encoder)) {
-  encoder_->Start(file_);
+    : output_path_(std::move(output_path)), encoder_(std::move(encoder)) {
+  // The file is empty until the whole GIF replaces it; a failure shows in Finish.
+  std::ignore = support::WriteFileAtomically(output_path_, "", support::Durability::Cached);
+  encoder_->Start(content_);
   encoder_->SetQuality(kQuality);
   encoder_->SetDelay(delay);
   if (repeat != GIFRepeat::NO_REPEAT) encoder_->SetRepeat(static_cast<int>(repeat));
@@ -80,7 +82,7 @@ std::vector<Sprite> GIFGenerator::GetFrames() const {
 
 Routine GIFGenerator::Cancel() {
   cancel_ = true;
-  file_.close();
+  content_.str({});
   co_await engine::NextFrame();
 }
 
@@ -94,8 +96,10 @@ Routine GIFGenerator::Finish(ProgressAction on_progress, CompleteAction on_compl
   }
   if (cancel_) co_return;
 
-  const bool written = encoder_->Finish();
-  file_.close();
+  const bool written =
+      encoder_->Finish() &&
+      !support::WriteFileAtomically(output_path_, content_.view(), support::Durability::Cached);
+  content_.str({});
   if (!written) Console::LogError("Could not write " + output_path_.string());
   on_progress(100);
   co_await engine::NextFrame();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +30,7 @@ class GIFGenerator {
   using ProgressAction = std::function<void(float)>;
   using CompleteAction = std::function<void(bool cancelled, const std::filesystem::path&)>;
 
-  // Creates the file, or empties it.
+  // Creates the file, or empties it. The GIF replaces it whole once finished.
   GIFGenerator(std::filesystem::path output_path, int delay, GIFRepeat repeat,
                std::unique_ptr<IGifEncoder> encoder = MakeGifEncoder());
 
@@ -48,14 +48,15 @@ class GIFGenerator {
   // Lets go of the frames.
   void Destroy() { frames_.clear(); }
 
-  // Closes the file unfinished. Finish then ends without a word, unless it had written the trailer.
+  // Drops what was encoded, leaving the file empty. Finish then ends without a word, unless it had
+  // written the file.
   engine::Routine Cancel();
   // A file that could not be written is logged and reported as cancelled.
   engine::Routine Finish(ProgressAction on_progress, CompleteAction on_complete);
 
  private:
   std::filesystem::path output_path_;
-  std::ofstream file_;
+  std::ostringstream content_;
   std::unique_ptr<IGifEncoder> encoder_;
   std::vector<GIFFrame> frames_;
   bool cancel_ = false;

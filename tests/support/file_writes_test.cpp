@@ -1,0 +1,157 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "tests/support/temp_folder.h"
+
+namespace duovex::support {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What another account, or a killed run, may have left at a name the game writes.
+enum class Planted { Link, Pipe, HardLink };
+
+struct WriteCase {
+  const char* writer;
+  Planted planted;
+  bool at_temporary_name;
+  // Whether the write replaces what was planted, or else refuses to write.
+  bool replaces;
+};
+
+// A private file of the player's, elsewhere, and the names the writes go to.
+class PlantedNames : public testing::Test {
+ protected:
+  PlantedNames() {
+    EXPECT_FALSE(WriteFileAtomically(outside_, "private"));
+    chmod(outside_.c_str(), 0600);
+  }
+
+  void Plant(Planted planted, const fs::path& at) {
+    if (planted == Planted::Link) fs::create_symlink(outside_, at);
+    if (planted == Planted::Pipe) {
+      ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+      // With a reader there, a write that opened the pipe would go through rather than hang.
+      reader_ = open(at.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    if (planted == Planted::HardLink) fs::create_hard_link(outside_, at);
+  }
+
+  static std::error_code WriteWith(const std::string& writer, const fs::path& path) {
+    if (writer == "append") return AppendToFile(path, "new");
+    if (writer == "atomic") return WriteFileAtomically(path, "new", Durability::Cached);
+    std::error_code error = WriteTemporaryCopy(path, "new", Durability::Cached);
+    return error ? error : MoveCopyIntoPlace(path);
+  }
+
+  ~PlantedNames() override { EndReading(); }
+  void EndReading() {
+    if (reader_ >= 0) close(reader_);
+    reader_ = -1;
+  }
+
+  int reader_ = -1;
+  const test::TempFolder elsewhere_;
+  const test::TempFolder folder_;
+  const fs::path outside_ = elsewhere_.Path() / "private";
+  const fs::path file_ = folder_.Path() / "file";
+};
+
+TEST_F(PlantedNames, AreReplacedOrRefusedNeverWrittenThrough) {
+  const WriteCase cases[] = {
+      {"atomic", Planted::Link, true, true},     {"atomic", Planted::Pipe, true, true},
+      {"atomic", Planted::HardLink, true, true}, {"atomic", Planted::Link, false, true},
+      {"atomic", Planted::Pipe, false, true},    {"atomic", Planted::HardLink, false, true},
+      {"pair", Planted::Link, true, true},       {"pair", Planted::Pipe, true, true},
+      {"pair", Planted::HardLink, true, true},   {"pair", Planted::Link, false, true},
+      {"pair", Planted::Pipe, false, true},      {"pair", Planted::HardLink, false, true},
+      {"append", Planted::Link, false, false},   {"append", Planted::Pipe, false, false},
+  };
+  for (const WriteCase& test : cases) {
+    SCOPED_TRACE(std::string(test.writer) + " planted " +
+                 std::to_string(static_cast<int>(test.planted)) +
+                 (test.at_temporary_name ? " at the temporary name" : " at the name"));
+    EndReading();
+    fs::remove(file_);
+    fs::remove(TemporaryPathOf(file_));
+    Plant(test.planted, test.at_temporary_name ? TemporaryPathOf(file_) : file_);
+
+    const std::error_code error = WriteWith(test.writer, file_);
+
+    EXPECT_EQ(ReadFile(outside_), "private");
+    EXPECT_EQ(fs::status(outside_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(!error, test.replaces) << error.message();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryPathOf(file_))));
+    if (test.replaces) {
+      // Reading a pipe would wait for a writer.
+      ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+      EXPECT_EQ(ReadFile(file_), "new");
+    }
+  }
+}
+
+TEST_F(PlantedNames, AFolderAtTheTemporaryNameStaysAndFailsTheWrite) {
+  fs::create_directory(TemporaryPathOf(file_));
+  EXPECT_TRUE(WriteFileAtomically(file_, "new"));
+  EXPECT_TRUE(fs::is_directory(TemporaryPathOf(file_)));
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+// Each folder made is for its owner only, those above it too, while one there already is kept.
+TEST(Folders, AreMadeForTheirOwnerOnlyUnderALooseUmask) {
+  const test::TempFolder folder;
+  fs::create_directory(folder.Path() / "kept");
+  fs::permissions(folder.Path() / "kept", fs::perms::all);
+  const mode_t umask_before = umask(0);
+  std::error_code error;
+  const bool made = MakeFolders(folder.Path() / "kept/cache/game", error);
+  const bool made_again = MakeFolders(folder.Path() / "kept/cache/game", error);
+  umask(umask_before);
+
+  EXPECT_TRUE(made);
+  EXPECT_FALSE(made_again);
+  EXPECT_FALSE(error);
+  EXPECT_EQ(fs::status(folder.Path() / "kept").permissions(), fs::perms::all);
+  for (const char* made_folder : {"kept/cache", "kept/cache/game"})
+    EXPECT_EQ(fs::status(folder.Path() / made_folder).permissions(), fs::perms::owner_all);
+}
+
+TEST(Folders, AFileInTheWayIsAnError) {
+  const test::TempFolder folder;
+  ASSERT_FALSE(WriteFileAtomically(folder.Path() / "file", ""));
+  std::error_code error;
+  EXPECT_FALSE(MakeFolders(folder.Path() / "file", error));
+  EXPECT_EQ(error, std::errc::not_a_directory);
+  EXPECT_FALSE(MakeFolders(folder.Path() / "file/below", error));
+  EXPECT_TRUE(error);
+}
+
+TEST(Folders, LoseWhatAKilledRunLeftAtTemporaryNames) {
+  const test::TempFolder folder;
+  const fs::path at = folder.Path();
+  for (const char* name : {"a.tmp", "kept", "b.signature.tmp"})
+    ASSERT_FALSE(AppendToFile(at / name, "x"));
+  fs::create_directory(at / "folder.tmp");
+  fs::create_symlink(at / "folder.tmp", at / "link.tmp");
+  ASSERT_EQ(mkfifo((at / "pipe.tmp").c_str(), 0600), 0);
+  fs::create_symlink(at / "kept", at / "c.signature.tmp");
+
+  RemoveTemporaries(at, ".signature.tmp");
+
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(at)) left.push_back(entry.path().filename());
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"b.signature.tmp", "folder.tmp", "kept"}));
+}
+
+}  // namespace
+}  // namespace duovex::support
