@@ -66,7 +66,7 @@ void ErrorDialog::Compose(DialogCard& card) {
     return wipe_error_ == WipeError::None ? other() : Phrase(phrase::WipeError_Title);
   };
   const auto ok = [this] { Controller().HideDialog(); };
-  card.AddBadge("no_internet", engine::palette::kDanger);
+  badge_ = &card.AddBadge("no_internet", engine::palette::kDanger);
   card.AddTitle(title);
   card.AddText("Body", body);
   card.AddButtons(
@@ -76,6 +76,8 @@ void ErrorDialog::Compose(DialogCard& card) {
 bool ErrorDialog::RequestShow(const DialogOptions& options) {
   connection_error_ = options.connection_error;
   wipe_error_ = options.wipe_error;
+  if (badge_)
+    DialogCard::SetBadge(*badge_, wipe_error_ == WipeError::None ? "no_internet" : "info");
   return CanvasAwareComponent::RequestShow(options);
 }
 

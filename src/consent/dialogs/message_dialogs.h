@@ -48,6 +48,7 @@ class ErrorDialog : public CanvasAwareComponent {
 
   bool connection_error_ = false;
   WipeError wipe_error_ = WipeError::None;
+  engine::Image* badge_ = nullptr;
 };
 
 }  // namespace duovex::consent
