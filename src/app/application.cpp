@@ -6,6 +6,7 @@
 #include "app/context_initializer.h"
 #include "app/core_tiers.h"
 #include "app/game_batches.h"
+#include "app/player_data.h"
 #include "consent/core/engine_compliance_listener_service.h"
 #include "consent/core/personal_data_providers.h"
 #include "consent/ui/compliance_canvas.h"
@@ -22,10 +23,14 @@
 namespace duovex::app {
 namespace {
 
-// Destroys the services when the app quits, however far start-up has got. Whatever was in the scene
-// before it hears of the quit first, and so can still save.
+// Destroys the services when the app quits, however far start-up has got, and then tries a wipe
+// still owed again. Whatever was in the scene before it hears of the quit first, and so can still
+// save.
 class ServicesShutdown : public engine::Component {
-  void OnApplicationQuit() override { contracts::GameServices::Destroy(); }
+  void OnApplicationQuit() override {
+    contracts::GameServices::Destroy();
+    FinishOwedDeletionAtQuit(*Application::Instance().GetWiring().sdks.notifications);
+  }
 };
 
 }  // namespace
@@ -33,6 +38,7 @@ class ServicesShutdown : public engine::Component {
 Application& Application::Instance() { return engine::Singleton<Application>(); }
 
 void Application::Start() {
+  FinishOwedDeletion(*wiring_.sdks.notifications);
   auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
   StartServices(game.Guard([&game] {
@@ -42,6 +48,7 @@ void Application::Start() {
 }
 
 void Application::StartServices(std::function<void()> on_complete) {
+  FinishOwedDeletion(*wiring_.sdks.notifications);  // Once done, it finds nothing more to do.
   engine::Object::Create("Services").Add<ServicesShutdown>();
   framework::AndroidRuntime::Set(wiring_.sdks.android_runtime);
   consent::EngineComplianceListenerService::DisableAutoInitialization(

@@ -71,7 +71,11 @@ ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_comp
   wiring.Add<IInstrumentsService, online::InstrumentsService>(batch);
   auto& compliance = wiring.Add<IComplianceService, consent::ComplianceService>(
       batch, consent::ComplianceSettings::Load(), std::make_unique<online::VarnoxApiAdapter>(),
-      [notifications = wiring.sdks.notifications] { return DeletePlayerData(*notifications); });
+      DeviceWipe{.owe = OweDeletion,
+                 .cancel = CancelDeletion,
+                 .wipe = [notifications = wiring.sdks.notifications] {
+                   return DeletePlayerData(*notifications);
+                 }});
   compliance.OnBootChecksCompleted().connect([=](const auto&) { on_boot_checks_completed(); });
   return batch;
 }

@@ -22,12 +22,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kOwedNote[] = "deletion_owed";
+
+fs::path NotePath() { return engine::Runtime::DataFolder() / kOwedNote; }
+
+bool DeletionOwed() {
+  std::error_code ignored;
+  return fs::exists(NotePath(), ignored);
+}
+
 // The stand-ins' files: the phone's ids and its list of pending notifications, the game service's
-// scores and achievements, and crash reports already sent. The preferences stay, empty and sealed.
+// scores and achievements, and crash reports already sent. The preferences stay, empty, and the
+// note goes last.
 constexpr std::string_view kKept[] = {
     platform::DesktopDeviceIds::kFileName, platform::DesktopNotifications::kFileName,
     platform::DesktopPlayGames::kFileName, platform::DesktopCrashSdk::kFolderName,
-    engine::Preferences::kFileName};
+    engine::Preferences::kFileName,        kOwedNote};
 
 // Nothing when the folder cannot be listed.
 std::optional<std::vector<fs::path>> PlayerFiles(const fs::path& folder) {
@@ -61,14 +71,56 @@ bool EmptyDataFolder() {
   return emptied;
 }
 
+// The reminders and the files; the preferences are the caller's.
+bool ClearFiles(platform::ILocalNotifications& notifications) {
+  notifications.CancelAll();
+  const bool cancelled = notifications.Flush();
+  return EmptyDataFolder() && cancelled;
+}
+
+bool RemoveNote() {
+  std::error_code error;
+  fs::remove(NotePath(), error);
+  if (!error) error = support::SyncFolderOf(NotePath());
+  if (error) engine::Console::LogError("Cannot remove the deletion note: " + error.message());
+  return !error;
+}
+
+// The files alone, for when the services are not there to forget the player: emptied preferences
+// written as `write_preferences` does.
+void FinishFiles(platform::ILocalNotifications& notifications, bool (*write_preferences)()) {
+  if (!DeletionOwed()) return;
+  engine::Console::Log("Finishing the deletion of the player's data.");
+  engine::Preferences::DeleteAll();
+  const bool emptied = write_preferences();
+  if (ClearFiles(notifications) && emptied) RemoveNote();
+}
+
 }  // namespace
+
+bool OweDeletion() {
+  const std::error_code error = support::WriteFileAtomically(NotePath(), "");
+  if (!error) return true;
+  engine::Console::LogError("Cannot note the deletion: " + error.message());
+  // Its request is not sent, so a note that made it to the disk would wipe for nothing.
+  RemoveNote();
+  return false;
+}
+
+void CancelDeletion() { RemoveNote(); }
 
 bool DeletePlayerData(platform::ILocalNotifications& notifications) {
   const bool forgotten = contracts::GameServices::DeleteDataFromDevice();
-  notifications.CancelAll();
-  const bool cancelled = notifications.Flush();
-  const bool emptied = EmptyDataFolder();
-  return forgotten && cancelled && emptied;
+  const bool cleared = ClearFiles(notifications);
+  return forgotten && cleared && RemoveNote();
+}
+
+void FinishOwedDeletion(platform::ILocalNotifications& notifications) {
+  FinishFiles(notifications, engine::Preferences::Write);
+}
+
+void FinishOwedDeletionAtQuit(platform::ILocalNotifications& notifications) {
+  FinishFiles(notifications, engine::Preferences::Seal);
 }
 
 }  // namespace duovex::app

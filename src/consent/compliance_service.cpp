@@ -18,11 +18,11 @@ using contracts::ConsentStatus;
 
 ComplianceService::ComplianceService(ComplianceSettings settings,
                                      std::unique_ptr<contracts::IVarnoxApiAdapter> location_api,
-                                     contracts::DeleteDataFromDevice delete_data_from_device)
+                                     contracts::DeviceWipe device_wipe)
     : AbstractService("KelvraGames.Framework.Services.Compliance.ComplianceService"),
       settings_(std::move(settings)),
       age_gate_(state_, sync_, funnel_, std::move(location_api)),
-      data_requests_(state_, sync_, funnel_, std::move(delete_data_from_device)) {}
+      data_requests_(state_, sync_, funnel_, std::move(device_wipe)) {}
 
 void ComplianceService::Awake() { state_.server.emplace(settings_.host); }
 

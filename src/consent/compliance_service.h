@@ -24,7 +24,7 @@ class ComplianceService : public framework::AbstractService, public contracts::I
  public:
   ComplianceService(ComplianceSettings settings,
                     std::unique_ptr<contracts::IVarnoxApiAdapter> location_api,
-                    contracts::DeleteDataFromDevice delete_data_from_device = {});
+                    contracts::DeviceWipe device_wipe = {});
 
   void Awake() override;
   void Start() override;

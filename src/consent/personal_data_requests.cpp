@@ -125,14 +125,22 @@ void PersonalDataRequests::OnDeleteDataConfirmedRequest(bool confirmed, Owner ow
 }
 
 void PersonalDataRequests::SendDeletion(Owner owner) {
-  const auto request = unwiped_ ? *unwiped_ : NewDeletion();
-  state_.server->Post(
-      endpoint::kDeletePersonalDataRequest, request,
-      state_.Guard([this, owner, request](auto&&...) { OnDeleted(owner, request); }),
-      state_.Guard([this, owner](auto&&...) {
-        QueueError(false, owner);
-        state_.dialogs->HideLoading();
-      }));
+  // Once the request is out, only the wipe that it owes can end the session.
+  if (!OweWipe()) {
+    state_.logger.Error("The deletion could not be noted on the device, so it was not sent.");
+    // The terms may have been in sync already, and then the dialog that asked is still up.
+    return state_.NextFrame([this, owner] {
+      QueueUnnotedError(owner);
+      state_.dialogs->HideLoading();
+    });
+  }
+  state_.server->Post(endpoint::kDeletePersonalDataRequest, NewDeletion(),
+                      state_.Guard([this, owner](auto&&...) { OnDeleted(owner); }),
+                      state_.Guard([this, owner](auto&&...) {
+                        if (device_wipe_.cancel) device_wipe_.cancel();
+                        QueueError(false, owner);
+                        state_.dialogs->HideLoading();
+                      }));
 }
 
 DeletePersonalDataRequestRequest PersonalDataRequests::NewDeletion() const {
@@ -147,28 +155,42 @@ DeletePersonalDataRequestRequest PersonalDataRequests::NewDeletion() const {
   return request;
 }
 
-void PersonalDataRequests::OnDeleted(Owner owner, const DeletePersonalDataRequestRequest& request) {
+void PersonalDataRequests::OnDeleted(Owner owner) {
   state_.store.Set(key::kTermsStatus, false);
   state_.store.Set(key::kGdprStatus, ConsentStatus::NoResponse);
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_second");
-  if (!WipeDevice()) {
-    // No farewell: the player is told, stays, and may try again.
-    unwiped_ = request;
+  auto& queue = state_.dialogs->BuildQueue().Clear();
+  if (WipeDevice()) {
+    queue.Add({.type = DialogType::DeletedData, .owner = owner});
+  } else {
+    // The player is gone from the server, so the session ends as a deletion does, once the player
+    // has read why; what is left on the device stays owed to the wipe.
     state_.logger.Error("The player's data could not be deleted from the device.");
-    QueueError(false, owner);
-    return state_.dialogs->HideLoading();
+    queue.Add({.type = DialogType::Error, .options = {.wipe_error = WipeError::DeletedOnServer}})
+        .Add({.callback = [](auto&) { engine::Runtime::Quit(); }});
   }
-  unwiped_.reset();
-  state_.dialogs->BuildQueue().Clear().Add({.type = DialogType::DeletedData, .owner = owner});
   state_.dialogs->HideLoading();
   DelayedCall(kWaitTimeBeforeClose, engine::Runtime::Quit);
 }
 
-// A wipe that throws half-way must not leave the player behind the spinner.
+// A callback that throws half-way must not leave the player behind the spinner.
+bool PersonalDataRequests::OweWipe() {
+  bool owed = !device_wipe_.owe;
+  if (!owed) engine::RunGuarded([&] { owed = device_wipe_.owe(); });
+  return owed;
+}
+
 bool PersonalDataRequests::WipeDevice() {
-  bool wiped = !delete_data_from_device_;
-  if (!wiped) engine::RunGuarded([&] { wiped = delete_data_from_device_(); });
+  bool wiped = !device_wipe_.wipe;
+  if (!wiped) engine::RunGuarded([&] { wiped = device_wipe_.wipe(); });
   return wiped;
+}
+
+void PersonalDataRequests::QueueUnnotedError(Owner owner) {
+  state_.dialogs->BuildQueue().Promote(
+      {.type = DialogType::Error,
+       .options = {.wipe_error = WipeError::NothingDeleted},
+       .on_dismiss = state_.Guard([this, owner] { HandleOwnerDialogFallback(owner); })});
 }
 
 void PersonalDataRequests::OnDeletedDataRequest() {

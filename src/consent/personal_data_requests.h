@@ -20,11 +20,8 @@ class ConsentSync;
 class PersonalDataRequests {
  public:
   PersonalDataRequests(ConsentState& state, ConsentSync& sync, ConsentFunnel& funnel,
-                       contracts::DeleteDataFromDevice delete_data_from_device)
-      : state_(state),
-        sync_(sync),
-        funnel_(funnel),
-        delete_data_from_device_(std::move(delete_data_from_device)) {}
+                       contracts::DeviceWipe device_wipe)
+      : state_(state), sync_(sync), funnel_(funnel), device_wipe_(std::move(device_wipe)) {}
 
   void Subscribe(support::Connections& connections);
 
@@ -43,8 +40,12 @@ class PersonalDataRequests {
   void OnDeleteDataConfirmedRequest(bool confirmed, Owner owner);
   void SendDeletion(Owner owner);
   DeletePersonalDataRequestRequest NewDeletion() const;
-  void OnDeleted(Owner owner, const DeletePersonalDataRequestRequest& request);
+  void OnDeleted(Owner owner);
+  // Each says whether it held; a missing callback does.
+  bool OweWipe();
   bool WipeDevice();
+  // The device could not take the note, so the deletion was not sent.
+  void QueueUnnotedError(Owner owner);
   void OnDeletedDataRequest();
 
   // When offline, shows the connection error and returns true.
@@ -57,10 +58,7 @@ class PersonalDataRequests {
   ConsentState& state_;
   ConsentSync& sync_;
   ConsentFunnel& funnel_;
-  contracts::DeleteDataFromDevice delete_data_from_device_;
-  // A deletion that the server granted but the device could not complete. The store it was made
-  // from is empty now, so another try sends it as it was.
-  std::optional<DeletePersonalDataRequestRequest> unwiped_;
+  contracts::DeviceWipe device_wipe_;
 };
 
 }  // namespace duovex::consent

@@ -2,8 +2,10 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -17,6 +19,7 @@
 #include "contracts/services/istar.h"
 #include "framework/file/write_queue.h"
 #include "support/files.h"
+#include "tests/consent/dialog_helpers.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/consent_server.h"
 #include "tests/support/disk_calls.h"
@@ -29,10 +32,14 @@ using contracts::GameServices;
 using test::GameHarness;
 using namespace std::chrono_literals;
 
-// Settings, Privacy, DELETE MY DATA, YES, YES; it ends with `outcome` on screen.
+// Settings, Privacy, DELETE MY DATA, YES, YES; it ends with `outcome` on screen, or without one,
+// with the farewell or an error.
 void DeleteMyData(GameHarness& app, const char* outcome = "DeletedDataDialog/OkButton") {
   const auto wait_for = [&](const char* path) {
-    ASSERT_TRUE(app.StepUntil([&] { return app.Find(path) != nullptr; })) << path;
+    ASSERT_TRUE(app.StepUntil([&] {
+      return path ? app.Find(path) != nullptr
+                  : app.Find("DeletedDataDialog/OkButton") || app.Find("ErrorDialog/OkButton");
+    })) << (path ? path : "an outcome");
     app.Step();
   };
   if (!app.Find("PrivacySettingsDialog"))
@@ -162,47 +169,97 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   EXPECT_EQ(GameServices::GetStarService().GetStarCount(), 0);
 }
 
-TEST(Consent, AWipeThatFailsIsToldAndTheSameTapsDoItAgain) {
-  for (const char* fault : {"remove gameConfig", "rename preferences.json.tmp preferences.json",
-                            "sync .", "rename reminders.json.tmp reminders.json"}) {
+// What a deletion leaves, and what a new player's first start adds.
+const std::set<std::string> kAfterADeletion = {"device_ids.json", "game_service.json",
+                                               "preferences.json", "reminders.json"};
+
+// A player who has played, scheduled a reminder, earned stars and has the game configuration.
+std::string PlayALittle(GameHarness& app) {
+  app.OpenFreshGame();
+  app.DropAt(0, 3, 3);
+  GameServices::GetStarService().AddStar(7);
+  auto& notifications = app.App().GetWiring().sdks.notifications;
+  notifications->Schedule({.id = 3, .title = "Duovex!", .delay = 1h});
+  EXPECT_TRUE(notifications->Flush());
+  framework::WriteQueue::Instance().WaitFor(app.DataFolder() / "gameConfig");
+  EXPECT_TRUE(app.StoredSave());
+  EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+  // A pause writes what is left.
+  app.Minimize();
+  app.Restore();
+  return GameServices::GetUserService().GetUserId();
+}
+
+// Starts again and says whether it began as a first start. Then no request may name `user_id`,
+// and the player's stars and game are gone with it, or all still there.
+bool BeginsAsAFirstStart(GameHarness& app, test::WebBackEnd& back_end, const std::string& user_id) {
+  back_end.Http().ClearRequests();
+  app.Launch();
+  app.StartUnasked();
+  const bool first = app.Find("NoticeDialog") != nullptr;
+  if (first) app.Click("NoticeDialog/AcceptButton");
+  EXPECT_TRUE(app.StepUntil([&] { return app.App().ServicesReady(); }));
+  app.SettleNetwork();
+  EXPECT_EQ(GameServices::GetUserService().GetUserId() == user_id, !first);
+  EXPECT_EQ(GameServices::GetStarService().GetStarCount(), first ? 0 : 7);
+  EXPECT_EQ(GameServices::GetGameSettings().HasSavedGame(), !first);
+  if (!first) return false;
+  for (const auto& request : back_end.Http().Requests())
+    EXPECT_THAT(request.target + request.body, testing::Not(testing::HasSubstr(user_id)))
+        << request.path;
+  return true;
+}
+
+TEST(Consent, AWipeThatFailsEndsTheSessionAndIsFinishedLater) {
+  // The fault lasts until the quit, or until the next start.
+  for (const auto& [fault, heals_before_quit] :
+       {std::pair{"remove gameConfig", true},
+        {"rename preferences.json.tmp preferences.json", true},
+        {"rename preferences.json.tmp preferences.json", false},
+        {"rename reminders.json.tmp reminders.json", true}}) {
     SCOPED_TRACE(fault);
     test::WebBackEnd back_end({.remote_config = "{}"});
     GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
-    app.OpenFreshGame();
-    app.DropAt(0, 3, 3);
-    ASSERT_TRUE(app.StoredSave());
-    framework::WriteQueue::Instance().WaitFor(app.DataFolder() / "gameConfig");
-    ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
-    auto& notifications = app.App().GetWiring().sdks.notifications;
-    notifications->Schedule({.id = 3, .title = "Duovex!", .delay = 1h});
-    ASSERT_TRUE(notifications->Flush());
+    const std::string user_id = PlayALittle(app);
 
-    test::DiskCalls disk(app.DataFolder());
-    disk.Fail(fault, EROFS);
+    auto disk = std::make_optional<test::DiskCalls>(app.DataFolder());
+    disk->Fail(fault, EROFS);
     ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "ErrorDialog/OkButton"));
-    app.Wait(11);
-    EXPECT_FALSE(app.Engine().HasQuit());
-    disk.Heal();
+    EXPECT_THAT(consent::TextOf(app, "ErrorDialog/Body"),
+                testing::HasSubstr("could not be cleared"));
+    if (heals_before_quit) disk->Heal();
     app.Tap("ErrorDialog/OkButton");
-    ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
-    EXPECT_EQ(back_end.Http().Requests("/v2/personal-data/delete").size(), 2u);
-
-    // Nothing that went may come back with a power cut.
-    const std::vector<std::string> calls = disk.Calls();
-    const auto last_removal =
-        std::ranges::find_if(calls.rbegin(), calls.rend(),
-                             [](const std::string& call) { return call.starts_with("remove "); });
-    ASSERT_NE(last_removal, calls.rend());
-    EXPECT_NE(std::find(calls.rbegin(), last_removal, "sync ."), last_removal);
-
+    EXPECT_TRUE(app.Engine().HasQuit());
     app.Close();
-    EXPECT_THAT(FilesIn(app.DataFolder()),
-                testing::IsSubsetOf({"device_ids.json", "game_service.json", "preferences.json",
-                                     "reminders.json"}));
-    for (const char* name : {"preferences.json", "reminders.json"})
-      EXPECT_EQ(support::ParseJson(support::ReadFile(app.DataFolder() / name).value()),
-                support::JsonValue::object())
-          << name;
+    disk.reset();
+    EXPECT_EQ(back_end.Http().Requests("/v2/personal-data/delete").size(), 1u);
+    if (heals_before_quit) {
+      EXPECT_THAT(FilesIn(app.DataFolder()), testing::IsSubsetOf(kAfterADeletion))
+          << testing::PrintToString(FilesIn(app.DataFolder()));
+    }
+
+    EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+  }
+}
+
+TEST(Consent, AKillAnywhereInADeletionLeavesItDoneOrNotBegun) {
+  bool cut_short = true;
+  for (std::size_t cut = 0; cut_short; ++cut) {
+    SCOPED_TRACE(cut);
+    test::WebBackEnd back_end({.remote_config = "{}"});
+    GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+    const std::string user_id = PlayALittle(app);
+
+    {
+      test::DiskCalls disk(app.DataFolder(), 1ms);
+      disk.CutAfter(cut);
+      ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, nullptr));
+      cut_short = disk.Calls().size() == cut;
+      app.Kill();
+    }
+    const bool deleted = !back_end.Http().Requests("/v2/personal-data/delete").empty();
+    if (BeginsAsAFirstStart(app, back_end, user_id)) continue;
+    EXPECT_FALSE(deleted) << "The server forgot a player whom the device kept.";
   }
 }
 

@@ -148,8 +148,10 @@ class ConsentFixture : public test::ServiceFixture {
   // The service's events in this run, such as "boot Accept".
   std::vector<std::string> events;
   int wipes = 0;
-  // What the device wipe says of itself.
+  // What the device's note of a deletion and its wipe say of themselves.
+  bool note_holds = true;
   bool wipe_holds = true;
+  bool owed = false;
 
  private:
   void BootConsent() {
@@ -157,10 +159,14 @@ class ConsentFixture : public test::ServiceFixture {
     service = &batch.Emplace<contracts::IComplianceService, ComplianceService>(
         ComplianceSettings{server.http.Url(), "https://x.test/terms", "https://x.test/privacy",
                            "https://x.test/maker", "https://x.test/ads", "https://x.test/support"},
-        std::make_unique<FakeLocationApi>(place), [this] {
-          ++wipes;
-          return wipe_holds;
-        });
+        std::make_unique<FakeLocationApi>(place),
+        contracts::DeviceWipe{.owe = [this] { return owed = note_holds; },
+                              .cancel = [this] { owed = false; },
+                              .wipe =
+                                  [this] {
+                                    ++wipes;
+                                    return wipe_holds;
+                                  }});
     events.clear();
     const auto record = [this](const char* name) {
       return [=, this](const contracts::ComplianceEventArgs& args) {

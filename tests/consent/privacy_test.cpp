@@ -190,35 +190,59 @@ TEST_F(Privacy, DeletesMyDataAndQuitsByItself) {
   Tap("OkButton");
   EXPECT_EQ(Shown(), None);
   EXPECT_EQ(wipes, 0);
+  EXPECT_FALSE(owed);
   EXPECT_TRUE(store.GetBool("data_policy_terms_of_services_status"));
 
+  // The second try is signed anew.
+  harness.Wait(2);
   server.Serve("/personal-data/delete");
   ConfirmDeletion();
   EXPECT_EQ(Shown(), DeletedData);
   EXPECT_EQ(wipes, 1);
-  EXPECT_EQ(server.Last("/personal-data/delete")["tosStatus"], true);
-  EXPECT_EQ(server.Last("/personal-data/delete").at("gdprStatus"), nullptr);
+  const auto attempts = server.http.Requests("/v2/personal-data/delete");
+  ASSERT_EQ(attempts.size(), 2u);
+  const auto first = test::ConsentServer::Json::parse(attempts[0].body);
+  const auto second = test::ConsentServer::Json::parse(attempts[1].body);
+  EXPECT_GT(second["requestTimestamp"], first["requestTimestamp"]);
+  EXPECT_NE(second["header"], first["header"]);
+  EXPECT_EQ(second["tosStatus"], true);
+  EXPECT_EQ(second.at("gdprStatus"), nullptr);
   EXPECT_FALSE(store.GetBool("data_policy_terms_of_services_status"));
   harness.Wait(9.5);
   EXPECT_FALSE(harness.Engine().HasQuit());
   EXPECT_TRUE(harness.StepUntil([&] { return harness.Engine().HasQuit(); }, 1));
 }
 
-TEST_F(Privacy, AWipeThatFailsIsNoFarewellAndIsAskedForAgain) {
+TEST_F(Privacy, ADeviceThatCannotBeClearedIsSaidSo) {
   LaunchAnswered();
-  wipe_holds = false;
+  note_holds = false;
   ConfirmDeletion();
   ASSERT_EQ(Shown(), Error);
-  harness.Wait(11);
-  EXPECT_FALSE(harness.Engine().HasQuit());
+  EXPECT_THAT(TextOf(harness, "Body"), testing::HasSubstr("nothing was deleted"));
+  EXPECT_EQ(server.Count("/personal-data/delete"), 0u);
+  EXPECT_EQ(wipes, 0);
   Tap("OkButton");
+  EXPECT_EQ(Shown(), None);
+  EXPECT_FALSE(harness.Engine().HasQuit());
 
-  wipe_holds = true;
-  ConfirmDeletion();
-  EXPECT_EQ(Shown(), DeletedData);
-  EXPECT_EQ(wipes, 2);
-  ASSERT_EQ(server.Count("/personal-data/delete"), 2u);
-  EXPECT_EQ(server.Last("/personal-data/delete")["tosStatus"], true);
+  // Once the server has deleted, the session ends whichever way the player leaves the message.
+  note_holds = true;
+  wipe_holds = false;
+  for (const bool tap : {true, false}) {
+    SCOPED_TRACE(tap);
+    if (!tap) LaunchAnswered();
+    ConfirmDeletion();
+    ASSERT_EQ(Shown(), Error);
+    EXPECT_THAT(TextOf(harness, "Body"), testing::HasSubstr("could not be cleared"));
+    EXPECT_THAT(TextOf(harness, "Body"), testing::Not(testing::HasSubstr("connection")));
+    EXPECT_TRUE(owed);
+    if (tap) {
+      Tap("OkButton");
+      EXPECT_TRUE(harness.Engine().HasQuit());
+    } else {
+      EXPECT_TRUE(harness.StepUntil([&] { return harness.Engine().HasQuit(); }, 11));
+    }
+  }
 }
 
 TEST_F(Privacy, ReportsConsentUnderTheFirstNxidOnly) {

@@ -24,6 +24,8 @@ struct Recording {
   std::optional<fs::path> folder;
   std::vector<std::string> calls;
   std::map<std::string, int> faults;
+  // How many calls there may be in all before each fails.
+  std::optional<std::size_t> cut;
   std::chrono::milliseconds slow_syncs_by{};
   std::thread::id owner;
   std::chrono::nanoseconds owner_sync_time{};
@@ -60,6 +62,7 @@ std::optional<std::string> Describe(const std::string& verb, const std::vector<f
 int FaultFor(const std::optional<std::string>& call) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
+  if (call && recording.cut && recording.calls.size() >= *recording.cut) return EIO;
   const auto fault = call ? recording.faults.find(*call) : recording.faults.end();
   return fault == recording.faults.end() ? 0 : fault->second;
 }
@@ -122,6 +125,7 @@ DiskCalls::~DiskCalls() {
   const std::lock_guard lock(recording.mutex);
   recording.folder.reset();
   recording.faults.clear();
+  recording.cut.reset();
 }
 
 std::vector<std::string> DiskCalls::Calls() const {
@@ -142,10 +146,17 @@ void DiskCalls::Fail(const std::string& call, int error) {
   recording.faults[call] = error;
 }
 
+void DiskCalls::CutAfter(std::size_t calls) {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  recording.cut = recording.calls.size() + calls;
+}
+
 void DiskCalls::Heal() {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.faults.clear();
+  recording.cut.reset();
 }
 
 }  // namespace duovex::test

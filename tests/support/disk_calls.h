@@ -24,6 +24,9 @@ class DiskCalls {
 
   // Every later call that would be recorded as `call` fails with `error` instead, until Heal.
   void Fail(const std::string& call, int error);
+  // Once `calls` more have gone through, every later one fails, until Heal: what is on the disk
+  // then is what a kill at that moment would leave.
+  void CutAfter(std::size_t calls);
   void Heal();
 };
 

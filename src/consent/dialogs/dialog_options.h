@@ -9,6 +9,9 @@
 
 namespace duovex::consent {
 
+// Error: how far a deletion got when the device could not be cleared of the player's data.
+enum class WipeError { None, NothingDeleted, DeletedOnServer };
+
 // What a dialog is shown with. Each dialog reads only its own fields.
 struct DialogOptions {
   // GDPR consent: the first-time Agree and Decline buttons in place of the switch.
@@ -23,6 +26,7 @@ struct DialogOptions {
   contracts::ConsentStatus gdpr_consent_status = contracts::ConsentStatus::NoResponse;
   contracts::ConsentStatus ccpa_consent_status = contracts::ConsentStatus::NoResponse;
   bool connection_error = false;
+  WipeError wipe_error = WipeError::None;
   bool is_legal_amended_since_client_accepts = false;
   // Age collection: required the first time; afterwards the earlier options are kept.
   std::optional<std::vector<std::string>> age_gate_age_collection_options{};

@@ -51,16 +51,33 @@ void ErrorDialog::Compose(DialogCard& card) {
   const auto either = [this](const char* connection, const char* other) {
     return [=, this] { return Phrase(connection_error_ ? connection : other); };
   };
+  const auto body = [this] {
+    switch (wipe_error_) {
+      case WipeError::NothingDeleted:
+        return Phrase(phrase::WipeError_BodyNothingDeleted);
+      case WipeError::DeletedOnServer:
+        return Phrase(phrase::WipeError_BodyDeletedOnServer);
+      case WipeError::None:
+        break;
+    }
+    return Phrase(connection_error_ ? phrase::Connection_Error_Body : phrase::Error_Body);
+  };
+  const auto title = [this, other = either(phrase::Connection_Error_Title, phrase::Error_Title)] {
+    return wipe_error_ == WipeError::None ? other() : Phrase(phrase::WipeError_Title);
+  };
   const auto ok = [this] { Controller().HideDialog(); };
-  card.AddBadge("no_internet", engine::palette::kDanger);
-  card.AddTitle(either(phrase::Connection_Error_Title, phrase::Error_Title));
-  card.AddText("Body", either(phrase::Connection_Error_Body, phrase::Error_Body));
+  badge_ = &card.AddBadge("no_internet", engine::palette::kDanger);
+  card.AddTitle(title);
+  card.AddText("Body", body);
   card.AddButtons(
       "Footer", {{"OkButton", either(phrase::Connection_Error_Ok, phrase::Error_Ok), Primary, ok}});
 }
 
 bool ErrorDialog::RequestShow(const DialogOptions& options) {
   connection_error_ = options.connection_error;
+  wipe_error_ = options.wipe_error;
+  if (badge_)
+    DialogCard::SetBadge(*badge_, wipe_error_ == WipeError::None ? "no_internet" : "info");
   return CanvasAwareComponent::RequestShow(options);
 }
 

@@ -37,7 +37,7 @@ class DeletedDataDialog : public CanvasAwareComponent {
   void Compose(DialogCard& card) override;
 };
 
-// A failed request, or a missing connection.
+// A failed request, a missing connection, or a device that could not be cleared.
 class ErrorDialog : public CanvasAwareComponent {
  public:
   ErrorDialog() : CanvasAwareComponent(DialogType::Error) {}
@@ -47,6 +47,8 @@ class ErrorDialog : public CanvasAwareComponent {
   void Compose(DialogCard& card) override;
 
   bool connection_error_ = false;
+  WipeError wipe_error_ = WipeError::None;
+  engine::Image* badge_ = nullptr;
 };
 
 }  // namespace duovex::consent

@@ -89,6 +89,10 @@ inline constexpr char Connection_Error_Title[] = "Connection_Error_Title";
 inline constexpr char Connection_Error_Body[] = "Connection_Error_Body";
 inline constexpr char Connection_Error_Ok[] = "Connection_Error_Ok";
 
+inline constexpr char WipeError_Title[] = "WipeError_Title";
+inline constexpr char WipeError_BodyNothingDeleted[] = "WipeError_BodyNothingDeleted";
+inline constexpr char WipeError_BodyDeletedOnServer[] = "WipeError_BodyDeletedOnServer";
+
 inline constexpr char AgeGate_AgeCollection_Title[] = "AgeGate_AgeCollection_Title";
 inline constexpr char AgeGate_AgeCollection_Body[] = "AgeGate_AgeCollection_Body";
 inline constexpr char AgeGate_AgeCollection_Informal[] = "AgeGate_AgeCollection_Informal";

@@ -72,9 +72,13 @@ void DialogCard::PlaceLogo(engine::Object& parent, const engine::Placement& plac
   engine::AddIcon(parent, "Logo", placement, engine::Sprite::Load(path));
 }
 
-void DialogCard::AddBadge(std::string_view icon, engine::Color color) {
+engine::Image& DialogCard::AddBadge(std::string_view icon, engine::Color color) {
   auto& disc = engine::AddShape(card_, "Badge", Centered({140, 140}), color.WithAlpha(0.14f), 70);
-  engine::AddIcon(disc.Owner(), "Icon", Centered({84, 84}), Icon(icon), color);
+  return engine::AddIcon(disc.Owner(), "Icon", Centered({84, 84}), Icon(icon), color);
+}
+
+void DialogCard::SetBadge(engine::Image& badge, std::string_view icon) {
+  badge.sprite = Icon(icon);
 }
 
 void DialogCard::AddTitle(Caption caption) {

@@ -49,7 +49,8 @@ class DialogCard {
 
   engine::Object& AddRow(std::string name, float height);
   void AddLogo();
-  void AddBadge(std::string_view icon, engine::Color color = engine::palette::kAccent);
+  engine::Image& AddBadge(std::string_view icon, engine::Color color = engine::palette::kAccent);
+  static void SetBadge(engine::Image& badge, std::string_view icon);
   // Texts may hold markup and links. An empty one takes no room.
   void AddTitle(Caption caption);
   engine::Text& AddText(std::string name, Caption caption, engine::TextStyle style = {.size = 44},

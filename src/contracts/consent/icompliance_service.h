@@ -19,9 +19,17 @@ struct ComplianceAgeGateEventArgs {
   std::string sdk_version;
 };
 
-// Wipes everything the game keeps on the device, once the server has accepted a deletion request.
-// Says whether the wipe held; one that did not may be tried again.
-using DeleteDataFromDevice = std::function<bool()>;
+// What the device does about a deletion the player asked for. Any of them may be empty.
+struct DeviceWipe {
+  // Notes on the disk, before the request goes out, that the device owes the player a wipe, and
+  // says whether the note will outlast a kill or a power cut. Every start that finds it wipes.
+  std::function<bool()> owe;
+  // Takes the note back, as the server refused the deletion.
+  std::function<void()> cancel;
+  // Wipes everything the game keeps on the device, once the server has deleted the player. Says
+  // whether the wipe held; one that did not stays owed, and the quit tries it again.
+  std::function<bool()> wipe;
+};
 
 // The consent service: asks the legal questions at start, keeps the answers, and tells the other
 // services what they may do.

@@ -36,6 +36,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::DeleteKey(std::string_view key) { File().Remove(key); }
 void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
+bool Preferences::Write() { return File().Write(); }
 
 bool Preferences::Seal() {
   File().StopWriting();

@@ -31,6 +31,9 @@ class Preferences {
   // write whatever changed, asked for or not, and wait for the writing.
   static void Save();
 
+  // Writes now, unless sealed, and waits. Says whether the file holds what is in memory.
+  [[nodiscard]] static bool Write();
+
   // Writes now, and never again in this run but through another Seal. For after the player's data
   // has been erased. Says whether the file now holds what is in memory.
   [[nodiscard]] static bool Seal();
