@@ -57,6 +57,10 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   EXPECT_NEAR(pixel.r, 0x20 / 255.f, 0.02);
   EXPECT_NEAR(pixel.b, 0xF0 / 255.f, 0.02);
   EXPECT_EQ(pixel.a, 1);
+
+  const Bitmap print = ReadPicture(test::InkJpeg(8, 0, 255, 255, 0), {}).picture;
+  ASSERT_EQ(print.Width(), 8);
+  EXPECT_EQ(print.At(3, 3).ToRgb() & 0xF0F0F0, 0xF00000u) << "red ink on white";
 }
 
 TEST(PictureReader, ScalesALargePictureIntoItsBoxAndStopsWhenAsked) {

@@ -125,6 +125,37 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
   return jpeg;
 }
 
+std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                    std::uint8_t black) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = info.image_height = side;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row;
+  for (int x = 0; x < side; ++x) {
+    row.insert(row.end(), {JSAMPLE(255 - cyan), JSAMPLE(255 - magenta), JSAMPLE(255 - yellow),
+                           JSAMPLE(255 - black)});
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows = row.data();
+    jpeg_write_scanlines(&info, &rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string jpeg(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return jpeg;
+}
+
 std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
   engine::Bitmap noise(side, side);
   std::mt19937 random(seed);

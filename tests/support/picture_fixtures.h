@@ -20,9 +20,13 @@ std::string SvgBehindJpegHeader(int rectangles);
 // A PNG of one colour, 16 bits a channel with alpha: a small file of many pixels.
 std::string DeepPng(int side);
 
-// Random pixels as a JPEG of that quality, from `seed`.
-std::string NoiseJpeg(int side, int quality = 90, std::uint32_t seed = 1);
+// Random pixels as a JPEG of that quality, from `seed`: at 2048 by 2048, about 1.2 MB.
+std::string NoiseJpeg(int side, int quality = 35, std::uint32_t seed = 1);
 
 std::string EncodeJpeg(const engine::Bitmap& picture, int quality = 90);
+
+// A JPEG of four inks of one colour, stored inverted with Adobe's marker as print files are.
+std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                    std::uint8_t black);
 
 }  // namespace duovex::test

@@ -78,7 +78,8 @@ class JpegReader {
 
   bool Start(unsigned reduction) {
     if (setjmp(errors_.jump)) return false;
-    info_.out_color_space = JCS_EXT_BGRA;
+    cmyk_ = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
+    info_.out_color_space = cmyk_ ? JCS_CMYK : JCS_EXT_BGRA;
     info_.scale_num = 1;
     info_.scale_denom = reduction;
     return Jpeg().start_decompress(&info_) != 0;
@@ -95,6 +96,7 @@ class JpegReader {
       auto* row = reinterpret_cast<JSAMPROW>(into.Pixels().data() +
                                              std::size_t(info_.output_scanline) * into.Width());
       Jpeg().read_scanlines(&info_, &row, 1);
+      if (cmyk_) InkToLight(row, into.Width());
     }
     return true;
   }
@@ -105,6 +107,20 @@ class JpegReader {
   Errors errors_;
   Progress progress_;
   bool created_ = false;
+  bool cmyk_ = false;
+
+  // Four inks a pixel, in place, to BGRA. Adobe's files store the inks inverted, others do not.
+  void InkToLight(JSAMPROW row, int width) const {
+    const int flip = info_.saw_Adobe_marker ? 0 : 255;
+    for (JSAMPROW pixel = row; pixel < row + 4 * width; pixel += 4) {
+      const int cyan = pixel[0] ^ flip, magenta = pixel[1] ^ flip, yellow = pixel[2] ^ flip;
+      const int black = pixel[3] ^ flip;
+      pixel[0] = static_cast<JSAMPLE>(yellow * black / 255);
+      pixel[1] = static_cast<JSAMPLE>(magenta * black / 255);
+      pixel[2] = static_cast<JSAMPLE>(cyan * black / 255);
+      pixel[3] = 0xFF;
+    }
+  }
 };
 
 }  // namespace
