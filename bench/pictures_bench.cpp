@@ -5,7 +5,8 @@
 // process of its own, so that one case's memory cannot hide another's peak.
 //
 // Also the start that follows the keeping of a promotion of two 2048 by 2048 pictures, of noise or
-// of one colour, against one that follows none.
+// of one colour, against one that follows none: the time from the engine's launch until the
+// services are up, and the longest frame and the peak until the stored pictures are in place.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,8 +189,12 @@ Figures MeasureStart(const std::string& picture) {
   const double began = clock.Monotonic();
   app.Launch();
   app.App().Start();
-  LongestFrames longest = LongestFrame(app, [&] { return app.App().ServicesReady() && Settled(); });
+  const LongestFrames starting = LongestFrame(app, [&] { return app.App().ServicesReady(); });
   const double started = clock.Monotonic();
+  // The stored copies come in beside the frames after the start.
+  LongestFrames longest = LongestFrame(app, Settled);
+  longest.wall = std::max(longest.wall, starting.wall);
+  longest.cpu = std::max(longest.cpu, starting.cpu);
   const LongestFrames after = LongestFrame(app, [frames = 0]() mutable { return ++frames > 30; });
   return {.longest_wall_ms = std::max(longest.wall, after.wall) * 1000,
           .longest_cpu_ms = std::max(longest.cpu, after.cpu) * 1000,
