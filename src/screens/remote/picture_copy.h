@@ -14,7 +14,7 @@ namespace duovex::screens {
 // A picture kept in the player preferences: a PNG in Base64 under `name`, with the width and height
 // it is shown at under `name` + "_w" and "_h". The PNG is made and read on the engine's offstage
 // thread, and its text is kept short, so that no picture makes the preferences file large or slow
-// to read; a picture whose PNG would be longer is kept at fewer pixels, and shown at its own size.
+// to read; a picture whose PNG would be longer is kept at fewer pixels, and still shown as large.
 struct PictureCopy {
   // The most characters of Base64 that a copy takes; a picture whose PNG would pass it is kept
   // smaller.
