@@ -14,8 +14,10 @@ duovex_dependency(cmark libcmark)
 duovex_dependency(crypto libcrypto)
 duovex_dependency(curl libcurl)
 duovex_dependency(fmt fmt)
+duovex_dependency(jpeg libjpeg)
 duovex_dependency(json nlohmann_json)
 duovex_dependency(pango pangocairo pangofc fontconfig)
+duovex_dependency(png libpng)
 duovex_dependency(re2 re2)
 # Built into the game from its archive, which spares the start the loading of one more library.
 find_library(RE2_ARCHIVE NAMES libre2.a REQUIRED)
@@ -26,13 +28,14 @@ duovex_dependency(sodium libsodium)
 duovex_dependency(sqlite sqlite3)
 duovex_dependency(zlib zlib)
 find_package(GIF REQUIRED)
-# The engine opens libcurl and the image and sound libraries of SDL when they are first used, so that
-# the start does not wait for them and the many libraries they load: it builds with their headers and
-# links only SDL itself.
+# The engine opens libcurl, the PNG and JPEG libraries and the image and sound libraries of SDL when
+# they are first used, so that the start does not wait for them and the many libraries they load: it
+# builds with their headers and links only SDL itself.
 pkg_check_modules(sdl_linked REQUIRED QUIET IMPORTED_TARGET sdl2)
 set_target_properties(PkgConfig::sdl_linked PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 add_library(dep::opened_when_used INTERFACE IMPORTED)
-target_include_directories(dep::opened_when_used INTERFACE ${curl_INCLUDE_DIRS} ${sdl_INCLUDE_DIRS})
+target_include_directories(dep::opened_when_used INTERFACE ${curl_INCLUDE_DIRS} ${jpeg_INCLUDE_DIRS}
+                                                        ${png_INCLUDE_DIRS} ${sdl_INCLUDE_DIRS})
 # Those above are built into the game; the rest serve the tests and benchmarks.
 set(DUOVEX_GAME_MODULES ${DUOVEX_MODULES})
 

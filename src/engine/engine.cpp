@@ -150,6 +150,7 @@ Engine::~Engine() {
   // Freeing one kind of thing can leave more of another behind, hence the second round.
   for (int round = 0; round < 2; ++round) {
     state_->http.AbortAll();
+    state_->offstage.CancelAll();
     state_->routines.Clear();
     state_->tweens.Clear();
     state_->mailbox.TakeAll();
@@ -203,6 +204,7 @@ void Engine::Step() {
   state.world.UpdateComponents(state.paused);
   if (!state.paused) {
     state.http.Poll();
+    state.offstage.Poll();
     state.routines.ResumeDue();
     state.tweens.Advance();
     state.routines.ResumeAtEndOfFrame();
@@ -227,7 +229,8 @@ void Engine::Step() {
 bool Engine::HasWorkDue() const {
   const EngineState& state = *state_;
   if (state.has_quit || state.paused) return false;
-  return state.tweens.HasDueNow() || state.routines.HasDueNow() || state.http.HasEnded();
+  return state.tweens.HasDueNow() || state.routines.HasDueNow() || state.http.HasEnded() ||
+         state.offstage.HasEnded();
 }
 
 bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }
@@ -235,7 +238,8 @@ bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }
 bool Engine::IsQuiet() const {
   const EngineState& state = *state_;
   return !state.drew_last_frame && !state.drew_frame_before && state.http.InFlight() == 0 &&
-         state.routines.SecondsUntilDue() > 0 && state.tweens.SecondsUntilDue() > 0;
+         state.offstage.InFlight() == 0 && state.routines.SecondsUntilDue() > 0 &&
+         state.tweens.SecondsUntilDue() > 0;
 }
 
 double Engine::QuietPause(double spent) const {
@@ -251,6 +255,7 @@ void Engine::Quit() {
   state_->world.SendQuit();
   state_->preferences.Write();
   state_->http.AbortAll();
+  state_->offstage.CancelAll();
 }
 
 bool Engine::HasQuit() const { return state_->has_quit; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/frame_timer.h"
 #include "engine/core/mailbox.h"
+#include "engine/core/offstage_queue.h"
 #include "engine/core/singleton_store.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
@@ -35,6 +36,7 @@ struct EngineState {
   InputState input;
   EventSystem events;
   HttpTransport http;
+  OffstageQueue offstage;
   World world;
   RoutineRunner routines;
   TweenRunner tweens;

@@ -207,7 +207,7 @@ TEST_F(HttpTest, PicturesAreCheckedBeforeTheyAreDecoded) {
 
   std::map<std::string, std::optional<Bitmap>> got;
   for (const std::string path : {"/good", "/giant", "/cut", "/missing"}) {
-    Http::DownloadPicture(server.Url() + path,
+    Http::DownloadPicture(server.Url() + path, {},
                           [&, path](auto bitmap, auto&&) { got[path] = bitmap; });
   }
   ASSERT_TRUE(app.StepUntil([&] { return got.size() == 4; }));

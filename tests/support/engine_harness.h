@@ -60,10 +60,11 @@ class EngineHarness {
   void Step(int frames = 1);
   // Steps through this much game time.
   void Wait(double seconds);
-  // Steps until the condition holds, and says whether it came to. While a request is in flight the
-  // manual clock stands still and real time passes, so a slow machine causes no time-outs.
+  // Steps until the condition holds, and says whether it came to. While a request or offstage work
+  // is in flight the manual clock stands still and real time passes, so a slow machine causes no
+  // time-outs.
   bool StepUntil(const std::function<bool()>& condition, double game_seconds = 10);
-  // Steps until no request is in flight, follow-up requests included.
+  // Steps until no request or offstage work is in flight, follow-ups included.
   void SettleNetwork();
 
   // Points are screen pixels. Each of these steps the frames it needs.

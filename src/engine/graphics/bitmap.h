@@ -19,7 +19,8 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, std::uint32_t fill = 0);
 
-  // A PNG or a JPEG; nothing for other data or a picture larger than kMaxDecodedSide.
+  // A PNG or a JPEG; nothing for other data or a picture larger than kMaxDecodedSide. ReadPicture
+  // takes limits of its own.
   static std::optional<Bitmap> Decode(std::string_view bytes);
   std::string EncodePng() const;
 

@@ -6,16 +6,14 @@
 
 namespace duovex::engine {
 
-// SDL's image library, opened when a picture is first decoded, encoded or drawn from SVG: with the
+// SDL's image library, which draws the game's SVG art, opened when it is first needed: with the
 // drawn pictures kept on disk, a start often needs none of it. Any thread may call.
 struct ImageLibrary {
   // The Debian package that holds it, for the player to install.
   static constexpr const char* kPackage = "libsdl2-image-2.0-0";
 
   LazyLibrary library{"libSDL2_image-2.0.so.0"};
-  DUOVEX_LAZY_FUNCTION(library, IMG_, Load_RW);
   DUOVEX_LAZY_FUNCTION(library, IMG_, LoadSVG_RW);
-  DUOVEX_LAZY_FUNCTION(library, IMG_, SavePNG_RW);
 
   // Null when the library or one of its functions is missing.
   static const ImageLibrary* Get() { return OpenedLibrary<ImageLibrary>(); }

@@ -1,30 +1,59 @@
 #include "engine/io/http.h"
 
+#include <map>
+
+#include "engine/core/offstage.h"
 #include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 
 namespace duovex::engine {
+namespace {
+
+// The downloaded pictures that are being decoded, by their request.
+struct PictureDecodes {
+  std::map<HttpRequestId, Offstage::Id> by_request;
+};
+
+std::map<HttpRequestId, Offstage::Id>& Decodes() { return Singleton<PictureDecodes>().by_request; }
+
+}  // namespace
 
 HttpRequestId Http::Send(HttpRequest request, Completion completion) {
   return State().http.Send(std::move(request), std::move(completion));
 }
 
 void Http::Abort(HttpRequestId id) {
-  if (HasEngine()) State().http.Abort(id);
+  if (!HasEngine()) return;
+  State().http.Abort(id);
+  if (const auto decode = Decodes().find(id); decode != Decodes().end()) {
+    Offstage::Cancel(decode->second);
+    Decodes().erase(decode);
+  }
 }
 
 HttpRequestId Http::DownloadPicture(
-    std::string url, std::function<void(std::optional<Bitmap>, const std::string&)> done) {
-  return Send({.url = std::move(url), .largest_body = kLargestPicture},
-              [done = std::move(done)](const HttpResponse& response) {
-                if (!response.Ok()) return done(std::nullopt, response.error);
-                auto picture = Bitmap::Decode(response.body);
-                const std::string error = picture ? "" : "The reply is not a usable picture";
-                done(std::move(picture), error);
-              });
+    std::string url, PictureLimits limits,
+    std::function<void(std::optional<Bitmap>, const std::string&)> done) {
+  const auto id = std::make_shared<HttpRequestId>();
+  const auto decode = [id, limits, done = std::move(done)](const HttpResponse& response) {
+    if (!response.Ok()) return done(std::nullopt, response.error);
+    Decodes()[*id] = Offstage::Run<PictureRead>(
+        [body = response.body, limits](const std::stop_token& stop) {
+          return ReadPicture(body, limits, stop);
+        },
+        [id, done](PictureRead read) {
+          Decodes().erase(*id);
+          if (!read.error.empty()) return done(std::nullopt, kNotAPicture + read.error);
+          done(std::move(read.picture), "");
+        });
+  };
+  *id = Send({.url = std::move(url), .largest_body = kLargestPicture}, decode);
+  return *id;
 }
 
-int Http::RequestsInFlight() { return State().http.InFlight(); }
+int Http::RequestsInFlight() {
+  return State().http.InFlight() + static_cast<int>(Decodes().size());
+}
 
 HttpCall::HttpCall(HttpRequest request)
     : id_(Http::Send(std::move(request),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/picture_reader.h"
 #include "engine/motion/routine.h"
 
 namespace duovex::engine {
@@ -62,11 +63,17 @@ class Http {
 
   // The largest picture that DownloadPicture takes.
   static constexpr std::size_t kLargestPicture = 4 << 20;
+  // How the error of a reply that is no picture within the caller's limits begins.
+  static constexpr char kNotAPicture[] = "The reply is not a usable picture: ";
 
-  // The picture is missing when the download or the decoding failed; `error` then says why.
+  // The reply is decoded on the engine's offstage thread, as a PNG or a JPEG within `limits` only,
+  // and the picture comes in a later frame. It is missing when the download or the decoding failed;
+  // `error` then says why. Abort stops either.
   static HttpRequestId DownloadPicture(
-      std::string url, std::function<void(std::optional<Bitmap>, const std::string& error)> done);
+      std::string url, PictureLimits limits,
+      std::function<void(std::optional<Bitmap>, const std::string& error)> done);
 
+  // Pictures that are being decoded count until they are delivered.
   static int RequestsInFlight();
 };
 

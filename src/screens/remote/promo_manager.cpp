@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stop_token>
 #include <utility>
 
 #include "engine/core/console.h"
@@ -17,7 +18,7 @@ namespace {
 namespace tween = engine::tween;
 using engine::Bitmap;
 
-// Larger pictures would bloat the preferences, which hold their copies.
+// The largest picture that a promotion may bring; it is shown and kept scaled into its room.
 constexpr int kMaxPictureSide = 2048;
 
 void Warn(const std::string& message) { engine::Console::LogWarning("[PromoManager] " + message); }
@@ -44,9 +45,8 @@ void PromoManager::Start() {
 
 void PromoManager::loadImage() {
   if (loaded_ && !PromoStore::IsNew()) return;
-  // An older promotion's pictures must not lead to this one's address.
-  icon_.ready = picture_.ready = false;
-  ButtonParent().SetActive(false);
+  // They would be an older promotion's.
+  engine::Offstage::Cancel(std::exchange(copies_, 0));
   Download(icon_, PromoStore::IconURL.Get());
   Download(picture_, PromoStore::PictureURL.Get());
 }
@@ -84,18 +84,26 @@ void PromoManager::onURLClick() {
   }
 }
 
+// Each address once a start: the refreshed configuration often names what the stored one did.
 void PromoManager::Download(Slot& slot, const std::string& url) {
+  if (!url.empty() && url == slot.url) return;
+  // An older promotion's pictures must not lead to this one's address.
+  slot.ready = false;
+  slot.url = url;
+  ButtonParent().SetActive(false);
+  engine::Http::Abort(slot.request);
+  engine::Offstage::Cancel(slot.copying);
   if (url.empty()) return;
   if (!support::IsHttpUrl(url)) return Warn("Not a web address: " + url);
   loaded_ = true;
-  engine::Http::Abort(slot.request);
+  const engine::PictureLimits limits{.largest_side = kMaxPictureSide,
+                                     .fit_width = static_cast<int>(slot.room.x),
+                                     .fit_height = static_cast<int>(slot.room.y)};
   slot.request = engine::Http::DownloadPicture(
-      url, Guard([this, &slot, url](std::optional<Bitmap> picture, const std::string& error) {
+      url, limits,
+      Guard([this, &slot, url](std::optional<Bitmap> picture, const std::string& error) {
         if (!picture) return Warn("Could not download " + url + ": " + error);
-        if (std::max(picture->Width(), picture->Height()) > kMaxPictureSide) {
-          return Warn("The picture at " + url + " is too large");
-        }
-        slot.copy.Save(*picture);
+        slot.copying = slot.copy.Save(*picture);
         slot.Fill(std::move(*picture));
         UpdateButton();
       }));
@@ -103,13 +111,24 @@ void PromoManager::Download(Slot& slot, const std::string& url) {
 
 void PromoManager::LoadCopies() {
   if (!icon_.copy.Exists() || !picture_.copy.Exists()) return;
-  auto icon = icon_.copy.Load();
-  auto picture = picture_.copy.Load();
-  if (!icon || !picture) return Warn("The stored pictures are damaged");
-  icon_.Fill(std::move(*icon));
-  picture_.Fill(std::move(*picture));
   loaded_ = true;
-  UpdateButton();
+  using Copies = std::optional<std::pair<Bitmap, Bitmap>>;
+  const auto read = [icon = icon_.copy.Stored(), icon_limits = icon_.CopyLimits(),
+                     picture = picture_.copy.Stored(),
+                     picture_limits = picture_.CopyLimits()](const std::stop_token&) -> Copies {
+    auto icon_copy = PictureCopy::Read(icon, icon_limits);
+    auto picture_copy = PictureCopy::Read(picture, picture_limits);
+    if (!icon_copy || !picture_copy) return std::nullopt;
+    return std::pair(std::move(*icon_copy), std::move(*picture_copy));
+  };
+  const auto fill = [this](Copies copies) {
+    copies_ = 0;
+    if (!copies) return Warn("The stored pictures are damaged");
+    icon_.Fill(std::move(copies->first), icon_.copy.ShownSize());
+    picture_.Fill(std::move(copies->second), picture_.copy.ShownSize());
+    UpdateButton();
+  };
+  copies_ = engine::Offstage::Run<Copies>(read, Guard(fill));
 }
 
 void PromoManager::UpdateButton() {
@@ -125,9 +144,14 @@ engine::Object& PromoManager::ButtonParent() const {
   return *main_menu_promo_button->Owner().Parent();
 }
 
-void PromoManager::Slot::Fill(Bitmap picture) {
+engine::PictureLimits PromoManager::Slot::CopyLimits() const {
+  return {.largest_side = static_cast<int>(std::max(room.x, room.y)), .takes_jpeg = false};
+}
+
+void PromoManager::Slot::Fill(Bitmap picture, std::optional<engine::Vec2> shown) {
   image->sprite = engine::Sprite::FromBitmap(std::move(picture));
-  const engine::Vec2 size = image->sprite.NaturalSize();
+  const engine::Vec2 size =
+      shown && shown->x > 0 && shown->y > 0 ? *shown : image->sprite.NaturalSize();
   image->Owner().SetSize(size * std::min({1.f, room.x / size.x, room.y / size.y}));
   ready = true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/offstage.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/http.h"
 #include "engine/ui/button.h"
@@ -50,9 +52,15 @@ class PromoManager : public SceneSingleton<PromoManager, PopupRoot> {
     engine::Vec2 room;
     engine::Image* image = nullptr;
     bool ready = false;
+    // What this start has downloaded or is downloading.
+    std::string url;
     engine::HttpRequestId request = 0;
+    engine::Offstage::Id copying = 0;
 
-    void Fill(engine::Bitmap picture);
+    // At the picture's own size unless told another, within the room.
+    void Fill(engine::Bitmap picture, std::optional<engine::Vec2> size = {});
+    // A copy is kept no larger than it is shown.
+    engine::PictureLimits CopyLimits() const;
   };
 
   void Download(Slot& slot, const std::string& url);
@@ -62,6 +70,7 @@ class PromoManager : public SceneSingleton<PromoManager, PopupRoot> {
 
   Slot icon_{{"promoIcon"}, {160, 160}};
   Slot picture_{{"promoPicture"}, {920, 1200}};
+  engine::Offstage::Id copies_ = 0;
   bool loaded_ = false;
   bool is_shown_ = false;
 };

@@ -17,6 +17,8 @@ namespace {
 using platform::IFacebookSdk;
 
 constexpr int kPicSize = 200;
+// Pictures are asked for at kPicSize; one far larger than that is no profile picture.
+constexpr engine::PictureLimits kPictureLimits{.largest_side = 1024};
 
 // Nothing for an id that escaping cannot keep from changing the path.
 std::optional<std::string> GraphAddress(const IFacebookSdk& sdk, const std::string& facebook_id,
@@ -49,8 +51,9 @@ void Download(const std::optional<std::string>& address, Success<engine::Sprite>
               Failure failure) {
   if (!address) return CallIfSet(failure);
   engine::Http::DownloadPicture(
-      *address, [success = std::move(success), failure = std::move(failure)](
-                    std::optional<engine::Bitmap> picture, const std::string& /*error*/) {
+      *address, kPictureLimits,
+      [success = std::move(success), failure = std::move(failure)](
+          std::optional<engine::Bitmap> picture, const std::string& /*error*/) {
         if (!picture) return CallIfSet(failure);
         CallIfSet(success, engine::Sprite::FromBitmap(std::move(*picture)));
       });

@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/offstage.h"
 #include "engine/io/preferences.h"
 #include "screens/panels/main_menu_panel.h"
 #include "screens/remote/promo_store.h"
 #include "tests/screens/remote/remote_fixture.h"
+#include "tests/support/held_memory.h"
+#include "tests/support/hostile_replies.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace duovex::screens {
 namespace {
@@ -21,11 +25,12 @@ class PromoManagerTest : public test::RemoteFixture {
     server_.On("/picture", test::Reply{.body = Bitmap(600, 400, 0xFF0000FF).EncodePng()});
   }
 
-  Values Promotion(int version, const std::string& icon_url) const {
+  Values Promotion(int version, const std::string& icon_url,
+                   const std::string& picture_path = "/picture") const {
     return {{"promoVersion", std::to_string(version)},
             {"promoAndroidURL", "market://details?id=other"},
             {"promoIconURL", icon_url},
-            {"promoPictureURL", server_.Url() + "/picture"}};
+            {"promoPictureURL", server_.Url() + picture_path}};
   }
   Values Promotion() const { return Promotion(3, server_.Url() + "/icon"); }
 
@@ -107,6 +112,59 @@ TEST_F(PromoManagerTest, IgnoresDamagedCopiesAndStrangeLinks) {
     EXPECT_FALSE(app_.Find("PromoButton")) << copy;
   }
   EXPECT_EQ(app_.Log().Count("The stored pictures are damaged"), 2);
+}
+
+struct PictureCost {
+  test::LongestFrames longest;
+  std::ptrdiff_t most_held = 0;
+};
+
+TEST_F(PromoManagerTest, AHugePictureBehindADecoyHeaderCostsNoFrameAndNoMemory) {
+  server_.On("/small", test::Reply{.body = Bitmap(64, 64, 0xFF00FF00).EncodePng()});
+  server_.On("/decoy", test::Reply{.body = test::DecoyJpeg(16384)});
+  StartWith({});
+  const auto promote = [&](int version, const std::string& path) {
+    PromoStore::IconURL.Set(server_.Url() + "/icon");
+    PromoStore::PictureURL.Set(server_.Url() + path);
+    PromoStore::Version.Set(version);
+    PictureCost cost;
+    cost.most_held = test::MostHeldWhile([&] {
+      PromoManager::Instance().loadImage();
+      cost.longest = test::LongestFrame(app_, [&] {
+        return !server_.Requests(path).empty() &&
+               engine::Http::RequestsInFlight() + engine::Offstage::InFlight() == 0;
+      });
+    });
+    return cost;
+  };
+  const PictureCost small = promote(1, "/small");
+  const PictureCost decoy = promote(2, "/decoy");
+  EXPECT_TRUE(app_.Log().Contains("16384 by 16384"));
+  EXPECT_LT(decoy.longest.cpu, small.longest.cpu + 0.05);
+  if (decoy.most_held >= 0) {
+    EXPECT_LT(decoy.most_held, small.most_held + (20 << 20));
+  }
+  EXPECT_FALSE(app_.Find("PromoButton"));
+}
+
+TEST_F(PromoManagerTest, CopiesAreKeptSmallAndEachPictureIsDownloadedOnceAStart) {
+  server_.On("/noise", test::Reply{.body = test::NoiseJpeg(2048)});
+  StartWith(Promotion(3, server_.Url() + "/icon", "/noise"));
+  server_.ClearRequests();
+  // The stored addresses, and those of the refreshed configuration, are the same.
+  RestartWith(Promotion(3, server_.Url() + "/icon", "/noise"));
+  EXPECT_EQ(server_.Requests("/noise").size(), 1u);
+  EXPECT_EQ(server_.Requests("/icon").size(), 1u);
+
+  EXPECT_LE(Preferences::GetString("promoPicture").size(), PictureCopy::kLargestCopy);
+  EXPECT_LE(Preferences::GetInt("promoPicture_w"), 920);
+  EXPECT_LE(Preferences::GetInt("promoPicture_h"), 920);
+  Open();
+  EXPECT_EQ(app_.Get("BigPicture").Size(), (Vec2{920, 920}));
+
+  RestartOffline();
+  Open();
+  EXPECT_EQ(app_.Get("BigPicture").Size(), (Vec2{920, 920})) << "the copy is shown as large";
 }
 
 }  // namespace

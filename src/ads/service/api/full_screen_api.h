@@ -87,7 +87,7 @@ class SurfacedApi : public FullScreenApi<kType, Interface, Adapter> {
   }
   void GetOfferImageTexture2D(OfferImage::TextureCallback on_success,
                               OfferImage::FailureCallback on_fail) override {
-    Download("as Texture2D", std::move(on_success), std::move(on_fail));
+    Download("as Texture2D", AsTexture(std::move(on_success)), std::move(on_fail));
   }
   void GetOfferImageSprite(OfferImage::SpriteCallback on_success,
                            OfferImage::FailureCallback on_fail) override {
@@ -103,7 +103,7 @@ class SurfacedApi : public FullScreenApi<kType, Interface, Adapter> {
     return this->slots_.Accept("[{0}] Getting Offer Image {2} Ad '{1}' with Standard API.", form);
   }
 
-  void Download(std::string_view form, OfferImage::TextureCallback on_success,
+  void Download(std::string_view form, OfferPictureCallback on_success,
                 OfferImage::FailureCallback on_fail) {
     const Text slot = AcceptImageCall(form);
     if (!slot) return;

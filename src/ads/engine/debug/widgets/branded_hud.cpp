@@ -1,5 +1,6 @@
 #include "ads/engine/debug/widgets/branded_hud.h"
 
+#include <optional>
 #include <utility>
 
 #include "ads/engine/debug/commons.h"
@@ -26,30 +27,26 @@ void BrandedHud::OnAttached() {
 }
 
 void BrandedHud::ShowOffer(const Text& url) {
-  if (url) ui::StartRoutine(*this, Download(*url));
+  if (!url) return;
+  ui::Http::Abort(download_);
+  const auto show = [this, url = *url](std::optional<ui::Bitmap> picture,
+                                       const std::string& error) {
+    download_ = 0;
+    if (picture) {
+      image_->sprite = ui::Sprite::FromBitmap(std::move(*picture));
+      panel_->SetActive(true);
+    } else if (!error.starts_with(ui::Http::kNotAPicture)) {
+      const std::string message = support::Format("Retrieve Image URL {0}. Error: {1}", url, error);
+      ui::Console::Log(message);
+      Commons::ShowDebugUI(Commons::DebugUIType::Toast, message);
+    }
+  };
+  download_ = ui::Http::DownloadPicture(*url, kOfferImageLimits, Guard(show));
 }
 
 void BrandedHud::Dismiss() {
-  ui::StopAllRoutines(*this);
+  ui::Http::Abort(std::exchange(download_, 0));
   panel_->SetActive(false);
-}
-
-ui::Routine BrandedHud::Download(std::string url) {
-  ui::HttpCall call(ui::HttpRequest{.url = url, .largest_body = ui::Http::kLargestPicture});
-  const ui::Wait finished = call.Finished();
-  co_await finished;
-
-  const ui::HttpResponse& response = call.Response();
-  if (EngineWebRequestHelper::IsConnectionError(&response) ||
-      EngineWebRequestHelper::IsProtocolError(&response)) {
-    const std::string message =
-        support::Format("Retrieve Image URL {0}. Error: {1}", url, response.error);
-    ui::Console::Log(message);
-    Commons::ShowDebugUI(Commons::DebugUIType::Toast, message);
-  } else if (auto bitmap = ui::Bitmap::Decode(response.body)) {
-    image_->sprite = ui::Sprite::FromBitmap(std::move(*bitmap));
-    panel_->SetActive(true);
-  }
 }
 
 }  // namespace duovex::ads::engine::debug

@@ -4,7 +4,7 @@
 
 #include "ads/engine/debug/widgets/page.h"
 #include "ads/engine/utils.h"
-#include "engine/motion/routine.h"
+#include "engine/io/http.h"
 
 namespace duovex::ads::engine::debug {
 
@@ -22,10 +22,9 @@ class BrandedHud : public ui::Component {
   void OnAttached() override;
 
  private:
-  ui::Routine Download(std::string url);
-
   ui::Object* panel_ = nullptr;
   ui::Image* image_ = nullptr;
+  ui::HttpRequestId download_ = 0;
 };
 
 }  // namespace duovex::ads::engine::debug

@@ -1,0 +1,256 @@
+// What a server's picture costs the player, through each of the three ways one comes in: the
+// promotion of another app, a profile picture and an ad's offer image. The figures are the longest
+// frame of the main thread, from the download's start until it has been dealt with and drawn, and
+// the peak memory over that time above what the running app held before. Each case runs in a
+// process of its own, so that one case's memory cannot hide another's peak.
+//
+// Also the start that follows the keeping of a promotion of two 2048 by 2048 pictures, of noise or
+// of one colour, against one that follows none: the time from the engine's launch until the
+// services are up, and the longest frame and the peak until the stored pictures are in place.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "ads/service/api/offer_image.h"
+#include "app/application.h"
+#include "engine/core/clock.h"
+#include "engine/io/http.h"
+#include "framework/logging/logger.h"
+#include "screens/remote/promo_manager.h"
+#include "screens/remote/promo_store.h"
+#include "social/facebook/picture_requests.h"
+#include "tests/support/app/app_harness.h"
+#include "tests/support/hostile_replies.h"
+#include "tests/support/picture_fixtures.h"
+#include "tests/support/web_back_end.h"
+#if __has_include("engine/core/offstage.h")
+#include "engine/core/offstage.h"
+#endif
+
+namespace duovex::test {
+namespace {
+
+struct Figures {
+  double longest_wall_ms = 0;
+  double longest_cpu_ms = 0;
+  double peak_mib = 0;
+  double start_ms = 0;
+  bool ok = false;
+};
+
+// Runs `work` in a child process and hands back what it measured.
+Figures InChild(const std::function<Figures()>& work) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    Figures figures;
+    try {
+      figures = work();
+    } catch (...) {
+      figures.ok = false;
+    }
+    const bool written = write(pipe_ends[1], &figures, sizeof figures) == sizeof figures;
+    _exit(written ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  Figures figures;
+  if (read(pipe_ends[0], &figures, sizeof figures) != sizeof figures) figures.ok = false;
+  close(pipe_ends[0]);
+  waitpid(child, nullptr, 0);
+  return figures;
+}
+
+double StatusMiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(field)) continue;
+    std::istringstream values(line.substr(field.size()));
+    double kib = 0;
+    values >> kib;
+    return kib / 1024;
+  }
+  return 0;
+}
+
+// From here VmHWM counts from what is resident now.
+double ResetPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return StatusMiB("VmRSS:");
+}
+
+bool Settled() {
+#if __has_include("engine/core/offstage.h")
+  if (engine::Offstage::InFlight() > 0) return false;
+#endif
+  return engine::Http::RequestsInFlight() == 0;
+}
+
+enum class Path { kPromotion, kAvatar, kOffer };
+
+struct Fixture {
+  const char* name;
+  std::string (*make)();
+};
+
+const Fixture kFixtures[] = {
+    {"64px", [] { return engine::Bitmap(64, 64, 0xFF3080C0).EncodePng(); }},
+    {"decoy_jpeg_16384", [] { return DecoyJpeg(16384); }},
+    {"decoy_jpeg_26000", [] { return DecoyJpeg(26000); }},
+    {"svg_behind_jpeg_header", [] { return SvgBehindJpegHeader(200); }},
+    {"png_16bit_4096", [] { return DeepPng(4096); }},
+    {"noise_jpeg_2048", [] { return NoiseJpeg(2048); }},
+};
+
+HarnessOptions OptionsFor(WebBackEnd& back_end) {
+  return {.settings = WebBackEnd::SettingsFor(back_end.Http().Url()), .draw_frames = true};
+}
+
+void Begin(Path path, const std::string& url, bool& done) {
+  const auto finish = [&done](auto&&...) { done = true; };
+  switch (path) {
+    case Path::kPromotion:
+      screens::PromoStore::IconURL.Set(url + "/pictures/icon");
+      screens::PromoStore::PictureURL.Set(url + "/pictures/p");
+      screens::PromoStore::AndroidURL.Set("market://details?id=other");
+      screens::PromoStore::Version.Set(screens::PromoStore::CurrentVersion.Get() + 1);
+      screens::PromoManager::Instance().loadImage();
+      break;
+    case Path::kAvatar:
+      social::requests::GetPicture(*app::Application::Instance().GetWiring().sdks.facebook, "u1",
+                                   finish, finish);
+      break;
+    case Path::kOffer:
+      ads::service::RequestImageTexture(url + "/pictures/p", finish, finish,
+                                        framework::Logger::Factory::Create("PicturesBench"));
+      break;
+  }
+}
+
+Figures MeasurePicture(Path path, const std::string& bytes) {
+  WebBackEnd back_end;
+  back_end.Http().On("/pictures/icon", Reply{.body = engine::Bitmap(64, 64).EncodePng()});
+  back_end.Http().On("/pictures/p", Reply{.body = bytes, .content_type = "image/jpeg"});
+  back_end.Http().On("/u1/picture", Reply{.body = bytes, .content_type = "image/jpeg"});
+  AppHarness app(OptionsFor(back_end));
+  app.Start();
+  app.SettleNetwork();
+  app.Wait(1);
+
+  const double resident = ResetPeak();
+  bool done = path == Path::kPromotion;
+  Begin(path, back_end.Http().Url(), done);
+  LongestFrames longest = LongestFrame(app, [&] {
+    return done && Settled() &&
+           (!back_end.Http().Requests("/pictures/p").empty() ||
+            !back_end.Http().Requests("/u1/picture").empty());
+  });
+  // What the picture brings on screen is drawn in the frames after.
+  const LongestFrames after = LongestFrame(app, [frames = 0]() mutable { return ++frames > 30; });
+  return {.longest_wall_ms = std::max(longest.wall, after.wall) * 1000,
+          .longest_cpu_ms = std::max(longest.cpu, after.cpu) * 1000,
+          .peak_mib = StatusMiB("VmHWM:") - resident,
+          .ok = true};
+}
+
+// A start after one that kept a promotion of two such pictures, which the player has seen; or,
+// without a picture, after one that kept none.
+Figures MeasureStart(const std::string& picture) {
+  const bool after_a_promotion = !picture.empty();
+  WebBackEnd back_end;
+  back_end.Http().On("/pictures/", Reply{.body = picture, .content_type = "image/jpeg"});
+  AppHarness app(OptionsFor(back_end));
+  app.Start();
+  app.SettleNetwork();
+  if (after_a_promotion) {
+    screens::PromoStore::IconURL.Set(back_end.Http().Url() + "/pictures/icon");
+    screens::PromoStore::PictureURL.Set(back_end.Http().Url() + "/pictures/picture");
+    screens::PromoStore::Version.Set(1);
+    screens::PromoManager::Instance().loadImage();
+    app.StepUntil([&] { return back_end.Http().Requests("/pictures/").size() == 2 && Settled(); });
+    app.Wait(1);
+    screens::PromoManager::Instance().Show();
+    app.Wait(1);
+  }
+  app.Close();
+
+  const double resident = ResetPeak();
+  const engine::Clock& clock = engine::SystemClock();
+  const double began = clock.Monotonic();
+  app.Launch();
+  app.App().Start();
+  const LongestFrames starting = LongestFrame(app, [&] { return app.App().ServicesReady(); });
+  const double started = clock.Monotonic();
+  // The stored copies come in beside the frames after the start.
+  LongestFrames longest = LongestFrame(app, Settled);
+  longest.wall = std::max(longest.wall, starting.wall);
+  longest.cpu = std::max(longest.cpu, starting.cpu);
+  const LongestFrames after = LongestFrame(app, [frames = 0]() mutable { return ++frames > 30; });
+  return {.longest_wall_ms = std::max(longest.wall, after.wall) * 1000,
+          .longest_cpu_ms = std::max(longest.cpu, after.cpu) * 1000,
+          .peak_mib = StatusMiB("VmHWM:") - resident,
+          .start_ms = (started - began) * 1000,
+          .ok = true};
+}
+
+void Report(benchmark::State& state, const Figures& figures) {
+  if (!figures.ok) state.SkipWithError("The case did not finish.");
+  state.counters["longest_frame_ms"] = figures.longest_wall_ms;
+  state.counters["longest_frame_cpu_ms"] = figures.longest_cpu_ms;
+  state.counters["peak_MiB"] = figures.peak_mib;
+  if (figures.start_ms > 0) state.counters["start_ms"] = figures.start_ms;
+}
+
+void RegisterAll() {
+  const struct {
+    const char* name;
+    Path path;
+  } paths[] = {{"promotion", Path::kPromotion}, {"avatar", Path::kAvatar}, {"offer", Path::kOffer}};
+  for (const auto& [path_name, path] : paths) {
+    for (const Fixture& fixture : kFixtures) {
+      const std::string name = std::string("Picture/") + path_name + "/" + fixture.name;
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [path, &fixture](benchmark::State& state) {
+                                     const std::string bytes = fixture.make();
+                                     for (auto _ : state) {
+                                       Report(state,
+                                              InChild([&] { return MeasurePicture(path, bytes); }));
+                                     }
+                                   })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  static const struct {
+    const char* name;
+    std::string (*make)();
+  } kStarts[] = {
+      {"without_promotion", [] { return std::string(); }},
+      {"after_noise_promotion", [] { return NoiseJpeg(2048); }},
+      {"after_flat_promotion", [] { return EncodeJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
+  };
+  for (const auto& start : kStarts) {
+    const auto measure = [&start](benchmark::State& state) {
+      const std::string picture = start.make();
+      for (auto _ : state) Report(state, InChild([&] { return MeasureStart(picture); }));
+    };
+    benchmark::RegisterBenchmark((std::string("PictureStart/") + start.name).c_str(), measure)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+const int kRegistered = (RegisterAll(), 0);
+
+}  // namespace
+}  // namespace duovex::test

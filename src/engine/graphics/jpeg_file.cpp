@@ -1,0 +1,145 @@
+// JPEG through libjpeg. Its errors come back by a jump to the point where the step began, so the
+// steps keep no objects with destructors of their own.
+
+#include <algorithm>
+#include <csetjmp>
+
+#include "engine/graphics/codec_libraries.h"
+#include "engine/graphics/picture_formats.h"
+
+namespace duovex::engine {
+namespace {
+
+const JpegLibrary* Jpeg() { return JpegLibrary::Get(); }
+
+// A progressive picture is read whole, scan by scan, before its first row: a file of endless tiny
+// scans would keep the reader busy for nothing. Ordinary ones have about ten.
+constexpr int kMostScans = 100;
+
+struct Errors {
+  jpeg_error_mgr manager{};
+  std::jmp_buf jump{};
+};
+
+[[noreturn]] void Jump(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1);
+}
+
+void Quiet(j_common_ptr, int) {}
+
+struct Progress {
+  jpeg_progress_mgr manager{};
+  const std::stop_token* stop = nullptr;
+};
+
+void CheckProgress(j_common_ptr info) {
+  const auto& progress = *reinterpret_cast<Progress*>(info->progress);
+  const auto* reading = reinterpret_cast<j_decompress_ptr>(info);
+  if (progress.stop->stop_requested() || reading->input_scan_number > kMostScans) Jump(info);
+}
+
+// The largest of libjpeg's own reductions, 1/2, 1/4 or 1/8, that leaves the picture no smaller
+// than it will be once scaled into the box.
+unsigned ReductionFor(JDIMENSION width, JDIMENSION height, const PictureLimits& limits) {
+  if (limits.fit_width <= 0 || limits.fit_height <= 0) return 1;
+  const double scale =
+      std::min(double(limits.fit_width) / width, double(limits.fit_height) / height);
+  unsigned reduction = 1;
+  while (reduction < 8 && 2 * reduction * scale <= 1) reduction *= 2;
+  return reduction;
+}
+
+class JpegReader {
+ public:
+  JpegReader(std::string_view bytes, const std::stop_token& stop) : bytes_(bytes) {
+    progress_.manager.progress_monitor = CheckProgress;
+    progress_.stop = &stop;
+  }
+  JpegReader(const JpegReader&) = delete;
+  ~JpegReader() {
+    if (created_) Jpeg()->destroy_decompress(&info_);
+  }
+
+  bool ReadHeader() {
+    if (setjmp(errors_.jump)) return false;
+    info_.err = Jpeg()->std_error(&errors_.manager);
+    errors_.manager.error_exit = Jump;
+    errors_.manager.emit_message = Quiet;
+    Jpeg()->CreateDecompress(&info_, JPEG_LIB_VERSION, sizeof(info_));
+    created_ = true;
+    info_.progress = &progress_.manager;
+    Jpeg()->mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.data()),
+                    static_cast<unsigned long>(bytes_.size()));
+    return Jpeg()->read_header(&info_, TRUE) == JPEG_HEADER_OK;
+  }
+
+  JDIMENSION Width() const { return info_.image_width; }
+  JDIMENSION Height() const { return info_.image_height; }
+
+  bool Start(unsigned reduction) {
+    if (setjmp(errors_.jump)) return false;
+    cmyk_ = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
+    info_.out_color_space = cmyk_ ? JCS_CMYK : JCS_EXT_BGRA;
+    info_.scale_num = 1;
+    info_.scale_denom = reduction;
+    return Jpeg()->start_decompress(&info_) != 0;
+  }
+
+  JDIMENSION OutputWidth() const { return info_.output_width; }
+  JDIMENSION OutputHeight() const { return info_.output_height; }
+
+  // False when the rows are damaged past what libjpeg mends, or the reading was stopped.
+  bool ReadRows(Bitmap& into, const std::stop_token& stop) {
+    if (setjmp(errors_.jump)) return false;
+    while (info_.output_scanline < info_.output_height) {
+      if (stop.stop_requested()) return false;
+      auto* row = reinterpret_cast<JSAMPROW>(into.Pixels().data() +
+                                             std::size_t(info_.output_scanline) * into.Width());
+      Jpeg()->read_scanlines(&info_, &row, 1);
+      if (cmyk_) InkToLight(row, into.Width());
+    }
+    return true;
+  }
+
+ private:
+  std::string_view bytes_;
+  jpeg_decompress_struct info_{};
+  Errors errors_;
+  Progress progress_;
+  bool created_ = false;
+  bool cmyk_ = false;
+
+  // Four inks a pixel, in place, to BGRA. Adobe's files store the inks inverted, others do not.
+  void InkToLight(JSAMPROW row, int width) const {
+    const int flip = info_.saw_Adobe_marker ? 0 : 255;
+    for (JSAMPROW pixel = row; pixel < row + 4 * width; pixel += 4) {
+      const int cyan = pixel[0] ^ flip, magenta = pixel[1] ^ flip, yellow = pixel[2] ^ flip;
+      const int black = pixel[3] ^ flip;
+      pixel[0] = static_cast<JSAMPLE>(yellow * black / 255);
+      pixel[1] = static_cast<JSAMPLE>(magenta * black / 255);
+      pixel[2] = static_cast<JSAMPLE>(cyan * black / 255);
+      pixel[3] = 0xFF;
+    }
+  }
+};
+
+}  // namespace
+
+namespace pictures {
+
+PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
+                     const std::stop_token& stop) {
+  if (!Jpeg()) return {.error = "The JPEG library is missing"};
+  JpegReader reader(bytes, stop);
+  if (!reader.ReadHeader()) return {.error = "The JPEG's header is damaged"};
+  if (std::string refusal = SizeRefusal(reader.Width(), reader.Height(), limits); !refusal.empty())
+    return {.error = std::move(refusal)};
+  if (!reader.Start(ReductionFor(reader.Width(), reader.Height(), limits)))
+    return {.error = "The JPEG cannot be read"};
+  Bitmap picture(static_cast<int>(reader.OutputWidth()), static_cast<int>(reader.OutputHeight()));
+  if (!reader.ReadRows(picture, stop)) return {.error = "The JPEG is damaged"};
+  return {.picture = std::move(picture)};
+}
+
+}  // namespace pictures
+}  // namespace duovex::engine

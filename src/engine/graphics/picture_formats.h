@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/picture_reader.h"
+
+// The typed readers behind ReadPicture.
+namespace duovex::engine::pictures {
+
+// Why a picture of this size is not taken; empty when it is.
+std::string SizeRefusal(std::uint32_t width, std::uint32_t height, const PictureLimits& limits);
+
+// The PNG signature already checked.
+PictureRead ReadPng(std::string_view bytes, const PictureLimits& limits,
+                    const std::stop_token& stop);
+// The JPEG signature already checked. A picture far larger than the box comes out nearer its size.
+PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
+                     const std::stop_token& stop);
+
+}  // namespace duovex::engine::pictures

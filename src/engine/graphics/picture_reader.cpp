@@ -1,0 +1,54 @@
+#include "engine/graphics/picture_reader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/graphics/picture_formats.h"
+
+namespace duovex::engine {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+
+Bitmap FitInto(Bitmap picture, const PictureLimits& limits) {
+  if (limits.fit_width <= 0 || limits.fit_height <= 0) return picture;
+  const double scale = std::min({1.0, double(limits.fit_width) / picture.Width(),
+                                 double(limits.fit_height) / picture.Height()});
+  if (scale == 1) return picture;
+  return picture.Scaled(std::max(1, int(std::lround(picture.Width() * scale))),
+                        std::max(1, int(std::lround(picture.Height() * scale))));
+}
+
+}  // namespace
+
+namespace pictures {
+
+std::string SizeRefusal(std::uint32_t width, std::uint32_t height, const PictureLimits& limits) {
+  if (width == 0 || height == 0) return "The picture has no pixels";
+  if (std::max(width, height) <= static_cast<std::uint32_t>(limits.largest_side)) return "";
+  return fmt::format("The picture is {} by {}, larger than the {} it may be", width, height,
+                     limits.largest_side);
+}
+
+}  // namespace pictures
+
+PictureRead ReadPicture(std::string_view bytes, const PictureLimits& limits,
+                        const std::stop_token& stop) {
+  PictureRead read;
+  if (bytes.starts_with(kPngSignature)) {
+    read = pictures::ReadPng(bytes, limits, stop);
+  } else if (limits.takes_jpeg && bytes.starts_with(kJpegSignature)) {
+    read = pictures::ReadJpeg(bytes, limits, stop);
+  } else {
+    return {.error = limits.takes_jpeg ? "Neither a PNG nor a JPEG" : "Not a PNG"};
+  }
+  if (stop.stop_requested()) return {.error = "Stopped"};
+  if (!read.error.empty()) return read;
+  read.picture = FitInto(std::move(read.picture), limits);
+  return read;
+}
+
+}  // namespace duovex::engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <stop_token>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/bitmap.h"
+
+namespace duovex::engine {
+
+// What a caller takes of a picture from elsewhere: a server, a stored copy, a file.
+struct PictureLimits {
+  // The longest side taken. The size comes from the decoder's own header read, so a larger picture
+  // is refused before any of its pixels are decoded or allocated.
+  int largest_side = Bitmap::kMaxDecodedSide;
+  // A picture larger than this box comes scaled down into it, its shape kept; 0 for no box.
+  int fit_width = 0;
+  int fit_height = 0;
+  // A PNG is always taken; a JPEG only when this is set.
+  bool takes_jpeg = true;
+};
+
+struct PictureRead {
+  Bitmap picture;
+  // Empty when the picture was read.
+  std::string error;
+};
+
+// Decodes a PNG or a JPEG, told apart by their signatures; anything else is refused unread. Rows
+// come out as 8 bits a channel whatever the file holds. A stop request ends the reading between two
+// rows. Any thread may call.
+PictureRead ReadPicture(std::string_view bytes, const PictureLimits& limits,
+                        const std::stop_token& stop = {});
+
+// Empty when the PNG library is missing. Any thread may call.
+std::string WritePng(const Bitmap& picture);
+
+}  // namespace duovex::engine

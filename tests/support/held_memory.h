@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace duovex::test {
+
+// The most memory held at once by what `work` allocates, on any thread; negative where it cannot
+// be counted (a build without the sanitizers' allocation hooks).
+std::ptrdiff_t MostHeldWhile(const std::function<void()>& work);
+
+}  // namespace duovex::test

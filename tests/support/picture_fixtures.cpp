@@ -1,0 +1,166 @@
+#include "tests/support/picture_fixtures.h"
+
+#include <png.h>
+// jpeglib.h needs the standard types declared first.
+#include <jpeglib.h>
+#include <cstdio>
+
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace duovex::test {
+namespace {
+
+void Put16(std::string& out, int value) {
+  out += static_cast<char>(value >> 8 & 0xFF);
+  out += static_cast<char>(value & 0xFF);
+}
+
+std::string FrameHeader(int side) {
+  std::string frame = "\xFF\xC0";
+  Put16(frame, 11);
+  frame += '\x08';
+  Put16(frame, side);
+  Put16(frame, side);
+  frame += std::string("\x01\x01\x11\x00", 4);
+  return frame;
+}
+
+// One code of one bit, for one symbol: 0, which is the difference 0 for DC and the block's end for
+// AC. Every block then takes two zero bits.
+std::string OneCodeTable(char table_class) {
+  std::string table = "\xFF\xC4";
+  Put16(table, 2 + 1 + 16 + 1);
+  table += table_class;
+  table += '\x01';
+  table += std::string(15, '\0');
+  table += '\0';
+  return table;
+}
+
+void AppendToString(png_structp png, png_bytep data, png_size_t count) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), count);
+}
+
+}  // namespace
+
+std::string DecoyJpeg(int side) {
+  constexpr std::size_t kDecoyAt = 2 + 2 + 49'152;
+  std::string jpeg = "\xFF\xD8\xFF" + FrameHeader(side);
+  const std::size_t comment_at = jpeg.size();
+  const std::string decoy = FrameHeader(16);
+  const std::size_t comment_length = kDecoyAt + decoy.size() + 3 - (comment_at + 2);
+  jpeg += "\xFF\xFE";
+  Put16(jpeg, static_cast<int>(comment_length));
+  jpeg.resize(kDecoyAt, ' ');
+  jpeg += decoy;
+  jpeg.resize(comment_at + 2 + comment_length, ' ');
+  jpeg += "\xFF\xDB";
+  Put16(jpeg, 67);
+  jpeg += '\0';
+  jpeg += std::string(64, '\x01');
+  jpeg += OneCodeTable('\x00') + OneCodeTable('\x10');
+  jpeg += "\xFF\xDA";
+  Put16(jpeg, 8);
+  jpeg += std::string("\x01\x01\x00\x00\x3F\x00", 6);
+  jpeg += std::string(16, '\0');
+  return jpeg + "\xFF\xD9";
+}
+
+std::string SvgBehindJpegHeader(int rectangles) {
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048">)";
+  for (int i = 0; i < rectangles; ++i) {
+    svg += fmt::format(R"(<rect width="2048" height="2048" fill="#{:06x}" fill-opacity="0.5"/>)",
+                       i * 0x010203 & 0xFFFFFF);
+  }
+  return std::string("\xFF\xD8\xFF\xC0\x01\x11\x08\x01\x01\x01\x01", 11) + svg + "</svg>";
+}
+
+std::string DeepPng(int side) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("The PNG could not be written.");
+  }
+  png_set_write_fn(png, &out, AppendToString, nullptr);
+  png_set_IHDR(png, info, side, side, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  const std::vector<png_byte> row(static_cast<std::size_t>(side) * 8, 0x80);
+  for (int y = 0; y < side; ++y) png_write_row(png, row.data());
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = picture.Width();
+  info.image_height = picture.Height();
+  info.input_components = 4;
+  info.in_color_space = JCS_EXT_BGRA;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    auto* row = reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
+                                           std::size_t(info.next_scanline) * picture.Width());
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string jpeg(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return jpeg;
+}
+
+std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                    std::uint8_t black) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = info.image_height = side;
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row;
+  for (int x = 0; x < side; ++x) {
+    row.insert(row.end(), {JSAMPLE(255 - cyan), JSAMPLE(255 - magenta), JSAMPLE(255 - yellow),
+                           JSAMPLE(255 - black)});
+  }
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows = row.data();
+    jpeg_write_scanlines(&info, &rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string jpeg(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return jpeg;
+}
+
+std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
+  engine::Bitmap noise(side, side);
+  std::mt19937 random(seed);
+  for (std::uint32_t& pixel : noise.Pixels()) pixel = 0xFF000000 | (random() & 0xFFFFFF);
+  return EncodeJpeg(noise, quality);
+}
+
+}  // namespace duovex::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/graphics/bitmap.h"
+
+// Pictures that a hostile server would send, made when a test or a benchmark needs them.
+namespace duovex::test {
+
+// A JPEG of `side` by `side` with next to no scan data, which a decoder fills in grey. A fill byte
+// before its frame makes a walk of the markers that takes it for a marker of its own skip the real
+// frame and find a 16 by 16 one hidden in a comment 49,152 bytes on.
+std::string DecoyJpeg(int side);
+
+// SVG art with `rectangles` full-canvas rectangles, behind the start of a JPEG frame header that
+// claims 257 by 257.
+std::string SvgBehindJpegHeader(int rectangles);
+
+// A PNG of one colour, 16 bits a channel with alpha: a small file of many pixels.
+std::string DeepPng(int side);
+
+// Random pixels as a JPEG of that quality, from `seed`: at 2048 by 2048, about 1.2 MB.
+std::string NoiseJpeg(int side, int quality = 35, std::uint32_t seed = 1);
+
+std::string EncodeJpeg(const engine::Bitmap& picture, int quality = 90);
+
+// A JPEG of four inks of one colour, stored inverted with Adobe's marker as print files are.
+std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                    std::uint8_t black);
+
+}  // namespace duovex::test
