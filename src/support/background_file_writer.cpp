@@ -38,8 +38,16 @@ void BackgroundFileWriter::Append(std::string text) {
 
 std::error_code BackgroundFileWriter::Wait() {
   std::unique_lock lock(mutex_);
+  ++waits_;
+  wake_.notify_one();
   idle_.wait(lock, [this] { return waiting_.Empty() && !busy_; });
+  --waits_;
   return latest_;
+}
+
+void BackgroundFileWriter::Wake() {
+  const std::lock_guard lock(mutex_);
+  wake_.notify_one();
 }
 
 std::vector<std::error_code> BackgroundFileWriter::TakeResults() {
@@ -50,7 +58,8 @@ std::vector<std::error_code> BackgroundFileWriter::TakeResults() {
 void BackgroundFileWriter::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return !waiting_.Empty() || stopping_; });
+    wake_.wait(lock,
+               [this] { return stopping_ || (!waiting_.Empty() && (waits_ > 0 || !Holding())); });
     if (waiting_.Empty()) return;
     const Change change = std::exchange(waiting_, {});
     busy_ = true;

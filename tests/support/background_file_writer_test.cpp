@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "support/background_file_writer.h"
 #include "support/files.h"
+#include "support/writer_threads.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/temp_folder.h"
 
@@ -110,6 +112,34 @@ TEST_F(WriterThread, StoppingWritesWhatWasHandedOver) {
     writer.Write(Text("last"));
   }
   EXPECT_EQ(ReadFile(file), "last");
+}
+
+// What a pause or the quit hands over while holding goes as one write for each file, the files side
+// by side; whoever waits for one writer meanwhile has it write at once.
+TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide) {
+  const std::filesystem::path other = folder.Path() / "other";
+  const test::DiskCalls disk(folder.Path(), 50ms);
+  BackgroundFileWriter writer(file, std::nullopt);
+  BackgroundFileWriter other_writer(other, std::nullopt);
+  {
+    const WriteHold hold;
+    for (const char* text : {"1", "2"}) {
+      writer.Write(Text(text));
+      other_writer.Write(Text(text));
+    }
+    std::this_thread::sleep_for(20ms);
+    EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  }
+  ::duovex::support::WriterThread::WaitForAll();
+  EXPECT_EQ(ReadFile(file), "2");
+  EXPECT_EQ(ReadFile(other), "2");
+  EXPECT_EQ(disk.Calls().size(), 6u) << "one synced copy, rename and folder sync for each";
+  EXPECT_EQ(disk.SyncsInSeries(), 2);
+
+  const WriteHold hold;
+  writer.Write(Text("3"));
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_EQ(ReadFile(file), "3");
 }
 
 }  // namespace
