@@ -48,7 +48,8 @@ void SaveAfter(EngineState& state, const std::function<void()>& change) {
     change();
     state.preferences.HandOverChanges();
   }
-  support::WriterThread::WaitForAll();
+  if (const std::error_code error = support::WriterThread::WaitForAll())
+    Console::LogError("Cannot sync the data folder: " + error.message());
   state.preferences.Wait();
 }
 

@@ -59,6 +59,7 @@ class BackgroundFileWriter : public WriterThread {
   void Run();
   void WriteNow(const Change& change);
   std::error_code Replace(const Content& content, const std::string& appended);
+  std::error_code WriteInPlace(const std::string& text) const;
   std::error_code Add(const std::string& text);
 
   const std::filesystem::path path_;

@@ -115,7 +115,8 @@ TEST_F(WriterThread, StoppingWritesWhatWasHandedOver) {
 }
 
 // What a pause or the quit hands over while holding goes as one write for each file, the files side
-// by side; whoever waits for one writer meanwhile has it write at once.
+// by side and their folder synced once after them; whoever waits for one writer meanwhile has it
+// write at once.
 TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide) {
   const std::filesystem::path other = folder.Path() / "other";
   const test::DiskCalls disk(folder.Path(), 50ms);
@@ -130,10 +131,13 @@ TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide
     std::this_thread::sleep_for(20ms);
     EXPECT_THAT(disk.Calls(), testing::IsEmpty());
   }
-  ::duovex::support::WriterThread::WaitForAll();
+  EXPECT_FALSE(::duovex::support::WriterThread::WaitForAll());
   EXPECT_EQ(ReadFile(file), "2");
   EXPECT_EQ(ReadFile(other), "2");
-  EXPECT_EQ(disk.Calls().size(), 6u) << "one synced copy, rename and folder sync for each";
+  EXPECT_THAT(disk.Calls(), testing::UnorderedElementsAre("sync file.tmp", "sync other.tmp",
+                                                          "rename file.tmp file",
+                                                          "rename other.tmp other", "sync ."))
+      << "one synced copy and rename for each, and one sync of their folder";
   EXPECT_EQ(disk.SyncsInSeries(), 2);
 
   const WriteHold hold;

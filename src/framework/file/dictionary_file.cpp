@@ -248,7 +248,8 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   // If any of this fails the copy stays, because it is the only signature of the new data.
   ThrowIf(support::SyncFolderOf(file), file);
   ThrowIf(support::MoveCopyIntoPlace(signature_file), signature_file);
-  ThrowIf(support::SyncFolderOf(signature_file), signature_file);
+  if (!support::WriteHold::LeavesFolderSyncOf(signature_file))
+    ThrowIf(support::SyncFolderOf(signature_file), signature_file);
 }
 
 }  // namespace duovex::framework

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "game/undo/undo_command_manager.h"
+#include "support/writer_threads.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/disk_calls.h"
 
@@ -69,7 +70,8 @@ TEST_F(SaveTimeTest, AClearAnUndoAndAMoveTakeNoFrameLongerThanASixtiethOfASecond
 
 // Each sync takes 100 ms. A quit in a session begun after a break ends it in the signed store,
 // schedules the reminders and saves the preferences: each file is written once, the store's pair in
-// its own order and the others beside it, and the main thread syncs nothing itself.
+// its own order and the others beside it, the folder synced once after them all, and the main
+// thread syncs nothing itself.
 TEST(SaveTime, AQuitWritesEachFileOnceAndSideBySideOffTheMainThread) {
   GameHarness app;
   app.Start();
@@ -78,6 +80,8 @@ TEST(SaveTime, AQuitWritesEachFileOnceAndSideBySideOffTheMainThread) {
   app.Launch();
   app.Start();
   app.Wait(1);
+  // What the start handed its writers is theirs, however slow the machine.
+  ASSERT_FALSE(support::WriterThread::WaitForAll());
   const DiskCalls disk(app.DataFolder(), 100ms);
   app.Close();
 
@@ -90,6 +94,8 @@ TEST(SaveTime, AQuitWritesEachFileOnceAndSideBySideOffTheMainThread) {
   }
   for (const char* file : {"preferences.json", "reminders.json", "kelvra_analytics_store"})
     EXPECT_EQ(renames[file], 1) << file << ": " << testing::PrintToString(calls);
+  // The store's data is in place on the disk before its signature moves; then once for all.
+  EXPECT_EQ(std::ranges::count(calls, "sync ."), 2) << testing::PrintToString(calls);
 }
 
 // With the real analytics, which keeps every event in a file until the server has it.
