@@ -43,12 +43,10 @@ void SetFocus(EngineState& state, bool focused) {
 // Runs `change`, then leaves on the disk what it changed and waits for it: the changes made to one
 // file join into one write, and the files are written side by side on their writers' threads.
 void SaveAfter(EngineState& state, const std::function<void()>& change) {
-  {
-    const support::WriteHold hold;
-    change();
-    state.preferences.HandOverChanges();
-  }
-  if (const std::error_code error = support::WriterThread::WaitForAll())
+  support::WriteHold hold;
+  change();
+  state.preferences.HandOverChanges();
+  if (const std::error_code error = hold.Release())
     Console::LogError("Cannot sync the data folder: " + error.message());
   state.preferences.Wait();
 }

@@ -21,7 +21,7 @@ namespace duovex::support {
 // additions waiting are joined into one. A content equal to what the file last received is not
 // written, unless the file has gone since. After a failed write no addition is made until a
 // replacement succeeds, so nothing is added to a file that lacks what came before. While a
-// WriteHold lives, what is handed over waits for its end, a Wait or the writer's end.
+// WriteHold is held, what is handed over waits for its release, a Wait or the writer's end.
 //
 // One thread owns the writer and makes every call. The contents are made and written on the
 // writer's own thread.

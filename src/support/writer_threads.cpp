@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,7 +108,13 @@ bool WriteHold::LeavesFolderSyncOf(const std::filesystem::path& file) {
 bool WriteHold::Active() { return holds.load() > 0; }
 
 WriteHold::~WriteHold() {
-  if (--holds == 0) WriterThread::WakeAll();
+  if (!released_) std::ignore = Release();
+}
+
+std::error_code WriteHold::Release() {
+  if (std::exchange(released_, true) || --holds > 0) return {};
+  WriterThread::WakeAll();
+  return WriterThread::WaitForAll();
 }
 
 }  // namespace duovex::support

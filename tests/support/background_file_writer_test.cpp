@@ -122,16 +122,14 @@ TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide
   const test::DiskCalls disk(folder.Path(), 50ms);
   BackgroundFileWriter writer(file, std::nullopt);
   BackgroundFileWriter other_writer(other, std::nullopt);
-  {
-    const WriteHold hold;
-    for (const char* text : {"1", "2"}) {
-      writer.Write(Text(text));
-      other_writer.Write(Text(text));
-    }
-    std::this_thread::sleep_for(20ms);
-    EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  WriteHold hold;
+  for (const char* text : {"1", "2"}) {
+    writer.Write(Text(text));
+    other_writer.Write(Text(text));
   }
-  EXPECT_FALSE(::duovex::support::WriterThread::WaitForAll());
+  std::this_thread::sleep_for(20ms);
+  EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  EXPECT_FALSE(hold.Release());
   EXPECT_EQ(ReadFile(file), "2");
   EXPECT_EQ(ReadFile(other), "2");
   EXPECT_THAT(disk.Calls(), testing::UnorderedElementsAre("sync file.tmp", "sync other.tmp",
@@ -140,7 +138,7 @@ TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide
       << "one synced copy and rename for each, and one sync of their folder";
   EXPECT_EQ(disk.SyncsInSeries(), 2);
 
-  const WriteHold hold;
+  const WriteHold another;
   writer.Write(Text("3"));
   EXPECT_FALSE(writer.Wait());
   EXPECT_EQ(ReadFile(file), "3");

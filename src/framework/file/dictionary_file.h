@@ -25,7 +25,7 @@ class MD5Tool {
 // once, at construction; a file that is missing, damaged or wrongly signed gives an empty one.
 // Changes reach the disk only through Write or WriteSoon, and the process's WriteQueue writes them:
 // a load, and the end of the object, wait for what is still to be written. In a pause or the quit
-// (while a support::WriteHold lives) Write and the end leave that wait to them. Each call is safe
+// (while a support::WriteHold is held) Write and the end leave that wait to them. Each call is safe
 // from any thread.
 class DictionaryFile {
  public:

@@ -18,7 +18,7 @@ namespace duovex::framework {
 // whoever changes a file never waits for the disk. A write still waiting when a newer one for the
 // same file arrives is dropped for it, as each write leaves the whole file. The process has one;
 // its thread starts with the first write and finishes what waits when the process ends. While a
-// support::WriteHold lives, what is handed over waits for its end, or for someone to wait for it.
+// support::WriteHold is held, what is handed over waits for its release or for a wait.
 class WriteQueue : public support::WriterThread {
  public:
   using Write = std::function<void()>;
