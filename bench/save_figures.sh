@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Counts, with every fsync slowed by each of the given delays, the main thread's late frames in a
-# two-line clear, an undo and a plain move of a resumed game, and the syncs at start and at quit:
+# two-line clear, an undo and a plain move of a resumed game, the syncs at start and at quit, and
+# the time from SIGTERM to the game's exit with its longest frame meanwhile:
 #   xvfb-run -a -s '-screen 0 1280x1100x24' bench/save_figures.sh build/release/duovex 0 5 15 30
 # The shim is taken from beside the game, or from $DUOVEX_SLOW_DISK.
 set -u
@@ -65,9 +66,10 @@ run() {
   settled_after
   local moved=$(now)
   stop TERM
+  local ended=$(now)
 
   awk -v delay="$1" -v started="$started" -v cleared="$cleared" -v undone="$undone" \
-    -v moved="$moved" -f - "$trace" <<'EOF'
+    -v moved="$moved" -v ended="$ended" -f - "$trace" <<'EOF'
 function phase(at) {
   if (at < started) return "start"
   if (at < cleared) return "clear"
@@ -81,6 +83,7 @@ $2 == "frame" && $1 >= started && $1 < moved {
   if ($3 > worst[p]) worst[p] = $3
   if ($3 > 1000 / 60) { late[p]++; dropped[p] += int($3 / (1000 / 60)) }
 }
+$2 == "frame" && $1 >= moved && $3 > worst["quit"] { worst["quit"] = $3 }
 END {
   printf "fsync +%2d ms:", delay
   split("clear undo move", kinds)
@@ -88,8 +91,9 @@ END {
     k = kinds[i]
     printf "  %s %d late (%d dropped, worst %.1f ms)", k, late[k], dropped[k], worst[k]
   }
-  printf ";  syncs at start %d (%d on the main thread), at quit %d (%d)\n",
-    syncs["start"], on_main["start"], syncs["quit"], on_main["quit"]
+  printf ";  syncs at start %d (%d on the main thread), at quit %d (%d);", syncs["start"],
+    on_main["start"], syncs["quit"], on_main["quit"]
+  printf "  SIGTERM to exit %d ms, worst frame %.1f ms\n", (ended - moved) / 1e6, worst["quit"]
 }
 EOF
 }

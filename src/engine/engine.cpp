@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "support/elsewhere.h"
+#include "support/writer_threads.h"
 
 namespace duovex::engine {
 namespace {
@@ -38,10 +40,26 @@ void SetFocus(EngineState& state, bool focused) {
   if (std::exchange(state.focused, focused) != focused) state.world.SendFocus(focused);
 }
 
+// Runs `change`, then leaves on the disk what it changed and waits for it: the changes made to one
+// file join into one write, and the files are written side by side on their writers' threads.
+void SaveAfter(EngineState& state, const std::function<void()>& change) {
+  support::WriteHold hold;
+  change();
+  state.preferences.HandOverChanges();
+  if (const std::error_code error = hold.Release())
+    Console::LogError("Cannot sync the data folder: " + error.message());
+  state.preferences.Wait();
+}
+
+void SendPause(EngineState& state, bool paused) {
+  if (std::exchange(state.paused, paused) != paused) state.world.SendPause(paused);
+}
+
+// A paused app may be ended without another word, so a pause saves what its listeners changed.
 void SetPaused(EngineState& state, bool paused) {
-  if (std::exchange(state.paused, paused) == paused) return;
-  state.world.SendPause(paused);
-  if (paused) state.preferences.Write();
+  if (paused == state.paused) return;
+  if (!paused) return SendPause(state, false);
+  SaveAfter(state, [&state] { SendPause(state, true); });
 }
 
 void Apply(EngineState& state, const InputEvent& event) {
@@ -250,10 +268,12 @@ double Engine::QuietPause(double spent) const {
 
 void Engine::Quit() {
   if (std::exchange(state_->has_quit, true)) return;
-  SetFocus(*state_, false);
-  SetPaused(*state_, true);
-  state_->world.SendQuit();
-  state_->preferences.Write();
+  // The quit's pause and the quit itself save together, as both change the same files.
+  SaveAfter(*state_, [this] {
+    SetFocus(*state_, false);
+    SendPause(*state_, true);
+    state_->world.SendQuit();
+  });
   state_->http.AbortAll();
   state_->offstage.CancelAll();
 }

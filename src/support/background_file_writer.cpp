@@ -1,5 +1,7 @@
 #include "support/background_file_writer.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 #include "support/elsewhere.h"
@@ -38,8 +40,16 @@ void BackgroundFileWriter::Append(std::string text) {
 
 std::error_code BackgroundFileWriter::Wait() {
   std::unique_lock lock(mutex_);
+  ++waits_;
+  wake_.notify_one();
   idle_.wait(lock, [this] { return waiting_.Empty() && !busy_; });
+  --waits_;
   return latest_;
+}
+
+void BackgroundFileWriter::Wake() {
+  const std::lock_guard lock(mutex_);
+  wake_.notify_one();
 }
 
 std::vector<std::error_code> BackgroundFileWriter::TakeResults() {
@@ -50,7 +60,8 @@ std::vector<std::error_code> BackgroundFileWriter::TakeResults() {
 void BackgroundFileWriter::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return !waiting_.Empty() || stopping_; });
+    wake_.wait(lock,
+               [this] { return stopping_ || (!waiting_.Empty() && (waits_ > 0 || !Holding())); });
     if (waiting_.Empty()) return;
     const Change change = std::exchange(waiting_, {});
     busy_ = true;
@@ -74,11 +85,21 @@ std::error_code BackgroundFileWriter::Replace(const Content& content, const std:
   std::string text = content() + appended;
   std::error_code error;
   // Unchanged, the file is as good as written.
-  if (text != on_disk_ || !std::filesystem::exists(path_, error))
-    error = WriteFileAtomically(path_, text);
+  if (text != on_disk_ || !std::filesystem::exists(path_, error)) error = WriteInPlace(text);
   failed_ = error;
   if (!error) on_disk_ = std::move(text);
   return error;
+}
+
+// As WriteFileAtomically does, but for a folder sync left to the pause or the quit.
+std::error_code BackgroundFileWriter::WriteInPlace(const std::string& text) const {
+  // A copy that fails is removed already.
+  if (const std::error_code error = WriteTemporaryCopy(path_, text)) return error;
+  if (const std::error_code error = MoveCopyIntoPlace(path_)) {
+    unlink(TemporaryPathOf(path_).c_str());
+    return error;
+  }
+  return WriteHold::LeavesFolderSyncOf(path_) ? std::error_code() : SyncFolderOf(path_);
 }
 
 std::error_code BackgroundFileWriter::Add(const std::string& text) {

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/writer_threads.h"
+
 namespace duovex::support {
 
 // Replaces one file whole, or adds to its end, on a thread of its own, so that whoever hands over a
@@ -18,11 +20,12 @@ namespace duovex::support {
 // waiting when a newer one arrives is dropped for it, as each content is the whole file, and the
 // additions waiting are joined into one. A content equal to what the file last received is not
 // written, unless the file has gone since. After a failed write no addition is made until a
-// replacement succeeds, so nothing is added to a file that lacks what came before.
+// replacement succeeds, so nothing is added to a file that lacks what came before. While a
+// WriteHold is held, what is handed over waits for its release, a Wait or the writer's end.
 //
 // One thread owns the writer and makes every call. The contents are made and written on the
 // writer's own thread.
-class BackgroundFileWriter {
+class BackgroundFileWriter : public WriterThread {
  public:
   // Makes the file's content from a snapshot that it holds. It must not throw.
   using Content = std::function<std::string()>;
@@ -43,6 +46,9 @@ class BackgroundFileWriter {
   std::vector<std::error_code> TakeResults();
 
  private:
+  void WaitUntilWritten() override { Wait(); }
+  void Wake() override;
+
   // What waits to be written: a whole content, and what follows it.
   struct Change {
     std::optional<Content> content;
@@ -53,6 +59,7 @@ class BackgroundFileWriter {
   void Run();
   void WriteNow(const Change& change);
   std::error_code Replace(const Content& content, const std::string& appended);
+  std::error_code WriteInPlace(const std::string& text) const;
   std::error_code Add(const std::string& text);
 
   const std::filesystem::path path_;
@@ -62,6 +69,8 @@ class BackgroundFileWriter {
   Change waiting_;
   bool busy_ = false;
   bool stopping_ = false;
+  // How many Waits are under way, which a hold does not stop.
+  int waits_ = 0;
   std::error_code latest_;
   std::vector<std::error_code> results_;
   // Touched by the writer's thread alone.

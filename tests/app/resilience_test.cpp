@@ -9,6 +9,7 @@
 
 #include "contracts/game/game_data_json.h"
 #include "contracts/services/inet_config.h"
+#include "contracts/services/isettings.h"
 #include "game/powerups/power_up_manager.h"
 #include "game/powerups/rotate_power_up.h"
 #include "game/undo/undo_command_manager.h"
@@ -92,6 +93,17 @@ TEST_F(Resilience, MinimisingPutsAHeldPieceBack) {
   EXPECT_EQ(Board().GetGameData(), game_);
   Click("PauseButton");
   EXPECT_TRUE(Find("ResumeButton"));
+}
+
+// Sound off, and nothing else to save: the file has it by the next frame's end.
+TEST_F(Resilience, ASettingJustChangedIsOnTheDiskForAKill) {
+  Start();
+  Wait(0.5);
+  GameServices::GetSettings().SetSetting(contracts::SettingsType::SFX, 0);
+  Step();
+  Kill();
+  const auto saved = JsonValue::parse(support::ReadFile(DataFolder() / "preferences.json").value());
+  EXPECT_EQ(saved.value("key_sndEnabled", 1), 0);
 }
 
 TEST_F(Resilience, ClosingDuringAnUndoSavesTheUndoneGame) {

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
@@ -83,6 +85,14 @@ TEST_F(NotificationsTest, OnlyLeavingWaitsForTheDisk) {
   const auto written =
       support::ParseJson(support::ReadFile(harness.DataFolder() / "reminders.json").value_or(""));
   EXPECT_EQ(written.value_or(nullptr).size(), 2u);
+}
+
+TEST_F(NotificationsTest, LeavingWritesTheListOnce) {
+  BootReminders();
+  const test::DiskCalls disk(harness.DataFolder());
+  harness.Minimize();
+  EXPECT_EQ(std::ranges::count(disk.Calls(), "rename reminders.json.tmp reminders.json"), 1)
+      << testing::PrintToString(disk.Calls());
 }
 
 TEST_F(NotificationsTest, AStartWithNothingPendingWritesNothing) {

@@ -51,16 +51,20 @@ TEST_F(SettingsTest, StartsWithDefaultsAndWritesNothing) {
   EXPECT_TRUE(store.values.empty());
 }
 
-TEST_F(SettingsTest, OnlyEnumSettingsFlush) {
+TEST_F(SettingsTest, EveryChangedSettingOutlivesAKill) {
   auto& settings = BootSettings();
   settings.SetSetting(SettingsType::THEME, Theme::NIGHT);
-  settings.SetSetting(SettingsType::SFX, false);
-  EXPECT_FALSE(store.GetBool("key_sndEnabled", true));
+  for (const SettingsType type :
+       {SettingsType::SFX, SettingsType::NOTIFICATION, SettingsType::ADS_ENABLED}) {
+    settings.SetSetting(type, false);
+  }
 
   KillAndRestart();
   const auto& reloaded = BootSettings();
   EXPECT_EQ(reloaded.GetSettingEnum<Theme>(SettingsType::THEME), Theme::NIGHT);
-  EXPECT_TRUE(reloaded.GetSettingBool(SettingsType::SFX));
+  EXPECT_FALSE(reloaded.GetSettingBool(SettingsType::SFX));
+  EXPECT_FALSE(reloaded.GetSettingBool(SettingsType::NOTIFICATION));
+  EXPECT_FALSE(reloaded.GetSettingBool(SettingsType::ADS_ENABLED));
 }
 
 TEST_F(SettingsTest, TellsTheListenersOfThatSettingEvenWhenNothingChanged) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 #include "support/background_file_writer.h"
 #include "support/files.h"
+#include "support/writer_threads.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/temp_folder.h"
 
@@ -110,6 +112,36 @@ TEST_F(WriterThread, StoppingWritesWhatWasHandedOver) {
     writer.Write(Text("last"));
   }
   EXPECT_EQ(ReadFile(file), "last");
+}
+
+// What a pause or the quit hands over while holding goes as one write for each file, the files side
+// by side and their folder synced once after them; whoever waits for one writer meanwhile has it
+// write at once.
+TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide) {
+  const std::filesystem::path other = folder.Path() / "other";
+  const test::DiskCalls disk(folder.Path(), 50ms);
+  BackgroundFileWriter writer(file, std::nullopt);
+  BackgroundFileWriter other_writer(other, std::nullopt);
+  WriteHold hold;
+  for (const char* text : {"1", "2"}) {
+    writer.Write(Text(text));
+    other_writer.Write(Text(text));
+  }
+  std::this_thread::sleep_for(20ms);
+  EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  EXPECT_FALSE(hold.Release());
+  EXPECT_EQ(ReadFile(file), "2");
+  EXPECT_EQ(ReadFile(other), "2");
+  EXPECT_THAT(disk.Calls(), testing::UnorderedElementsAre("sync file.tmp", "sync other.tmp",
+                                                          "rename file.tmp file",
+                                                          "rename other.tmp other", "sync ."))
+      << "one synced copy and rename for each, and one sync of their folder";
+  EXPECT_EQ(disk.SyncsInSeries(), 2);
+
+  const WriteHold another;
+  writer.Write(Text("3"));
+  EXPECT_FALSE(writer.Wait());
+  EXPECT_EQ(ReadFile(file), "3");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -29,6 +30,11 @@ struct Recording {
   std::chrono::milliseconds slow_syncs_by{};
   std::thread::id owner;
   std::chrono::nanoseconds owner_sync_time{};
+  int owner_syncs = 0;
+  // When each sync began and ended.
+  std::vector<
+      std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
+      syncs;
 };
 
 Recording& TheRecording() {
@@ -97,9 +103,13 @@ int TimedSync(const Sync& sync) {
   const auto began = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(delay);
   const int result = sync();
+  const auto ended = std::chrono::steady_clock::now();
   const std::lock_guard lock(recording.mutex);
-  if (std::this_thread::get_id() == recording.owner)
-    recording.owner_sync_time += std::chrono::steady_clock::now() - began;
+  recording.syncs.emplace_back(began, ended);
+  if (std::this_thread::get_id() == recording.owner) {
+    recording.owner_sync_time += ended - began;
+    ++recording.owner_syncs;
+  }
   return result;
 }
 
@@ -118,6 +128,8 @@ DiskCalls::DiskCalls(const fs::path& folder, std::chrono::milliseconds slow_sync
   recording.slow_syncs_by = slow_syncs_by;
   recording.owner = std::this_thread::get_id();
   recording.owner_sync_time = {};
+  recording.owner_syncs = 0;
+  recording.syncs.clear();
 }
 
 DiskCalls::~DiskCalls() {
@@ -138,6 +150,28 @@ std::chrono::nanoseconds DiskCalls::OwnThreadSyncTime() const {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   return recording.owner_sync_time;
+}
+
+int DiskCalls::OwnThreadSyncs() const {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  return recording.owner_syncs;
+}
+
+// The longest chain, taken greedily by the earliest end.
+int DiskCalls::SyncsInSeries() const {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  auto syncs = recording.syncs;
+  std::ranges::sort(syncs, {}, [](const auto& sync) { return sync.second; });
+  int chain = 0;
+  std::chrono::steady_clock::time_point free_from{};
+  for (const auto& [began, ended] : syncs) {
+    if (began < free_from) continue;
+    ++chain;
+    free_from = ended;
+  }
+  return chain;
 }
 
 void DiskCalls::Fail(const std::string& call, int error) {

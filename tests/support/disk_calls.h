@@ -21,6 +21,11 @@ class DiskCalls {
   std::vector<std::string> Calls() const;
   // How long the thread that made the recorder has spent in syncs of the folder.
   std::chrono::nanoseconds OwnThreadSyncTime() const;
+  // How many syncs of the folder that thread made.
+  int OwnThreadSyncs() const;
+  // The most syncs of which each began after the one before had ended: how many a wait for them
+  // all sits through, when the syncs are slowed.
+  int SyncsInSeries() const;
 
   // Every later call that would be recorded as `call` fails with `error` instead, until Heal.
   void Fail(const std::string& call, int error);

@@ -101,6 +101,15 @@ void PreferenceFile::WriteIfRequested() {
 bool PreferenceFile::WriteNow() {
   TakeResults();
   HandOver();
+  return Wait();
+}
+
+void PreferenceFile::HandOverChanges() {
+  TakeResults();
+  if (!sealed_) HandOver();
+}
+
+bool PreferenceFile::Wait() {
   writer_->Wait();
   TakeResults();
   return !failing_;

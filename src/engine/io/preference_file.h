@@ -32,6 +32,10 @@ class PreferenceFile {
   // Hands over what changed and waits until it is written, unless writing has stopped. Whether the
   // file holds every value. A failure is logged and leaves the old file.
   bool Write() { return !sealed_ && WriteNow(); }
+  // The two halves of Write, for a wait shared with other files: Wait says whether the file holds
+  // what was handed over.
+  void HandOverChanges();
+  bool Wait();
   void StopWriting() { sealed_ = true; }
   // Writes a change even after writing has stopped, waits, and says whether the file holds the
   // values.

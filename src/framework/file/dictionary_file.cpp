@@ -17,6 +17,7 @@
 #include "support/numbers.h"
 #include "support/text.h"
 #include "support/unicode.h"
+#include "support/writer_threads.h"
 
 namespace duovex::framework {
 namespace {
@@ -80,7 +81,10 @@ DictionaryFile::DictionaryFile(std::string_view file_name, std::string_view sign
   Load();
 }
 
-DictionaryFile::~DictionaryFile() { WaitForWrites(); }
+// In a pause or the quit the queue's write needs nothing of this, and their end waits for it.
+DictionaryFile::~DictionaryFile() {
+  if (!support::WriteHold::Active()) WaitForWrites();
+}
 
 void DictionaryFile::WaitForWrites() const { WriteQueue::Instance().WaitFor(file_path_); }
 
@@ -101,6 +105,7 @@ void DictionaryFile::Load() {
 }
 
 void DictionaryFile::Write() {
+  if (support::WriteHold::Active()) return WriteSoon();
   WriteQueue::Instance().WriteHere(file_path_, [this] {
     if (const auto change = TakeChange()) change->WriteToDisk(logger_);
   });
@@ -243,7 +248,8 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   // If any of this fails the copy stays, because it is the only signature of the new data.
   ThrowIf(support::SyncFolderOf(file), file);
   ThrowIf(support::MoveCopyIntoPlace(signature_file), signature_file);
-  ThrowIf(support::SyncFolderOf(signature_file), signature_file);
+  if (!support::WriteHold::LeavesFolderSyncOf(signature_file))
+    ThrowIf(support::SyncFolderOf(signature_file), signature_file);
 }
 
 }  // namespace duovex::framework

@@ -24,8 +24,9 @@ class MD5Tool {
 // A small map of texts kept as enciphered JSON, with a second file that signs it. The map is read
 // once, at construction; a file that is missing, damaged or wrongly signed gives an empty one.
 // Changes reach the disk only through Write or WriteSoon, and the process's WriteQueue writes them:
-// a load, and the end of the object, wait for what is still to be written. Each call is safe from
-// any thread.
+// a load, and the end of the object, wait for what is still to be written. In a pause or the quit
+// (while a support::WriteHold is held) Write and the end leave that wait to them. Each call is safe
+// from any thread.
 class DictionaryFile {
  public:
   // The app's file cipher, from the settings: hexadecimal key, raw vector, and both as a converter.

@@ -38,7 +38,7 @@ void WriteQueue::Hand(const std::filesystem::path& file, Write write) {
 void WriteQueue::WriteHere(const std::filesystem::path& file, const Write& write) {
   {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return !Holds(file); });
+    WaitWhileHolding(lock, file);
     written_here_.push_back(file);
   }
   write();
@@ -52,7 +52,28 @@ void WriteQueue::WriteHere(const std::filesystem::path& file, const Write& write
 
 void WriteQueue::WaitFor(const std::filesystem::path& file) {
   std::unique_lock lock(mutex_);
+  WaitWhileHolding(lock, file);
+}
+
+void WriteQueue::WaitWhileHolding(std::unique_lock<std::mutex>& lock,
+                                  const std::filesystem::path& file) {
+  ++waits_;
+  wake_.notify_one();
   done_.wait(lock, [&] { return !Holds(file); });
+  --waits_;
+}
+
+void WriteQueue::WaitUntilWritten() {
+  std::unique_lock lock(mutex_);
+  ++waits_;
+  wake_.notify_one();
+  done_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+  --waits_;
+}
+
+void WriteQueue::Wake() {
+  const std::lock_guard lock(mutex_);
+  wake_.notify_one();
 }
 
 bool WriteQueue::Holds(const std::filesystem::path& file) const {
@@ -69,7 +90,8 @@ void WriteQueue::Run() {
   while (true) {
     // The oldest write waits while its file is written elsewhere, and those after it with it.
     wake_.wait(lock, [this] {
-      return waiting_.empty() ? stopping_ : !IsWrittenHere(waiting_.front().first);
+      if (waiting_.empty()) return stopping_;
+      return !IsWrittenHere(waiting_.front().first) && (stopping_ || waits_ > 0 || !Holding());
     });
     if (waiting_.empty()) return;
     auto [file, write] = std::move(waiting_.front());

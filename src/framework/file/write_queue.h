@@ -10,13 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "support/writer_threads.h"
+
 namespace duovex::framework {
 
 // Writes files on a thread of its own, one write at a time in the order handed over, so that
 // whoever changes a file never waits for the disk. A write still waiting when a newer one for the
 // same file arrives is dropped for it, as each write leaves the whole file. The process has one;
-// its thread starts with the first write and finishes what waits when the process ends.
-class WriteQueue {
+// its thread starts with the first write and finishes what waits when the process ends. While a
+// support::WriteHold is held, what is handed over waits for its release or for a wait.
+class WriteQueue : public support::WriterThread {
  public:
   using Write = std::function<void()>;
 
@@ -36,7 +39,11 @@ class WriteQueue {
   void WaitFor(const std::filesystem::path& file);
 
  private:
+  void WaitUntilWritten() override;
+  void Wake() override;
   void Run();
+  // Blocks, with the lock held, until nothing for `file` waits or is being written.
+  void WaitWhileHolding(std::unique_lock<std::mutex>& lock, const std::filesystem::path& file);
   bool Holds(const std::filesystem::path& file) const;
   bool IsWrittenHere(const std::filesystem::path& file) const;
 
@@ -47,6 +54,8 @@ class WriteQueue {
   std::optional<std::filesystem::path> writing_;
   std::vector<std::filesystem::path> written_here_;
   bool stopping_ = false;
+  // How many waits are under way, which a hold does not stop.
+  int waits_ = 0;
   std::thread thread_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "support/files.h"
+#include "support/writer_threads.h"
 
 namespace duovex::platform {
 
@@ -54,7 +55,8 @@ bool DesktopNotifications::Flush() {
 
 void DesktopNotifications::Save() {
   writer_.Write([text = support::DumpJson(pending_, 2)] { return text; });
-  if (engine::Runtime::IsPaused()) {
+  // A pause or the quit waits for every file at its end.
+  if (engine::Runtime::IsPaused() && !support::WriteHold::Active()) {
     Flush();
     return;
   }

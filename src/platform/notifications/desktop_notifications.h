@@ -12,8 +12,8 @@ namespace duovex::platform {
 
 // The stand-in: it lists the pending notifications by id in "reminders.json" and never shows one.
 // The list goes to the disk on a thread of its own, so that a change costs the frame no synced
-// write; while the app is paused, as when it leaves or quits, a change waits for the disk, as a
-// kill may follow. Only the main thread calls.
+// write; while the app is paused a change waits for the disk, as a kill may follow, or in the pause
+// or the quit itself, leaves the wait to their end. Only the main thread calls.
 class DesktopNotifications : public ILocalNotifications {
  public:
   static constexpr char kFileName[] = "reminders.json";

@@ -10,6 +10,7 @@
 #include "platform/play_games/leaderboard_card.h"
 #include "support/files.h"
 #include "support/json.h"
+#include "support/writer_threads.h"
 
 namespace duovex::platform {
 namespace {
@@ -31,6 +32,7 @@ void DesktopPlayGames::Activate(const Configuration& /*configuration*/) { Load()
 
 void DesktopPlayGames::Load() {
   const std::optional<std::string> text = support::ReadFile(File());
+  writer_.emplace(File(), text);
   if (!text) return;
   try {
     const support::JsonValue json = support::ParseJson(*text).value();
@@ -42,13 +44,22 @@ void DesktopPlayGames::Load() {
   }
 }
 
+// In a pause or the quit, whose end waits for every file, the answer is that the file was handed
+// over; a failure then is logged at the next report, which tries again.
 bool DesktopPlayGames::SaveIfChanged() {
-  if (!changed_) return true;
-  const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
-  const std::error_code error = support::WriteFileAtomically(File(), support::DumpJson(json, 2));
-  if (error) engine::Console::LogError("Cannot write " + File().string() + ": " + error.message());
-  changed_ = static_cast<bool>(error);
-  return !error;
+  if (!writer_) writer_.emplace(File(), support::ReadFile(File()));
+  if (changed_) {
+    const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
+    writer_->Write([text = support::DumpJson(json, 2)] { return text; });
+    changed_ = false;
+    if (!support::WriteHold::Active()) writer_->Wait();
+  }
+  for (const std::error_code& error : writer_->TakeResults()) {
+    if (error)
+      engine::Console::LogError("Cannot write " + File().string() + ": " + error.message());
+    changed_ = static_cast<bool>(error);
+  }
+  return !changed_;
 }
 
 void DesktopPlayGames::Authenticate(OnResult done) {

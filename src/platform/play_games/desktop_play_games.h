@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
 #include "platform/play_games/iplay_games.h"
+#include "support/background_file_writer.h"
 #include "support/lifetime.h"
 
 namespace duovex::platform {
@@ -49,7 +51,7 @@ class DesktopPlayGames : public IPlayGames {
 
  private:
   void Load();
-  // A failure is logged, and the next report tries again.
+  // Whether the file holds the scores; a failure is logged, and the next report tries again.
   bool SaveIfChanged();
 
   std::vector<Achievement> achievements_;
@@ -58,6 +60,7 @@ class DesktopPlayGames : public IPlayGames {
   std::map<std::string, std::int64_t> scores_;
   std::set<std::string> unlocked_;
   bool changed_ = false;
+  std::optional<support::BackgroundFileWriter> writer_;
   engine::Handle<engine::Object> card_;
   support::Lifetime lifetime_;
 };

@@ -45,10 +45,11 @@ void SettingsProvider::SetSetting(SettingsType type, int value) {
   if (found == settings_.end()) return;
   SettingsValue& setting = found->second;
   setting.value = value;
+  // A player who has changed a setting expects it kept, whatever comes next.
   if (setting.type == Kind::BOOL) {
-    GameServices::GetDB().SetBool(setting.db_key, value != 0);
+    GameServices::GetDB().SetBool(setting.db_key, value != 0, /*flush=*/true);
   } else {
-    GameServices::GetDB().SetInt(setting.db_key, value, /*flush=*/setting.type == Kind::ENUM);
+    GameServices::GetDB().SetInt(setting.db_key, value, /*flush=*/true);
   }
   setting.listeners.Notify();
 }

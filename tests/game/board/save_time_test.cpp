@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/undo/undo_command_manager.h"
+#include "support/writer_threads.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/disk_calls.h"
 
@@ -62,6 +66,36 @@ TEST_F(SaveTimeTest, AClearAnUndoAndAMoveTakeNoFrameLongerThanASixtiethOfASecond
   const game::GameData played = Board().GetGameData();
   KillAndOpen();
   EXPECT_EQ(Board().GetGameData(), played);
+}
+
+// Each sync takes 100 ms. A quit in a session begun after a break ends it in the signed store,
+// schedules the reminders and saves the preferences: each file is written once, the store's pair in
+// its own order and the others beside it, the folder synced once after them all, and the main
+// thread syncs nothing itself.
+TEST(SaveTime, AQuitWritesEachFileOnceAndSideBySideOffTheMainThread) {
+  GameHarness app;
+  app.Start();
+  app.Close();
+  app.Clock().Advance(3600);
+  app.Launch();
+  app.Start();
+  app.Wait(1);
+  // What the start handed its writers is theirs, however slow the machine.
+  ASSERT_FALSE(support::WriterThread::WaitForAll());
+  const DiskCalls disk(app.DataFolder(), 100ms);
+  app.Close();
+
+  const std::vector<std::string> calls = disk.Calls();
+  EXPECT_EQ(disk.OwnThreadSyncs(), 0);
+  EXPECT_LE(disk.SyncsInSeries(), 4) << testing::PrintToString(calls);
+  std::map<std::string, int> renames;
+  for (const std::string& call : calls) {
+    if (call.starts_with("rename ")) ++renames[call.substr(call.rfind(' ') + 1)];
+  }
+  for (const char* file : {"preferences.json", "reminders.json", "kelvra_analytics_store"})
+    EXPECT_EQ(renames[file], 1) << file << ": " << testing::PrintToString(calls);
+  // The store's data is in place on the disk before its signature moves; then once for all.
+  EXPECT_EQ(std::ranges::count(calls, "sync ."), 2) << testing::PrintToString(calls);
 }
 
 // With the real analytics, which keeps every event in a file until the server has it.

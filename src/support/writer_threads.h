@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace duovex::support {
+
+// A thread that writes files for others. Every live one is known, so that a pause or the quit can
+// wait for them all at once and the files they were handed are synced side by side.
+//
+// While a WriteHold is held, a writer starts no write unless it is waited for or stops, so that the
+// changes made to one file in a pause or the quit join into one write with the newest content; the
+// wait for them all then syncs each folder they renamed files in once.
+class WriterThread {
+ public:
+  WriterThread(const WriterThread&) = delete;
+  WriterThread& operator=(const WriterThread&) = delete;
+
+  // Blocks until every writer has written what it was handed, then syncs once each folder whose
+  // sync a writer left to it, and gives the error of that. Called with no hold left, on the thread
+  // that held. The writers' own errors are theirs to report.
+  static std::error_code WaitForAll();
+
+ protected:
+  WriterThread();
+  // The derived writer must have stopped its thread first.
+  virtual ~WriterThread();
+
+  // Whether a write may start now. Read under the writer's own lock.
+  static bool Holding();
+  // Blocks until what was handed over is written.
+  virtual void WaitUntilWritten() = 0;
+  // Wakes the writer's thread, as a hold has ended.
+  virtual void Wake() = 0;
+
+ private:
+  friend class WriteHold;
+  static void WakeAll();
+};
+
+// Holds back writes that are handed over until it is released. Main thread only; holds may nest,
+// and the last to be released does the waiting.
+class WriteHold {
+ public:
+  WriteHold();
+  WriteHold(const WriteHold&) = delete;
+  WriteHold& operator=(const WriteHold&) = delete;
+  // Releases the hold, unless that is done.
+  ~WriteHold();
+
+  // Lets the writers go and, for the last hold, waits for them all with WriterThread::WaitForAll,
+  // whose error it gives.
+  std::error_code Release();
+
+  // Whether one is held: whoever hands a write over meanwhile may leave the wait to its holder.
+  static bool Active();
+  // Whether the folder that holds `file`, just renamed into place, is to be synced by the wait
+  // that ends the hold, as it is from a hold's start to its release's end. Otherwise its writer
+  // syncs it.
+  static bool LeavesFolderSyncOf(const std::filesystem::path& file);
+
+ private:
+  bool released_ = false;
+};
+
+}  // namespace duovex::support
