@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -28,6 +29,9 @@ struct Recording {
   std::thread::id owner;
   std::chrono::nanoseconds owner_sync_time{};
 };
+
+// Reads are many, so they are looked at only while one is to fail.
+std::atomic<bool> reads_fail{false};
 
 Recording& TheRecording() {
   static Recording recording;
@@ -122,6 +126,7 @@ DiskCalls::~DiskCalls() {
   const std::lock_guard lock(recording.mutex);
   recording.folder.reset();
   recording.faults.clear();
+  reads_fail = false;
 }
 
 std::vector<std::string> DiskCalls::Calls() const {
@@ -140,12 +145,14 @@ void DiskCalls::Fail(const std::string& call, int error) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.faults[call] = error;
+  if (call.starts_with("read ")) reads_fail = true;
 }
 
 void DiskCalls::Heal() {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.faults.clear();
+  reads_fail = false;
 }
 
 }  // namespace duovex::test
@@ -181,4 +188,17 @@ extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
       folder == AT_FDCWD || path[0] == '/' ? path : duovex::test::PathOf(folder) / path;
   return duovex::test::Pass(duovex::test::Describe("remove", {full}),
                             [&] { return next(folder, path, flags); });
+}
+
+extern "C" ssize_t read(int file, void* bytes, size_t size) {
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<ssize_t(int, void*, size_t)>("read");
+  if (duovex::test::reads_fail) {
+    if (const int fault =
+            duovex::test::FaultFor(duovex::test::Describe("read", {duovex::test::PathOf(file)}))) {
+      errno = fault;
+      return -1;
+    }
+  }
+  return next(file, bytes, size);
 }

@@ -22,7 +22,8 @@ class DiskCalls {
   // How long the thread that made the recorder has spent in syncs of the folder.
   std::chrono::nanoseconds OwnThreadSyncTime() const;
 
-  // Every later call that would be recorded as `call` fails with `error` instead, until Heal.
+  // Every later call that would be recorded as `call` fails with `error` instead, until Heal. Reads
+  // are not recorded, but "read NAME" makes each read of the file fail.
   void Fail(const std::string& call, int error);
   void Heal();
 };

@@ -1,13 +1,9 @@
 #include "engine/graphics/raster_cache.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -61,31 +57,15 @@ std::string Header(const Digest& key, int width, int height, const Digest& pixel
   return header;
 }
 
-// Fills `bytes` from the file's next bytes; false when the file ends first or cannot be read.
-bool ReadExactly(int file, std::span<char> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = read(file, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    bytes = bytes.subspan(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
 // The header, then the pixels straight into `bitmap`, from a plain file of exactly the expected
-// size: a link or a device is never followed, and a pipe is never waited on.
+// size.
 std::optional<std::string> ReadInto(const fs::path& path, Bitmap& bitmap) {
-  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return std::nullopt;
   std::string header(kHeaderSize, '\0');
   const std::span<std::uint32_t> pixels = bitmap.Pixels();
-  struct stat status {};
+  support::ReadableFile file(path, kHeaderSize + pixels.size_bytes());
   const bool read_whole =
-      fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::size_t>(status.st_size) == kHeaderSize + pixels.size_bytes() &&
-      ReadExactly(file, header) &&
-      ReadExactly(file, {reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
-  close(file);
+      file && file.Size() == kHeaderSize + pixels.size_bytes() && file.ReadExactly(header) &&
+      file.ReadExactly({reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
   return read_whole ? std::optional(std::move(header)) : std::nullopt;
 }
 
