@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
+#include "engine/io/data_file.h"
 #include "platform/play_games/leaderboard_card.h"
 #include "support/files.h"
 #include "support/json.h"
@@ -30,7 +31,9 @@ void AnswerLater(Callback callback, Value value) {
 void DesktopPlayGames::Activate(const Configuration& /*configuration*/) { Load(); }
 
 void DesktopPlayGames::Load() {
-  const std::optional<std::string> text = support::ReadFile(File());
+  const engine::DataFile file = engine::ReadDataFile(File(), kLargestFile);
+  left_alone_ = !file.writable;
+  const std::optional<std::string>& text = file.text;
   if (!text) return;
   try {
     const support::JsonValue json = support::ParseJson(*text).value();
@@ -43,7 +46,7 @@ void DesktopPlayGames::Load() {
 }
 
 bool DesktopPlayGames::SaveIfChanged() {
-  if (!changed_) return true;
+  if (!changed_ || left_alone_) return true;
   const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
   const std::error_code error = support::WriteFileAtomically(File(), support::DumpJson(json, 2));
   if (error) engine::Console::LogError("Cannot write " + File().string() + ": " + error.message());
