@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/settings.h"
@@ -18,7 +19,8 @@ using engine::Console;
 
 const std::string kLogPrefix = "[NetConfig] ";
 
-// Every value is kept for good in the preferences, which are written at each move.
+// The values are kept in the preferences, which are written at each move: the largest reply, and
+// what is kept of the earlier ones, stay within this.
 constexpr std::size_t kLargestFile = 256 << 10;
 
 void WarnOfNoDatabase(std::string_view access) {
@@ -26,6 +28,29 @@ void WarnOfNoDatabase(std::string_view access) {
       support::Format("[NetConfigProvider] Warning: Can't {0} local database because a DB provider "
                       "hasn't been registered with us, yet!",
                       access));
+}
+
+std::size_t SizeOf(const NetConfigValues& values) {
+  std::size_t size = 0;
+  for (const auto& [key, value] : values) size += key.size() + value.size();
+  return size;
+}
+
+// Drops the oldest values that `latest` does not hold until the rest fit in kLargestFile. Each
+// reply fits, so only the values of earlier replies ever go.
+void KeepWithinBound(NetConfigValues& values, const NetConfigValues& latest) {
+  std::size_t size = SizeOf(values);
+  std::vector<std::string> dropped;
+  for (const auto& [key, value] : values) {
+    if (size <= kLargestFile) break;
+    if (latest.Contains(key)) continue;
+    size -= key.size() + value.size();
+    dropped.push_back(key);
+  }
+  for (const std::string& key : dropped) values.Remove(key);
+  if (!dropped.empty())
+    Console::Log(kLogPrefix + "Dropped " + std::to_string(dropped.size()) +
+                 " values that the latest configuration no longer holds, to keep the rest small.");
 }
 
 NetConfigValues ParseValues(const std::string& json) {
@@ -52,10 +77,13 @@ void NetConfigProvider::Start() {
   NetConfigValues cached = ReadNetConfigCache(*database_);
   if (data_.empty()) {
     data_ = std::move(cached);
+    KeepWithinBound(data_, {});
     return;
   }
   // Whatever has been fetched already is newer.
+  const NetConfigValues fetched = data_;
   for (auto& [key, value] : cached) data_.TryAdd(key, std::move(value));
+  KeepWithinBound(data_, fetched);
 }
 
 void NetConfigProvider::Destroy() {
@@ -90,7 +118,9 @@ bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
     return false;
   }
   try {
-    for (const auto& [key, value] : ParseValues(reply.body)) data_.Set(key, value);
+    const NetConfigValues fetched = ParseValues(reply.body);
+    for (const auto& [key, value] : fetched) data_.Set(key, value);
+    KeepWithinBound(data_, fetched);
   } catch (const std::exception& error) {
     Console::LogError(kLogPrefix + "Something went wrong processing the Json input!" +
                       error.what());
