@@ -9,7 +9,7 @@ DataFile ReadDataFile(const std::filesystem::path& path, std::uintmax_t limit) {
   DataFile file{support::ReadFile(path, limit, &failure)};
   if (file.text || failure == support::ReadFailure::Missing) return file;
   if (failure == support::ReadFailure::Refused) {
-    SetAsideDamaged(path);
+    file.writable = SetAsideDamaged(path);
   } else {
     file.writable = false;
     Console::LogError(path.string() + " cannot be read; it is left as it is and not written.");
@@ -22,7 +22,7 @@ bool SetAsideDamaged(const std::filesystem::path& path) {
   if (spare)
     Console::LogError(path.string() + " is unreadable; it is kept as " + spare->string() + ".");
   else
-    Console::LogError(path.string() + " is unreadable and cannot be moved; nothing will be saved.");
+    Console::LogError(path.string() + " is unreadable and cannot be moved; it is not written.");
   return spare.has_value();
 }
 

@@ -20,7 +20,8 @@ struct DataFile {
 
 // Reads a file that the game wrote itself, under support::ReadFile's rule. One refused as damaged
 // (a link, a pipe, a device, a folder, too large) is set aside as `<name>.damaged-N` and never
-// read; one that the system cannot read is left where it is. Both are logged.
+// read (and, should it not move, not written); one that the system cannot read is left where it
+// is. Both are logged.
 DataFile ReadDataFile(const std::filesystem::path& path,
                       std::uintmax_t limit = support::kLargestReadFile);
 
