@@ -94,11 +94,11 @@ TEST_F(NetConfigTest, KeysThatWouldGarbleTheIndexesAreServedButNotCached) {
 }
 
 TEST_F(NetConfigTest, WhatIsKeptStaysWithinTheLargestReplyTheOldestGoingFirst) {
-  // Each start's reply is 200 KiB of keys that no other start sends.
+  // Each start's reply is 100 KiB of keys that no other start sends.
   const auto reply = [](int start) {
     std::string members;
     for (int i = 0; i < 1000; ++i)
-      members += fmt::format(R"("s{}k{}":"{}",)", start, i, std::string(200, 'v'));
+      members += fmt::format(R"("s{}k{}":"{}",)", start, i, std::string(100, 'v'));
     return "{" + members + R"("kept":")" + std::to_string(start) + "\"}";
   };
   const auto stored_size = [&] {

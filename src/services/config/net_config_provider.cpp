@@ -19,8 +19,8 @@ using engine::Console;
 
 const std::string kLogPrefix = "[NetConfig] ";
 
-// The values are kept in the preferences, which are written at each move: the largest reply, and
-// what is kept of the earlier ones, stay within this.
+// The largest reply. The values are kept in the preferences, which are written at each move, and
+// what is kept of earlier replies costs the file no more than this either.
 constexpr std::size_t kLargestFile = 256 << 10;
 
 void WarnOfNoDatabase(std::string_view access) {
@@ -30,21 +30,22 @@ void WarnOfNoDatabase(std::string_view access) {
                       access));
 }
 
-std::size_t SizeOf(const NetConfigValues& values) {
-  std::size_t size = 0;
-  for (const auto& [key, value] : values) size += key.size() + value.size();
-  return size;
+// What a cached value costs the preferences file: its key in its entry, in the store's index and in
+// the cache's list of keys, its value, and about 40 bytes of names and marks around them.
+std::size_t StoredSize(const std::string& key, const std::string& value) {
+  return 3 * key.size() + value.size() + 40;
 }
 
-// Drops the oldest values that `latest` does not hold until the rest fit in kLargestFile. Each
-// reply fits, so only the values of earlier replies ever go.
+// Drops the oldest values that `latest` does not hold until what is cached costs the file no more
+// than kLargestFile, or only the latest reply is left.
 void KeepWithinBound(NetConfigValues& values, const NetConfigValues& latest) {
-  std::size_t size = SizeOf(values);
+  std::size_t size = 0;
+  for (const auto& [key, value] : values) size += StoredSize(key, value);
   std::vector<std::string> dropped;
   for (const auto& [key, value] : values) {
     if (size <= kLargestFile) break;
     if (latest.Contains(key)) continue;
-    size -= key.size() + value.size();
+    size -= StoredSize(key, value);
     dropped.push_back(key);
   }
   for (const std::string& key : dropped) values.Remove(key);
