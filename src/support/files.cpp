@@ -35,9 +35,10 @@ std::error_code Write(const std::filesystem::path& path, int mode, std::string_v
 
 }  // namespace
 
-ReadableFile::ReadableFile(const std::filesystem::path& path, std::uintmax_t limit)
+ReadableFile::ReadableFile(const std::filesystem::path& path, std::uintmax_t limit, Links links)
     : limit_(limit) {
-  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const int file = open(
+      path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refused ? O_NOFOLLOW : 0));
   if (file < 0) {
     // ELOOP: the path is a link. ENXIO: a socket, or a pipe with nobody writing.
     failure_ = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing
@@ -100,8 +101,8 @@ std::optional<std::string> ReadableFile::ReadRest() {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t limit,
-                                    ReadFailure* failure) {
-  ReadableFile file(path, limit);
+                                    ReadFailure* failure, Links links) {
+  ReadableFile file(path, limit, links);
   std::optional<std::string> content = file ? file.ReadRest() : std::nullopt;
   if (!content && failure) *failure = file.Failure();
   return content;

@@ -21,12 +21,18 @@ enum class ReadFailure {
 // Larger files are refused unless the caller names a limit of its own.
 inline constexpr std::uintmax_t kLargestReadFile = 64 << 20;
 
-// Files are read only when they are plain files within a size limit: a link is never followed, a
-// pipe or device never waited on, and a file that grows past the limit while it is read is refused.
+// Whether a link at the path itself is followed: only for files that the player or a package may
+// well place as links, such as the settings and the installed assets.
+enum class Links { Refused, Followed };
+
+// Files are read only when they are plain files within a size limit: a link is not followed unless
+// the caller says so, a pipe or device is never waited on, and a file that grows past the limit
+// while it is read is refused.
 // An open file under that rule, for readers of their own.
 class ReadableFile {
  public:
-  ReadableFile(const std::filesystem::path& path, std::uintmax_t limit);
+  ReadableFile(const std::filesystem::path& path, std::uintmax_t limit,
+               Links links = Links::Refused);
   ReadableFile(const ReadableFile&) = delete;
   ReadableFile& operator=(const ReadableFile&) = delete;
   ~ReadableFile();
@@ -54,7 +60,7 @@ class ReadableFile {
 // then `failure`, if given, says which.
 std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     std::uintmax_t limit = kLargestReadFile,
-                                    ReadFailure* failure = nullptr);
+                                    ReadFailure* failure = nullptr, Links links = Links::Refused);
 
 // `<name>.damaged-N`, with the first N that nothing is at: where a damaged file is kept.
 std::filesystem::path DamagedNameFor(const std::filesystem::path& path);

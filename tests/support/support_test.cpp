@@ -281,6 +281,19 @@ INSTANTIATE_TEST_SUITE_P(
                  ReadFailure::Refused}),
     [](const auto& test) { return test.param.name; });
 
+TEST(Files, ALinkIsFollowedOnlyWhenTheCallerAsks) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  Put(path.string() + ".real", "1");
+  std::filesystem::create_symlink(path.string() + ".real", path);
+  EXPECT_EQ(ReadFile(path, kLargestReadFile, nullptr, Links::Followed), "1");
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  ReadFailure failure{};
+  EXPECT_EQ(ReadFile(path, kLargestReadFile, &failure, Links::Followed), std::nullopt);
+  EXPECT_EQ(failure, ReadFailure::Refused);
+}
+
 TEST(Files, AReadThatFailsIsNoDamage) {
   const test::TempFolder folder;
   const auto path = folder.Path() / "file";
