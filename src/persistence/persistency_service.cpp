@@ -76,6 +76,12 @@ void PersistencyService::Remove(std::string_view key) {
   ForEachAdapterGuarded([&](IDataStoreAdapter& adapter) { adapter.Remove(key); });
 }
 
+void PersistencyService::RemoveAll(const std::set<std::string, std::less<>>& keys) {
+  for (Bucket& bucket : cache_)
+    bucket.RemoveIf([&](const auto& entry) { return keys.contains(entry.first); });
+  ForEachAdapterGuarded([&](IDataStoreAdapter& adapter) { adapter.RemoveAll(keys); });
+}
+
 void PersistencyService::DeleteAll() {
   cache_ = {};
   ForEachAdapterGuarded(&IDataStoreAdapter::DeleteAll);

@@ -50,6 +50,7 @@ class PersistencyService final : public framework::AbstractService,
   // Unlike the typed writes, this lets a back end's exception through.
   void Set(std::string_view key, const StoredValue& value) override;
   void Remove(std::string_view key) override;
+  void RemoveAll(const std::set<std::string, std::less<>>& keys) override;
   void DeleteAll() override;
   std::vector<std::string> GetKeys() override;
   void PersistData() override;

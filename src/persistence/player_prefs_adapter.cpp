@@ -82,6 +82,12 @@ void PlayerPrefsAdapter::Remove(std::string_view key) {
   Preferences::DeleteKey(EntryName(key));
 }
 
+void PlayerPrefsAdapter::RemoveAll(const std::set<std::string, std::less<>>& keys) {
+  for (auto& list : keys_)
+    list.RemoveIf([&](const auto& entry) { return keys.contains(entry.first); });
+  for (const std::string& key : keys) Preferences::DeleteKey(EntryName(key));
+}
+
 void PlayerPrefsAdapter::DeleteAll() {
   keys_ = {};
   types_.clear();

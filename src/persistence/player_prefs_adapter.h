@@ -34,6 +34,7 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   bool HasKey(std::string_view key) override;
   void Set(std::string_view key, const StoredValue& value) override;
   void Remove(std::string_view key) override;
+  void RemoveAll(const std::set<std::string, std::less<>>& keys) override;
   // Deletes every preference, also those that this back end did not write.
   void DeleteAll() override;
   std::vector<std::string> GetKeys() override;

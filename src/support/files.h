@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,8 +15,62 @@
 // name. An addition goes only to a plain file.
 namespace duovex::support {
 
-// Nothing when the file is missing or cannot be read.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Why a read gave nothing.
+enum class ReadFailure {
+  Missing,  // Nothing is at the path.
+  Refused,  // A link, a pipe, a device, a folder, or over the size limit: damaged, and never read.
+  Failed,   // The system could not read it (an I/O error, no permission); it may well be sound.
+};
+
+// Larger files are refused unless the caller names a limit of its own.
+inline constexpr std::uintmax_t kLargestReadFile = 64 << 20;
+
+// Whether a link at the path itself is followed: only for files that the player or a package may
+// well place as links, such as the settings and the installed assets.
+enum class Links { Refused, Followed };
+
+// Files are read only when they are plain files within a size limit: a link is not followed unless
+// the caller says so, a pipe or device is never waited on, and a file that grows past the limit
+// while it is read is refused.
+// An open file under that rule, for readers of their own.
+class ReadableFile {
+ public:
+  ReadableFile(const std::filesystem::path& path, std::uintmax_t limit,
+               Links links = Links::Refused);
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+  ~ReadableFile();
+
+  explicit operator bool() const { return descriptor_ >= 0; }
+  int Descriptor() const { return descriptor_; }
+  // The size when it was opened.
+  std::uintmax_t Size() const { return size_; }
+  // Why it is not open, or why the last read gave nothing.
+  ReadFailure Failure() const { return failure_; }
+
+  // Fills `bytes` from the next bytes; false when the file ends first or cannot be read.
+  bool ReadExactly(std::span<char> bytes);
+  // The rest of the file; nothing when it cannot be read or passes the limit.
+  std::optional<std::string> ReadRest();
+
+ private:
+  int descriptor_ = -1;
+  std::uintmax_t size_ = 0;
+  std::uintmax_t limit_;
+  ReadFailure failure_ = ReadFailure::Missing;
+};
+
+// The whole file under the rule above; nothing when it is missing, refused or cannot be read, and
+// then `failure`, if given, says which.
+std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                    std::uintmax_t limit = kLargestReadFile,
+                                    ReadFailure* failure = nullptr, Links links = Links::Refused);
+
+// `<name>.damaged-N`, with the first N that nothing is at: where a damaged file is kept.
+std::filesystem::path DamagedNameFor(const std::filesystem::path& path);
+// Moves a damaged file (or whatever is at the path) out of the way to DamagedNameFor(path).
+// Returns the new name, or nothing when it cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 
 // Whether a write waits for the disk. Without the wait it still survives the process being killed;
 // with it, a power cut too.

@@ -8,6 +8,7 @@
 
 #include "support/position_index.h"
 #include "support/seeded_hash.h"
+#include "support/text.h"
 
 namespace duovex::support {
 namespace {
@@ -133,7 +134,9 @@ std::optional<JsonValue> ParseJson(std::string_view text, std::string* error) {
     JsonValue::sax_parse(text, &builder);
     return tree;
   } catch (const std::exception& failure) {
-    if (error) *error = failure.what();
+    // The parser's text quotes the whole token it stopped at, which a reply makes as long as it
+    // likes.
+    if (error) *error = Excerpt(failure.what());
     return std::nullopt;
   }
 }

@@ -125,6 +125,25 @@ class OrderedMap {
     return true;
   }
 
+  // Removes in one pass every entry for which `unwanted(entry)` holds, where Remove would take a
+  // pass for each. Returns how many went.
+  template <class Predicate>
+  std::size_t RemoveIf(Predicate unwanted) {
+    const std::size_t before = entries_.size();
+    std::erase_if(entries_, unwanted);
+    if (entries_.size() == before) return 0;
+    index_.reset();  // Should the new one fail, the next addition builds it.
+    if constexpr (kHashable) {
+      if (entries_.size() >= kIndexedFrom) {
+        auto built = std::make_unique<PositionIndex>();
+        built->Reserve(entries_.size());
+        for (const auto& entry : entries_) built->Add(ordered_map_detail::HashOf(entry.first));
+        index_ = std::move(built);
+      }
+    }
+    return before - entries_.size();
+  }
+
   std::vector<Key> Keys() const {
     std::vector<Key> keys;
     for (const auto& entry : entries_) keys.push_back(entry.first);

@@ -84,6 +84,23 @@ std::string PercentEncode(std::string_view text) {
   return encoded;
 }
 
+std::string LogLine(std::string_view message) {
+  std::string line;
+  for (const char c : message.substr(0, kLongestLogLine)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
+      line += fmt::format("\\x{:02X}", byte);
+    } else {
+      line += c;
+    }
+  }
+  if (message.size() <= kLongestLogLine && line.size() <= kLongestLogLine) return line;
+  // Room for the length.
+  std::size_t end = kLongestLogLine - 40;
+  while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("{}... ({} bytes)", std::string_view(line).substr(0, end), message.size());
+}
+
 bool IsHttpUrl(std::string_view url) {
   for (const std::string_view scheme : {"http://", "https://"}) {
     if (url.size() > scheme.size() && EqualsIgnoreCase(url.substr(0, scheme.size()), scheme)) {

@@ -1,5 +1,6 @@
 // A server that answers with more than it should, or with a shape that is costly to read, costs
 // the player no frames and leaves nothing behind.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/io/http.h"
 #include "online/rest_support.h"
 #include "support/files.h"
+#include "support/text.h"
 #include "tests/support/app/app_harness.h"
 #include "tests/support/hostile_replies.h"
 #include "tests/support/web_back_end.h"
@@ -56,6 +58,36 @@ TEST(HostileReplies, NeitherFreezeTheGameNorAreKept) {
     const auto stored = support::ReadFile(app.DataFolder() / "preferences.json");
     EXPECT_EQ(stored.value_or("kkkk0000").find("kkkk0000"), std::string::npos) << name;
     EXPECT_EQ(stored.value_or("").find("sttg/abservice/abconfig"), std::string::npos) << name;
+  }
+}
+
+TEST(HostileReplies, FeedNoLogLineOverItsLengthAndNoRawControlByte) {
+  WebBackEnd back_end;
+  const std::pair<const char*, std::size_t> paths[] = {{"/location/ip", online::kSmallReply},
+                                                       {"/v2/test/sample", online::kSmallReply},
+                                                       {"/Duovex-cfg.json", 256 << 10}};
+  for (const std::string_view kind : {"one number", "control bytes"}) {
+    for (const auto& [path, size] : paths) {
+      back_end.Http().On(
+          path, {.body = kind == "one number" ? std::string(size - 1, '7')
+                                              : std::string("{\"a\":\"\0\x07\x1b[2J\r\n\x7f", 15) +
+                                                    std::string(size / 2, '\x01')});
+    }
+    AppHarness app({.settings = WebBackEnd::SettingsFor(back_end.Http().Url())});
+    app.GiveConsent();
+    app.App().Start();
+    app.SettleNetwork();
+    for (const auto& [path, size] : paths)
+      EXPECT_FALSE(back_end.Http().Requests(path).empty()) << path;
+    for (const std::string& line : app.Log().Lines()) {
+      EXPECT_LE(line.size(), support::kLongestLogLine) << kind;
+      EXPECT_FALSE(std::ranges::any_of(
+          line,
+          [](char c) {
+            return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F;
+          }))
+          << kind << ": " << line.substr(0, 200);
+    }
   }
 }
 

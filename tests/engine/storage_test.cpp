@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <vector>
 
 #include "engine/core/device.h"
 #include "engine/io/data_folder_lock.h"
@@ -111,6 +115,75 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAside) {
   EXPECT_EQ(support::ReadFile(file.string() + ".damaged-1"), R"({"a": 1, "b)");
   EXPECT_EQ(support::ReadFile(file.string() + ".damaged-2"), "[1]");
   EXPECT_EQ(app.Log().Count("unreadable"), 2);
+}
+
+// A member that the parser cannot read, between two that it can.
+class PreferencesWithOneBadMember : public PreferencesTest,
+                                    public testing::WithParamInterface<std::string> {};
+
+TEST_P(PreferencesWithOneBadMember, CostsOnlyThatMember) {
+  const std::string text = R"({"before": 1, "junk": )" + GetParam() + R"(, "after": "kept"})";
+  app.Close();
+  ASSERT_FALSE(support::WriteFileAtomically(file, text));
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("before"), 1);
+  EXPECT_EQ(Preferences::GetString("after"), "kept");
+  EXPECT_FALSE(Preferences::HasKey("junk"));
+  EXPECT_EQ(app.Log().Count("The preference junk cannot be read"), 1);
+  EXPECT_EQ(support::ReadFile(file.string() + ".damaged-1"), text);
+
+  app.Restart();
+  EXPECT_EQ(Preferences::GetString("after"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"))
+      << "the clean file was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesWithOneBadMember,
+                         testing::Values(R"("\udc00")", "\"\xff\xfe\"", "1e999999",
+                                         std::string(100'000, '7'), "1e300", "-1e300"));
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
+  Preferences::SetInt("score", 1);
+  app.Restart();
+  {
+    test::DiskCalls disk(app.DataFolder());
+    disk.Fail("read preferences.json", EIO);
+    app.Restart();
+    EXPECT_FALSE(Preferences::HasKey("score"));
+    Preferences::SetInt("score", 2);
+    EXPECT_FALSE(Preferences::Seal());
+    app.Close();
+    EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  }
+  EXPECT_EQ(app.Log().Count("cannot be read; it is left as it is"), 1);
+  app.Launch();
+  EXPECT_EQ(Preferences::GetInt("score"), 1);
+}
+
+TEST_F(PreferencesTest, AFileThatIsNoPlainFileOrTooLargeIsSetAsideUnread) {
+  const auto refused = std::vector<std::function<void()>>{
+      [&] { create_symlink("/dev/zero", file); },
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+      [&] { ASSERT_EQ(truncate(file.c_str(), 1LL << 30), 0); },
+  };
+  int kept = 0;
+  for (const auto& plant : refused) {
+    app.Close();
+    remove(file);
+    if (kept == 2) {
+      ASSERT_FALSE(support::AppendToFile(file, ""));
+    }
+    plant();
+    const auto began = steady_clock::now();
+    app.Launch();
+    EXPECT_LT(steady_clock::now() - began, 2s);
+    Preferences::SetInt("fresh", 1);
+    const auto spare = file.string() + ".damaged-" + std::to_string(++kept);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(spare))) << spare;
+  }
+  EXPECT_EQ(app.Log().Count("unreadable"), 3);
+  app.Restart();
+  EXPECT_EQ(Preferences::GetInt("fresh"), 1);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {

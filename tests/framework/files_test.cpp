@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "engine/core/settings.h"
 #include "framework/file/dictionary_file.h"
@@ -152,6 +155,32 @@ TEST_F(FilesTest, AnInterruptedWriteLosesNothing) {
   EXPECT_EQ(Stored(), 3);
   EXPECT_FALSE(fs::exists(PathOf("store.signature.tmp")));
   EXPECT_EQ(Stored(), 3);
+}
+
+TEST_F(FilesTest, ADictionaryThatCannotBeReadIsNotWrittenOver) {
+  Store(1);
+  {
+    test::DiskCalls disk(harness.DataFolder());
+    disk.Fail("read store", EIO);
+    EXPECT_EQ(Stored(), -1);
+    Store(2);
+    EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  }
+  EXPECT_TRUE(harness.Log().Contains("it is not written"));
+  EXPECT_EQ(Stored(), 1);
+}
+
+TEST_F(FilesTest, ADictionaryThatIsNoPlainFileIsSetAsideUnread) {
+  fs::create_symlink("/dev/zero", PathOf("store"));
+  EXPECT_EQ(Stored(), -1);
+  EXPECT_TRUE(fs::is_symlink(PathOf("store.damaged-1")));
+  Store(2);
+  EXPECT_EQ(Stored(), 2);
+
+  fs::remove(PathOf("store"));
+  ASSERT_EQ(mkfifo(PathOf("store").c_str(), 0600), 0);
+  EXPECT_EQ(Stored(), -1);
+  EXPECT_TRUE(fs::is_fifo(PathOf("store.damaged-2")));
 }
 
 }  // namespace

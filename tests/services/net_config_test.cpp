@@ -1,4 +1,7 @@
 #include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -88,6 +91,36 @@ TEST_F(NetConfigTest, KeysThatWouldGarbleTheIndexesAreServedButNotCached) {
   Restart();
   EXPECT_EQ(harness.Log().Count("cannot be cached"), 4);
   EXPECT_THAT(BootConfig().GetKeys(), testing::ElementsAre("f|g"));
+}
+
+TEST_F(NetConfigTest, WhatIsKeptStaysWithinTheLargestReplyTheOldestGoingFirst) {
+  // Each start's reply is 100 KiB of keys that no other start sends.
+  const auto reply = [](int start) {
+    std::string members;
+    for (int i = 0; i < 1000; ++i)
+      members += fmt::format(R"("s{}k{}":"{}",)", start, i, std::string(100, 'v'));
+    return "{" + members + R"("kept":")" + std::to_string(start) + "\"}";
+  };
+  const auto stored_size = [&] {
+    std::size_t size = 0;
+    for (const auto& [key, value] : store.values) {
+      if (const auto* text = std::get_if<contracts::NullableString>(&value))
+        size += key.size() + text->value_or("").size();
+    }
+    return size;
+  };
+  std::size_t after_one = 0;
+  for (int start = 0; start < 10; ++start) {
+    Fetch(BootConfig(), {.body = reply(start)});
+    Restart();
+    if (start == 0) after_one = stored_size();
+  }
+  EXPECT_LE(stored_size(), after_one + (256 << 10));
+  auto& config = BootConfig();
+  EXPECT_EQ(config.GetString("kept"), "9");
+  EXPECT_TRUE(config.HasKey("s9k999") && config.HasKey("s8k999"));
+  EXPECT_FALSE(config.HasKey("s8k0") || config.HasKey("s0k999"));
+  EXPECT_FALSE(store.HasKey("NetCfg_s0k0"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -36,6 +37,9 @@ struct Recording {
       std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
       syncs;
 };
+
+// Reads are many, so they are looked at only while one is to fail.
+std::atomic<bool> reads_fail{false};
 
 Recording& TheRecording() {
   static Recording recording;
@@ -138,6 +142,7 @@ DiskCalls::~DiskCalls() {
   recording.folder.reset();
   recording.faults.clear();
   recording.cut.reset();
+  reads_fail = false;
 }
 
 std::vector<std::string> DiskCalls::Calls() const {
@@ -178,6 +183,7 @@ void DiskCalls::Fail(const std::string& call, int error) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.faults[call] = error;
+  if (call.starts_with("read ")) reads_fail = true;
 }
 
 void DiskCalls::CutAfter(std::size_t calls) {
@@ -191,6 +197,7 @@ void DiskCalls::Heal() {
   const std::lock_guard lock(recording.mutex);
   recording.faults.clear();
   recording.cut.reset();
+  reads_fail = false;
 }
 
 }  // namespace duovex::test
@@ -226,4 +233,17 @@ extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
       folder == AT_FDCWD || path[0] == '/' ? path : duovex::test::PathOf(folder) / path;
   return duovex::test::Pass(duovex::test::Describe("remove", {full}),
                             [&] { return next(folder, path, flags); });
+}
+
+extern "C" ssize_t read(int file, void* bytes, size_t size) {
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<ssize_t(int, void*, size_t)>("read");
+  if (duovex::test::reads_fail) {
+    if (const int fault =
+            duovex::test::FaultFor(duovex::test::Describe("read", {duovex::test::PathOf(file)}))) {
+      errno = fault;
+      return -1;
+    }
+  }
+  return next(file, bytes, size);
 }

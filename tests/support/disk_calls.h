@@ -27,7 +27,8 @@ class DiskCalls {
   // all sits through, when the syncs are slowed.
   int SyncsInSeries() const;
 
-  // Every later call that would be recorded as `call` fails with `error` instead, until Heal.
+  // Every later call that would be recorded as `call` fails with `error` instead, until Heal. Reads
+  // are not recorded, but "read NAME" makes each read of the file fail.
   void Fail(const std::string& call, int error);
   // Once `calls` more have gone through, every later one fails, until Heal: what is on the disk
   // then is what a kill at that moment would leave.

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <variant>
 
 #include "support/date_time.h"
 #include "support/enum_names.h"
@@ -104,6 +111,18 @@ TEST(Text, AnExcerptCutsALongTextBetweenCharacters) {
   EXPECT_EQ(support::Excerpt(cut_in_a_character), std::string(299, 'a') + "... (1301 bytes)");
 }
 
+TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
+  EXPECT_EQ(support::LogLine(std::string("a\0b\x1b[2J\r\n\tc\x7f", 12)),
+            "a\\x00b\\x1B[2J\\x0D\n\tc\\x7F");
+  const std::string controls(5000, '\x01');
+  for (const std::string& message : {std::string(5000, 'a'), controls}) {
+    const std::string line = support::LogLine(message);
+    EXPECT_LE(line.size(), support::kLongestLogLine);
+    EXPECT_TRUE(line.ends_with("... (5000 bytes)")) << line.substr(line.size() - 30);
+  }
+  EXPECT_EQ(support::LogLine(std::string(2000, 'a')), std::string(2000, 'a'));
+}
+
 TEST(OrderedMap, KeepsAReplacedKeyInPlace) {
   OrderedMap<std::string, int> map{{"b", 1}, {"a", 2}};
   map.Set("b", 3);
@@ -202,6 +221,100 @@ TEST(Files, ASyncedWriteIsOnTheDiskFolderAndAll) {
   ASSERT_FALSE(WriteFileAtomically(folder.Path() / "cached", "new", Durability::Cached));
   EXPECT_THAT(disk.Calls(), testing::ElementsAre("sync synced.tmp", "rename synced.tmp synced",
                                                  "sync .", "rename cached.tmp cached"));
+}
+
+// What a read gives for each kind of thing at the path: the text, or why not.
+struct ReadCase {
+  std::string name;
+  std::function<void(const std::filesystem::path&)> plant;
+  std::variant<std::string, ReadFailure> expected;
+};
+
+class FileRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(FileRead, TakesOnlyPlainFilesWithinTheLimit) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  GetParam().plant(path);
+  const auto began = std::chrono::steady_clock::now();
+  ReadFailure failure{};
+  const auto text = ReadFile(path, /*limit=*/8, &failure);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
+  if (const auto* expected = std::get_if<std::string>(&GetParam().expected)) {
+    EXPECT_EQ(text, *expected);
+  } else {
+    EXPECT_EQ(text, std::nullopt);
+    EXPECT_EQ(failure, std::get<ReadFailure>(GetParam().expected));
+  }
+}
+
+void Put(const std::filesystem::path& path, std::string_view text) {
+  ASSERT_FALSE(WriteFileAtomically(path, text, Durability::Cached));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FileRead,
+    testing::Values(
+        ReadCase{"Plain", [](const auto& path) { Put(path, "12345678"); }, "12345678"},
+        ReadCase{"Empty", [](const auto& path) { Put(path, ""); }, ""},
+        ReadCase{"Missing", [](const auto&) {}, ReadFailure::Missing},
+        ReadCase{"OverTheLimit", [](const auto& path) { Put(path, "123456789"); },
+                 ReadFailure::Refused},
+        ReadCase{"Sparse",
+                 [](const auto& path) {
+                   Put(path, "");
+                   ASSERT_EQ(truncate(path.c_str(), 1LL << 30), 0);
+                 },
+                 ReadFailure::Refused},
+        ReadCase{"LinkToAPlainFile",
+                 [](const auto& path) {
+                   Put(path.string() + ".real", "1");
+                   std::filesystem::create_symlink(path.string() + ".real", path);
+                 },
+                 ReadFailure::Refused},
+        ReadCase{"LinkToADevice",
+                 [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+                 ReadFailure::Refused},
+        ReadCase{"Pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+                 ReadFailure::Refused},
+        ReadCase{"Folder", [](const auto& path) { std::filesystem::create_directory(path); },
+                 ReadFailure::Refused}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(Files, ALinkIsFollowedOnlyWhenTheCallerAsks) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  Put(path.string() + ".real", "1");
+  std::filesystem::create_symlink(path.string() + ".real", path);
+  EXPECT_EQ(ReadFile(path, kLargestReadFile, nullptr, Links::Followed), "1");
+  std::filesystem::remove(path);
+  std::filesystem::create_symlink("/dev/zero", path);
+  ReadFailure failure{};
+  EXPECT_EQ(ReadFile(path, kLargestReadFile, &failure, Links::Followed), std::nullopt);
+  EXPECT_EQ(failure, ReadFailure::Refused);
+}
+
+TEST(Files, AReadThatFailsIsNoDamage) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  Put(path, "kept");
+  test::DiskCalls disk(folder.Path());
+  disk.Fail("read file", EIO);
+  ReadFailure failure{};
+  EXPECT_EQ(ReadFile(path, kLargestReadFile, &failure), std::nullopt);
+  EXPECT_EQ(failure, ReadFailure::Failed);
+  disk.Heal();
+  EXPECT_EQ(ReadFile(path), "kept");
+}
+
+TEST(Files, ADamagedFileIsSetAsideUnderTheFirstFreeName) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  std::filesystem::create_symlink("/nowhere", path.string() + ".damaged-1");
+  std::filesystem::create_symlink("/dev/zero", path);
+  EXPECT_EQ(SetAside(path), path.string() + ".damaged-2");
+  EXPECT_TRUE(std::filesystem::is_symlink(path.string() + ".damaged-2"));
+  EXPECT_EQ(SetAside(path), std::nullopt);
 }
 
 }  // namespace

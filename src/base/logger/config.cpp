@@ -141,7 +141,8 @@ LoadConfigResult Config::Load(const std::vector<std::string>& lines) {
 LoadConfigResult Config::LoadFromFile(const std::filesystem::path& file) {
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(file, ignored)) return {NoxLoggerLoadError::NotFound};
-  const auto text = support::ReadFile(file);
+  const auto text =
+      support::ReadFile(file, support::kLargestReadFile, nullptr, support::Links::Followed);
   if (!text) return {NoxLoggerLoadError::Unknown};
   return Load(support::Split(support::ReplaceAll(*text, "\r", "\n"), "\n"));
 }

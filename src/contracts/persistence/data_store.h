@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +63,10 @@ class IWDataStore {
   }
 
   virtual void Remove(std::string_view key) = 0;
+  // The same for many keys; a back end may do it in one pass.
+  virtual void RemoveAll(const std::set<std::string, std::less<>>& keys) {
+    for (const std::string& key : keys) Remove(key);
+  }
   virtual void DeleteAll() = 0;
   virtual std::vector<std::string> GetKeys() = 0;
   virtual void PersistData() = 0;

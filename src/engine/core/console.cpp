@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/text/rich_text.h"
+#include "support/text.h"
 
 namespace duovex::engine {
 namespace {
@@ -61,13 +62,13 @@ void Echo(LogType type, std::string_view message) {
 }  // namespace
 
 void Console::Write(LogType type, std::string_view message) {
+  const std::string text = support::LogLine(message);
   ConsoleState& console = TheConsole();
   const std::lock_guard lock(console.mutex);
-  if (console.echo) Echo(type, message);
+  if (console.echo) Echo(type, text);
   if (console.notifying) return;
 
   console.notifying = true;
-  const std::string text(message);
   for (const auto& entry : std::vector(console.listeners)) {
     if (const auto listener = entry.lock()) RunGuarded([&] { (*listener)(type, text); });
   }

@@ -62,7 +62,8 @@ void Settings::Merge(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file, ignored)) return;
 
   std::string reason = "it cannot be read";
-  const auto text = support::ReadFile(file);
+  const auto text =
+      support::ReadFile(file, support::kLargestReadFile, nullptr, support::Links::Followed);
   const auto tree = text ? support::ParseJson(*text, &reason) : std::nullopt;
   if (tree && tree->is_object()) {
     Values read;

@@ -1,14 +1,10 @@
 #include "engine/graphics/raster_cache.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <memory>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -66,43 +62,14 @@ std::string Header(const Digest& key, int width, int height, const Digest& pixel
   return header;
 }
 
-// Fills `bytes` from the file's next bytes; false when the file ends first or cannot be read.
-bool ReadExactly(int file, std::span<char> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = read(file, bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    bytes = bytes.subspan(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
-// An open file, closed when it goes.
-class OpenFile {
- public:
-  explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-  OpenFile(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  int Descriptor() const { return descriptor_; }
-
- private:
-  const int descriptor_;
-};
-
 // The header, then the pixels straight into `bitmap`, from a plain file of exactly the expected
-// size: a link or a device is never followed, and a pipe is never waited on.
-std::optional<std::string> ReadInto(const OpenFile& file, Bitmap& bitmap) {
+// size.
+std::optional<std::string> ReadInto(support::ReadableFile& file, Bitmap& bitmap) {
   std::string header(kHeaderSize, '\0');
   const std::span<std::uint32_t> pixels = bitmap.Pixels();
-  struct stat status {};
-  const int descriptor = file.Descriptor();
   const bool read_whole =
-      descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::size_t>(status.st_size) == kHeaderSize + pixels.size_bytes() &&
-      ReadExactly(descriptor, header) &&
-      ReadExactly(descriptor, {reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
+      file && file.Size() == kHeaderSize + pixels.size_bytes() && file.ReadExactly(header) &&
+      file.ReadExactly({reinterpret_cast<char*>(pixels.data()), pixels.size_bytes()});
   return read_whole ? std::optional(std::move(header)) : std::nullopt;
 }
 
@@ -140,8 +107,8 @@ Bitmap RasterCache::Get(std::string_view source, int width, int height,
 
 std::optional<Bitmap> RasterCache::Read(const fs::path& path, const Digest& key, int width,
                                         int height) const {
-  const OpenFile file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   Bitmap bitmap(width, height);
+  support::ReadableFile file(path, kHeaderSize + bitmap.Pixels().size_bytes());
   const auto header = ReadInto(file, bitmap);
   const auto pixels = header ? Sha256({PixelBytes(bitmap.Pixels())}) : std::nullopt;
   if (!pixels || *header != Header(key, width, height, *pixels)) return std::nullopt;

@@ -1,10 +1,16 @@
 #include "engine/io/preference_file.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/console.h"
+#include "engine/io/data_file.h"
+#include "engine/io/json_members.h"
 #include "support/files.h"
 #include "support/json.h"
+#include "support/text.h"
 
 namespace duovex::engine {
 namespace {
@@ -22,55 +28,80 @@ std::string TextOf(const PreferenceFile::Values& values) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {
-  std::optional<std::string> on_disk;
-  std::error_code ignored;
-  if (std::filesystem::exists(path_, ignored)) {
-    on_disk = Load();
-    if (!on_disk) SetAside();
-  }
-  writer_.emplace(path_, std::move(on_disk));
-}
-
-std::optional<std::string> PreferenceFile::Load() {
-  std::optional<std::string> text = support::ReadFile(path_);
-  // A sorted tree, which unlike ParseJson's can take any number of members.
-  const auto tree = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
-  if (!tree.is_object()) return std::nullopt;
-  // Its members come in the values' own order, so each goes in at the end.
-  for (const auto& [key, value] : tree.items()) {
-    const auto add = [&](Value plain) {
-      values_.emplace_hint(values_.end(), key, std::move(plain));
-    };
-    if (value.is_string()) {
-      add(value.get<std::string>());
-    } else if (value.is_number_float()) {
-      add(value.get<float>());
-    } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-      add(value.get<int>());
-    } else {
-      Console::LogWarning("The preference " + key +
-                          " is no integer, float or text, and is ignored.");
+  DataFile file = ReadDataFile(path_);
+  left_alone_ = !file.writable;
+  if (file.text) {
+    switch (Load(*file.text)) {
+      case Loaded::Whole:
+        break;
+      case Loaded::Partly:
+        KeepDamagedCopy(*file.text);
+        file.text.reset();  // So that the next write replaces the damaged file.
+        changed_ = true;
+        break;
+      case Loaded::Nothing:
+        file.text.reset();
+        if (!SetAsideDamaged(path_)) sealed_ = true;
+        break;
     }
   }
-  return text;
+  writer_.emplace(path_, std::move(file.text));
 }
 
-void PreferenceFile::SetAside() {
-  std::error_code error;
-  std::filesystem::path spare;
-  int number = 0;
-  do {
-    spare = path_.string() + ".damaged-" + std::to_string(++number);
-  } while (std::filesystem::exists(spare, error));
-
-  std::filesystem::rename(path_, spare, error);
-  if (error) {
-    sealed_ = true;
-    Console::LogError(path_.string() +
-                      " is unreadable and cannot be moved; nothing will be saved.");
+PreferenceFile::Loaded PreferenceFile::Load(std::string_view text) {
+  // A sorted tree, which unlike ParseJson's can take any number of members.
+  const auto tree = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  std::vector<std::string> dropped;
+  if (tree.is_object()) {
+    for (const auto& [key, value] : tree.items()) {
+      if (!Add(key, value)) dropped.push_back(key);
+    }
   } else {
-    Console::LogError(path_.string() + " is unreadable; it is kept as " + spare.string() + ".");
+    // One value the parser rejects costs only its own member.
+    const auto members = SplitMembers(text);
+    if (!members) return Loaded::Nothing;
+    for (const auto& [key, value] : *members) {
+      const auto parsed_key = nlohmann::json::parse(key, nullptr, false);
+      const auto parsed_value = nlohmann::json::parse(value, nullptr, false);
+      if (!parsed_key.is_string() || parsed_value.is_discarded() ||
+          !Add(parsed_key.get<std::string>(), parsed_value))
+        dropped.push_back(parsed_key.is_string() ? parsed_key.get<std::string>()
+                                                 : std::string(key));
+    }
   }
+  for (const std::string& key : dropped)
+    Console::LogWarning("The preference " + support::Excerpt(key, 80) +
+                        " cannot be read, and is dropped.");
+  return dropped.empty() ? Loaded::Whole : Loaded::Partly;
+}
+
+bool PreferenceFile::Add(const std::string& key, const nlohmann::json& value) {
+  const auto add = [&](Value plain) {
+    values_.insert_or_assign(values_.end(), key, std::move(plain));
+  };
+  if (value.is_string()) {
+    add(value.get<std::string>());
+  } else if (value.is_number_float()) {
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) return false;
+    add(static_cast<float>(number));
+  } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+    add(value.get<int>());
+  } else {
+    Console::LogWarning("The preference " + support::Excerpt(key, 80) +
+                        " is no integer, float or text, and is ignored.");
+  }
+  return true;
+}
+
+void PreferenceFile::KeepDamagedCopy(std::string_view text) {
+  const auto spare = support::DamagedNameFor(path_);
+  const std::error_code error =
+      support::WriteFileAtomically(spare, text, support::Durability::Cached);
+  Console::LogError(path_.string() + " is partly unreadable; " +
+                    (error ? "no copy of it could be kept: " + error.message()
+                           : "it is kept as " + spare.string()) +
+                    ".");
 }
 
 const PreferenceFile::Value* PreferenceFile::Find(std::string_view key) const {
@@ -112,7 +143,7 @@ void PreferenceFile::HandOverChanges() {
 bool PreferenceFile::Wait() {
   writer_->Wait();
   TakeResults();
-  return !failing_;
+  return !failing_ && !left_alone_;
 }
 
 void PreferenceFile::Abandon() {
@@ -122,7 +153,7 @@ void PreferenceFile::Abandon() {
 }
 
 void PreferenceFile::HandOver() {
-  if (!changed_) return;
+  if (!changed_ || left_alone_) return;
   writer_->Write([values = values_] { return TextOf(values); });
   changed_ = false;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "support/background_file_writer.h"
 
 namespace duovex::engine {
@@ -18,7 +20,9 @@ class PreferenceFile {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  // Loads the file. An unreadable one is set aside under another name.
+  // Loads the file. An unreadable one is set aside under another name; one with some members that
+  // cannot be read keeps the rest, and a copy of it is kept aside. One that the system cannot read
+  // is left as it is, and not written.
   explicit PreferenceFile(std::filesystem::path path);
 
   const Value* Find(std::string_view key) const;
@@ -45,9 +49,12 @@ class PreferenceFile {
   void Abandon();
 
  private:
-  // The file's text, or nothing when it cannot be read as preferences.
-  std::optional<std::string> Load();
-  void SetAside();
+  enum class Loaded { Whole, Partly, Nothing };
+  Loaded Load(std::string_view text);
+  // False for a value that cannot be one of ours, such as a float out of range. Other kinds are
+  // ignored with a warning, as a member that the code of another version may have written.
+  bool Add(const std::string& key, const nlohmann::json& value);
+  void KeepDamagedCopy(std::string_view text);
   void HandOver();
   // Logs the first of a run of failed writes, and has the next write try again.
   void TakeResults();
@@ -58,6 +65,8 @@ class PreferenceFile {
   bool write_requested_ = false;
   bool sealed_ = false;
   bool failing_ = false;
+  // Set when the file could not be read: it may hold what this session does not know.
+  bool left_alone_ = false;
   std::optional<support::BackgroundFileWriter> writer_;
 };
 

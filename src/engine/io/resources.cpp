@@ -27,7 +27,8 @@ bool Resources::Exists(std::string_view path) {
 }
 
 std::optional<std::string> Resources::Read(std::string_view path) {
-  return support::ReadFile(Locate(path));
+  return support::ReadFile(Locate(path), support::kLargestReadFile, nullptr,
+                           support::Links::Followed);
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

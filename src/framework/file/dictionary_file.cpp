@@ -26,14 +26,15 @@ namespace fs = std::filesystem;
 
 fs::path CopyOf(const fs::path& path) { return support::TemporaryPathOf(path); }
 
-EncryptedLocalReader OpenReader(const fs::path& path) {
-  return {path, DictionaryFile::EncryptionKey(), DictionaryFile::EncryptionIV()};
+EncryptedLocalReader OpenReader(const fs::path& path, LocalFileReader::IfDamaged if_damaged =
+                                                          LocalFileReader::IfDamaged::SetAside) {
+  return {path, DictionaryFile::EncryptionKey(), DictionaryFile::EncryptionIV(), if_damaged};
 }
 
 // False for a file that is missing or unreadable, too.
 bool Holds(const fs::path& path, std::string_view signature) {
   try {
-    return OpenReader(path).ReadLine() == signature;
+    return OpenReader(path, LocalFileReader::IfDamaged::Leave).ReadLine() == signature;
   } catch (const Exception&) {
     return false;
   }
@@ -92,9 +93,14 @@ void DictionaryFile::Load() {
   WaitForWrites();
   const std::lock_guard lock(mutex_);
   std::optional<Data> data;
+  left_alone_ = false;
   try {
     data = ReadSignedData();
     logger_.Info("[Analytics] Successfully restored analytics file '{0}'.", file_path_);
+  } catch (const UnreadableFileException& error) {
+    left_alone_ = true;
+    logger_.Error("[Analytics] Error reading analytics '{0}' file; it is not written.", file_path_,
+                  error);
   } catch (const std::exception& error) {
     logger_.Error("[Analytics] Error reading analytics '{0}' file. First launch?", file_path_,
                   error);
@@ -121,6 +127,7 @@ void DictionaryFile::WriteSoon() {
 
 std::optional<DictionaryFile::SignedPair> DictionaryFile::TakeChange() {
   const std::lock_guard lock(mutex_);
+  if (left_alone_) return std::nullopt;
   const std::string content = Json::Serialize(data_);
   const bool unwritten = unwritten_->exchange(false);
   std::error_code ignored;

@@ -22,7 +22,8 @@ class MD5Tool {
 };
 
 // A small map of texts kept as enciphered JSON, with a second file that signs it. The map is read
-// once, at construction; a file that is missing, damaged or wrongly signed gives an empty one.
+// once, at construction; a file that is missing, damaged or wrongly signed gives an empty one, and
+// one that the system cannot read gives an empty one that is not written.
 // Changes reach the disk only through Write or WriteSoon, and the process's WriteQueue writes them:
 // a load, and the end of the object, wait for what is still to be written. In a pause or the quit
 // (while a support::WriteHold is held) Write and the end leave that wait to them. Each call is safe
@@ -102,6 +103,8 @@ class DictionaryFile {
   Data data_;
   // The map's text as the files hold it, or will once the queue has written it, when that is known.
   std::optional<std::string> on_disk_;
+  // Set when a file could not be read: it may hold what this map lacks, so it is not written.
+  bool left_alone_ = false;
   // Set when a write failed, so that the next one is not skipped.
   std::shared_ptr<std::atomic<bool>> unwritten_ = std::make_shared<std::atomic<bool>>(false);
 };

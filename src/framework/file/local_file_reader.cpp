@@ -1,28 +1,30 @@
 #include "framework/file/local_file_reader.h"
 
 #include <iterator>
+#include <utility>
 
-#include "framework/errors/exceptions.h"
-#include "framework/logging/logger.h"
+#include "engine/io/data_file.h"
 
 namespace duovex::framework {
 
-LocalFileReader::LocalFileReader(const std::filesystem::path& file_name)
-    : file_name_(file_name), reader_(file_name, std::ios::binary) {
-  std::error_code ignored;
-  if (!reader_ || std::filesystem::is_directory(file_name, ignored)) {
-    throw IOException("Could not open file '" + file_name.string() + "'.");
+LocalFileReader::LocalFileReader(const std::filesystem::path& file_name, IfDamaged if_damaged) {
+  engine::DataFile file;
+  if (if_damaged == IfDamaged::SetAside) {
+    file = engine::ReadDataFile(file_name, kLargestFile);
+  } else {
+    support::ReadFailure failure{};
+    file.text = support::ReadFile(file_name, kLargestFile, &failure);
+    file.writable = file.text || failure != support::ReadFailure::Failed;
   }
+  if (!file.writable)
+    throw UnreadableFileException("Could not read file '" + file_name.string() + "'.");
+  if (!file.text) throw IOException("Could not open file '" + file_name.string() + "'.");
+  reader_.str(std::move(*file.text));
 }
-
-LocalFileReader::~LocalFileReader() { Close(); }
 
 std::optional<std::string> LocalFileReader::ReadLine() {
   std::string line;
-  if (!std::getline(reader_, line)) {
-    if (reader_.bad()) throw IOException("Could not read file '" + file_name_.string() + "'.");
-    return std::nullopt;
-  }
+  if (!std::getline(reader_, line)) return std::nullopt;
   if (line.ends_with('\r')) line.pop_back();
   return line;
 }
@@ -31,13 +33,6 @@ std::optional<std::string> LocalFileReader::ReadToEnd() {
   std::string rest(std::istreambuf_iterator<char>(reader_), {});
   if (rest.empty()) return std::nullopt;
   return rest;
-}
-
-void LocalFileReader::Close() {
-  if (reader_.is_open() && !reader_.rdbuf()->close()) {
-    Logger::Factory::Create("KelvraGames.Framework.Core.File.LocalFileReader")
-        .Error("unable to close file: {0}", file_name_.string(), IOException("Closing failed."));
-  }
 }
 
 std::optional<std::string> EncryptedLocalReader::ReadLine() {

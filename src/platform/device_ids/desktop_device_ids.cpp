@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
+#include "engine/io/data_file.h"
 #include "support/files.h"
 #include "support/text.h"
 
@@ -32,11 +33,16 @@ std::optional<std::string> DesktopDeviceIds::GetId() {
 }
 
 std::string DesktopDeviceIds::Id(const std::string& name) {
-  if (!ids_) ids_ = support::ParseJson(support::ReadFile(file_).value_or(""));
+  if (!ids_) {
+    const engine::DataFile file = engine::ReadDataFile(file_, kLargestFile);
+    ids_ = support::ParseJson(file.text.value_or(""));
+    left_alone_ = !file.writable;
+  }
   if (!ids_ || !ids_->is_object()) ids_ = support::JsonValue::object();
 
   if (!(*ids_)[name].is_string()) {
     (*ids_)[name] = NewUuid();
+    if (left_alone_) return (*ids_)[name].get<std::string>();
     if (const auto error = support::WriteFileAtomically(file_, support::DumpJson(*ids_, 2))) {
       engine::Console::LogError(
           fmt::format("Cannot write {}: {}", file_.string(), error.message()));

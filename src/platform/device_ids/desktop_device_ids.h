@@ -14,6 +14,7 @@ namespace duovex::platform {
 class DesktopDeviceIds : public IDeviceIds, public IAppSetIdPlugin {
  public:
   static constexpr char kFileName[] = "device_ids.json";
+  static constexpr std::uintmax_t kLargestFile = 64 << 10;
 
   explicit DesktopDeviceIds(const std::filesystem::path& data_folder);
 
@@ -33,6 +34,8 @@ class DesktopDeviceIds : public IDeviceIds, public IAppSetIdPlugin {
 
   std::filesystem::path file_;
   std::optional<support::JsonValue> ids_;
+  // Set when the file is there but cannot be read: new ids then last only this session.
+  bool left_alone_ = false;
   bool loaded_ = false;
 };
 

@@ -9,12 +9,12 @@
 namespace duovex::platform {
 
 DesktopNotifications::DesktopNotifications(const std::filesystem::path& data_folder)
-    : DesktopNotifications(data_folder / kFileName, support::ReadFile(data_folder / kFileName)) {}
+    : DesktopNotifications(data_folder / kFileName,
+                           engine::ReadDataFile(data_folder / kFileName, kLargestFile)) {}
 
-DesktopNotifications::DesktopNotifications(std::filesystem::path file,
-                                           const std::optional<std::string>& text)
-    : file_(std::move(file)), writer_(file_, text) {
-  const auto stored = support::ParseJson(text.value_or(""));
+DesktopNotifications::DesktopNotifications(std::filesystem::path file, const engine::DataFile& read)
+    : file_(std::move(file)), left_alone_(!read.writable), writer_(file_, read.text) {
+  const auto stored = support::ParseJson(read.text.value_or(""));
   if (!stored || !stored->is_object()) return;
   // Those whose time has come would have been shown by now.
   for (const auto& [id, entry] : stored->items()) {
@@ -54,6 +54,7 @@ bool DesktopNotifications::Flush() {
 }
 
 void DesktopNotifications::Save() {
+  if (left_alone_) return;
   writer_.Write([text = support::DumpJson(pending_, 2)] { return text; });
   // A pause or the quit waits for every file at its end.
   if (engine::Runtime::IsPaused() && !support::WriteHold::Active()) {

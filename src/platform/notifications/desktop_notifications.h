@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/data_file.h"
 #include "platform/notifications/local_notifications.h"
 #include "support/background_file_writer.h"
 #include "support/json.h"
@@ -17,6 +18,7 @@ namespace duovex::platform {
 class DesktopNotifications : public ILocalNotifications {
  public:
   static constexpr char kFileName[] = "reminders.json";
+  static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   explicit DesktopNotifications(const std::filesystem::path& data_folder);
 
@@ -29,8 +31,7 @@ class DesktopNotifications : public ILocalNotifications {
   bool Flush() override;
 
  private:
-  // `text` is what the file holds, if it could be read.
-  DesktopNotifications(std::filesystem::path file, const std::optional<std::string>& text);
+  DesktopNotifications(std::filesystem::path file, const engine::DataFile& read);
 
   // Hands the pending list over; the writer skips a list that the file holds already, so a start
   // that cancels nothing costs no write.
@@ -38,6 +39,8 @@ class DesktopNotifications : public ILocalNotifications {
   void LogFailures();
 
   std::filesystem::path file_;
+  // Set when the file is there but cannot be read: the list then lasts only this session.
+  bool left_alone_;
   std::string activity_class_;
   support::JsonValue pending_ = support::JsonValue::object();
   // Last, so that it writes the final list before anything else goes.

@@ -7,6 +7,7 @@
 #include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
+#include "engine/io/data_file.h"
 #include "platform/play_games/leaderboard_card.h"
 #include "support/files.h"
 #include "support/json.h"
@@ -31,7 +32,9 @@ void AnswerLater(Callback callback, Value value) {
 void DesktopPlayGames::Activate(const Configuration& /*configuration*/) { Load(); }
 
 void DesktopPlayGames::Load() {
-  const std::optional<std::string> text = support::ReadFile(File());
+  const engine::DataFile file = engine::ReadDataFile(File(), kLargestFile);
+  left_alone_ = !file.writable;
+  const std::optional<std::string>& text = file.text;
   writer_.emplace(File(), text);
   if (!text) return;
   try {
@@ -47,7 +50,8 @@ void DesktopPlayGames::Load() {
 // In a pause or the quit, whose end waits for every file, the answer is that the file was handed
 // over; a failure then is logged at the next report, which tries again.
 bool DesktopPlayGames::SaveIfChanged() {
-  if (!writer_) writer_.emplace(File(), support::ReadFile(File()));
+  if (left_alone_) return true;
+  if (!writer_) writer_.emplace(File(), support::ReadFile(File(), kLargestFile));
   if (changed_) {
     const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
     writer_->Write([text = support::DumpJson(json, 2)] { return text; });

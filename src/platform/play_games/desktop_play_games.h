@@ -21,6 +21,7 @@ namespace duovex::platform {
 class DesktopPlayGames : public IPlayGames {
  public:
   static constexpr char kFileName[] = "game_service.json";
+  static constexpr std::uintmax_t kLargestFile = 1 << 20;
 
   // What the real service would know from the product's listing.
   struct Achievement {
@@ -61,6 +62,8 @@ class DesktopPlayGames : public IPlayGames {
   std::set<std::string> unlocked_;
   bool changed_ = false;
   std::optional<support::BackgroundFileWriter> writer_;
+  // Set when the file is there but cannot be read: what changes then lasts only this session.
+  bool left_alone_ = false;
   engine::Handle<engine::Object> card_;
   support::Lifetime lifetime_;
 };

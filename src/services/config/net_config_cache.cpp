@@ -1,5 +1,6 @@
 #include "services/config/net_config_cache.h"
 
+#include <set>
 #include <vector>
 
 #include "engine/core/console.h"
@@ -34,6 +35,12 @@ NetConfigValues ReadNetConfigCache(contracts::IPersistencyService& store) {
 }
 
 void WriteNetConfigCache(contracts::IPersistencyService& store, const NetConfigValues& values) {
+  std::set<std::string, std::less<>> gone;
+  for (const std::string& key :
+       support::SplitNonEmpty(store.GetString(kStoragePrefix + kKeyStorageId), kKeyDelimiter)) {
+    if (!values.Contains(key)) gone.insert(kStoragePrefix + key);
+  }
+  store.RemoveAll(gone);
   std::vector<std::string> keys;
   for (const auto& [key, value] : values) {
     if (!CanBeCached(key)) {

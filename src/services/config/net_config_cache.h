@@ -13,7 +13,8 @@ using NetConfigValues = support::OrderedMap<std::string, std::string>;
 
 NetConfigValues ReadNetConfigCache(contracts::IPersistencyService& store);
 
-// A key that would garble the stored lists of keys is left out, with a warning.
+// A key that would garble the stored lists of keys is left out, with a warning. The entries of
+// keys that the values no longer hold are removed.
 void WriteNetConfigCache(contracts::IPersistencyService& store, const NetConfigValues& values);
 
 }  // namespace duovex::services

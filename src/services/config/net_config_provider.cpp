@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/settings.h"
@@ -18,7 +19,8 @@ using engine::Console;
 
 const std::string kLogPrefix = "[NetConfig] ";
 
-// Every value is kept for good in the preferences, which are written at each move.
+// The largest reply. The values are kept in the preferences, which are written at each move, and
+// what is kept of earlier replies costs the file no more than this either.
 constexpr std::size_t kLargestFile = 256 << 10;
 
 void WarnOfNoDatabase(std::string_view access) {
@@ -26,6 +28,30 @@ void WarnOfNoDatabase(std::string_view access) {
       support::Format("[NetConfigProvider] Warning: Can't {0} local database because a DB provider "
                       "hasn't been registered with us, yet!",
                       access));
+}
+
+// What a cached value costs the preferences file: its key in its entry, in the store's index and in
+// the cache's list of keys, its value, and about 40 bytes of names and marks around them.
+std::size_t StoredSize(const std::string& key, const std::string& value) {
+  return 3 * key.size() + value.size() + 40;
+}
+
+// Drops the oldest values that `latest` does not hold until what is cached costs the file no more
+// than kLargestFile, or only the latest reply is left.
+void KeepWithinBound(NetConfigValues& values, const NetConfigValues& latest) {
+  std::size_t size = 0;
+  for (const auto& [key, value] : values) size += StoredSize(key, value);
+  std::vector<std::string> dropped;
+  for (const auto& [key, value] : values) {
+    if (size <= kLargestFile) break;
+    if (latest.Contains(key)) continue;
+    size -= StoredSize(key, value);
+    dropped.push_back(key);
+  }
+  for (const std::string& key : dropped) values.Remove(key);
+  if (!dropped.empty())
+    Console::Log(kLogPrefix + "Dropped " + std::to_string(dropped.size()) +
+                 " values that the latest configuration no longer holds, to keep the rest small.");
 }
 
 NetConfigValues ParseValues(const std::string& json) {
@@ -52,10 +78,13 @@ void NetConfigProvider::Start() {
   NetConfigValues cached = ReadNetConfigCache(*database_);
   if (data_.empty()) {
     data_ = std::move(cached);
+    KeepWithinBound(data_, {});
     return;
   }
   // Whatever has been fetched already is newer.
+  const NetConfigValues fetched = data_;
   for (auto& [key, value] : cached) data_.TryAdd(key, std::move(value));
+  KeepWithinBound(data_, fetched);
 }
 
 void NetConfigProvider::Destroy() {
@@ -90,7 +119,9 @@ bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
     return false;
   }
   try {
-    for (const auto& [key, value] : ParseValues(reply.body)) data_.Set(key, value);
+    const NetConfigValues fetched = ParseValues(reply.body);
+    for (const auto& [key, value] : fetched) data_.Set(key, value);
+    KeepWithinBound(data_, fetched);
   } catch (const std::exception& error) {
     Console::LogError(kLogPrefix + "Something went wrong processing the Json input!" +
                       error.what());

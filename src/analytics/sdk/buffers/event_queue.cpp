@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analytics/sdk/ka_config.h"
+#include "engine/io/data_file.h"
 #include "framework/json/json.h"
 #include "support/files.h"
 #include "support/text.h"
@@ -18,7 +19,9 @@ EventQueue::EventQueue(std::filesystem::path file, const CipherKey& key, framewo
     : file_(std::move(file)), cipher_(key.hex_key, key.iv), logger_(logger) {}
 
 void EventQueue::Load() {
-  const std::optional<std::string> content = support::ReadFile(file_);
+  const engine::DataFile file = engine::ReadDataFile(file_);
+  left_alone_ = !file.writable;
+  const std::optional<std::string>& content = file.text;
   if (!content) {
     logger_.Error(kLoadFailed, framework::IOException("Could not read " + file_.string()));
     return;
@@ -112,6 +115,7 @@ EventQueue::FileChange EventQueue::TakeFileChange() {
 }
 
 bool EventQueue::Apply(const FileChange& change) const {
+  if (left_alone_) return true;
   std::error_code error;
   if (change.replace) {
     error = support::WriteFileAtomically(file_, change.text);

@@ -66,6 +66,8 @@ class EventQueue {
   std::optional<Event> head_;
   std::size_t lines_in_file_ = 0;
   bool rewrite_ = true;
+  // Set when the file is there but cannot be read: the events then last only this session.
+  bool left_alone_ = false;
 };
 
 }  // namespace duovex::analytics

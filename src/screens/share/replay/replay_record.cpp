@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/console.h"
+#include "engine/io/data_file.h"
 #include "support/files.h"
 
 namespace duovex::screens {
@@ -56,7 +57,10 @@ JsonValue BlockGroup::ToJson() const { return JsonValue::array({type, positions}
 
 void ReplayFile::Open() {
   if (std::exchange(open_, true)) return;
-  const auto text = support::ReadFile(path_);
+  const engine::DataFile file = engine::ReadDataFile(path_);
+  left_alone_ = !file.writable;
+  if (left_alone_) return;
+  const auto& text = file.text;
   const std::string whole = WholeRecords(text.value_or(""));
   Report(path_, !text || whole == *text
                     ? support::AppendToFile(path_, "")
@@ -72,6 +76,7 @@ void ReplayFile::Delete() {
 
 void ReplayFile::Append(const ReplayRecord& record) {
   Open();
+  if (left_alone_) return;
   const std::string text = support::DumpJson(JsonValue::array({record.type, record.data}));
   Report(path_, support::AppendToFile(path_, text + ","));
 }

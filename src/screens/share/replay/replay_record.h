@@ -48,7 +48,8 @@ class ReplayFile {
   const std::filesystem::path& Path() const { return path_; }
   bool IsOpen() const { return open_; }
 
-  // Creates a missing file, and drops a last record that was cut short when the app stopped.
+  // Creates a missing file, and drops a last record that was cut short when the app stopped. A
+  // file that is there but cannot be read is left as it is, and nothing is appended to it.
   void Open();
   void Close() { open_ = false; }
   void Delete();
@@ -62,6 +63,7 @@ class ReplayFile {
  private:
   std::filesystem::path path_;
   bool open_ = false;
+  bool left_alone_ = false;
 };
 
 }  // namespace duovex::screens

@@ -1,0 +1,29 @@
+#include "engine/io/data_file.h"
+
+#include "engine/core/console.h"
+
+namespace duovex::engine {
+
+DataFile ReadDataFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  support::ReadFailure failure{};
+  DataFile file{support::ReadFile(path, limit, &failure)};
+  if (file.text || failure == support::ReadFailure::Missing) return file;
+  if (failure == support::ReadFailure::Refused) {
+    file.writable = SetAsideDamaged(path);
+  } else {
+    file.writable = false;
+    Console::LogError(path.string() + " cannot be read; it is left as it is and not written.");
+  }
+  return file;
+}
+
+bool SetAsideDamaged(const std::filesystem::path& path) {
+  const auto spare = support::SetAside(path);
+  if (spare)
+    Console::LogError(path.string() + " is unreadable; it is kept as " + spare->string() + ".");
+  else
+    Console::LogError(path.string() + " is unreadable and cannot be moved; it is not written.");
+  return spare.has_value();
+}
+
+}  // namespace duovex::engine

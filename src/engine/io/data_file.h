@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/files.h"
+
+namespace duovex::engine {
+
+// What one of the game's own files gave when it was read.
+struct DataFile {
+  // Nothing when the file is missing, damaged or unreadable.
+  std::optional<std::string> text;
+  // False when the file is there but could not be read: it may still hold the player's data, so
+  // nothing is to be written over it this session.
+  bool writable = true;
+};
+
+// Reads a file that the game wrote itself, under support::ReadFile's rule. One refused as damaged
+// (a link, a pipe, a device, a folder, too large) is set aside as `<name>.damaged-N` and never
+// read (and, should it not move, not written); one that the system cannot read is left where it
+// is. Both are logged.
+DataFile ReadDataFile(const std::filesystem::path& path,
+                      std::uintmax_t limit = support::kLargestReadFile);
+
+// Sets a file aside as damaged, and logs where it went; false when it could not be moved.
+bool SetAsideDamaged(const std::filesystem::path& path);
+
+}  // namespace duovex::engine
