@@ -8,20 +8,27 @@
 // of one colour, against one that follows none: the time from the engine's launch until the
 // services are up, and the longest frame and the peak until the stored pictures are in place.
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "ads/service/api/offer_image.h"
 #include "app/application.h"
 #include "engine/core/clock.h"
+#include "engine/core/offstage.h"
 #include "engine/io/http.h"
 #include "framework/logging/logger.h"
 #include "screens/remote/promo_manager.h"
@@ -31,9 +38,6 @@
 #include "tests/support/hostile_replies.h"
 #include "tests/support/picture_fixtures.h"
 #include "tests/support/web_back_end.h"
-#if __has_include("engine/core/offstage.h")
-#include "engine/core/offstage.h"
-#endif
 
 namespace duovex::test {
 namespace {
@@ -46,28 +50,62 @@ struct Figures {
   bool ok = false;
 };
 
-// Runs `work` in a child process and hands back what it measured.
-Figures InChild(const std::function<Figures()>& work) {
+// Set in a run of this program that measures one case for the run that started it: the
+// descriptor to write the figures to.
+constexpr const char* kFiguresDescriptor = "DUOVEX_BENCH_FIGURES_FD";
+
+Figures Guarded(const std::function<Figures()>& work) {
+  try {
+    return work();
+  } catch (...) {
+    return {};
+  }
+}
+
+// `name` as a regular expression that matches only itself.
+std::string Literally(const std::string& name) {
+  std::string pattern;
+  for (const char c : name) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+// Runs `work` in a new run of this program that does only the case `name`, and hands back
+// what it measured. Not a fork: the cases before this one leave threads behind, which a forked
+// child would wait on forever.
+Figures InChild(const std::string& name, const std::function<Figures()>& work) {
+  if (const char* descriptor = std::getenv(kFiguresDescriptor)) {
+    const Figures figures = Guarded(work);
+    if (write(std::atoi(descriptor), &figures, sizeof figures) != sizeof figures) std::_Exit(1);
+    return figures;
+  }
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return {};
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(pipe_ends[0]);
-    Figures figures;
-    try {
-      figures = work();
-    } catch (...) {
-      figures.ok = false;
-    }
-    const bool written = write(pipe_ends[1], &figures, sizeof figures) == sizeof figures;
-    _exit(written ? 0 : 1);
-  }
+  std::vector<std::string> environment = {fmt::format("{}={}", kFiguresDescriptor, pipe_ends[1])};
+  for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+  std::string program = "/proc/self/exe";
+  std::string filter = "--benchmark_filter=^" + Literally(name) + "(/.*)?$";
+  char* argv[] = {program.data(), filter.data(), nullptr};
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = -1;
+  const bool spawned =
+      posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
   close(pipe_ends[1]);
   Figures figures;
-  if (read(pipe_ends[0], &figures, sizeof figures) != sizeof figures) figures.ok = false;
+  if (!spawned || read(pipe_ends[0], &figures, sizeof figures) != sizeof figures)
+    figures.ok = false;
   close(pipe_ends[0]);
-  waitpid(child, nullptr, 0);
+  if (spawned) waitpid(child, nullptr, 0);
   return figures;
 }
 
@@ -90,9 +128,7 @@ double ResetPeak() {
 }
 
 bool Settled() {
-#if __has_include("engine/core/offstage.h")
   if (engine::Offstage::InFlight() > 0) return false;
-#endif
   return engine::Http::RequestsInFlight() == 0;
 }
 
@@ -219,14 +255,14 @@ void RegisterAll() {
   for (const auto& [path_name, path] : paths) {
     for (const Fixture& fixture : kFixtures) {
       const std::string name = std::string("Picture/") + path_name + "/" + fixture.name;
-      benchmark::RegisterBenchmark(name.c_str(),
-                                   [path, &fixture](benchmark::State& state) {
-                                     const std::string bytes = fixture.make();
-                                     for (auto _ : state) {
-                                       Report(state,
-                                              InChild([&] { return MeasurePicture(path, bytes); }));
-                                     }
-                                   })
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [name, path, &fixture](benchmark::State& state) {
+            const std::string bytes = fixture.make();
+            for (auto _ : state) {
+              Report(state, InChild(name, [&] { return MeasurePicture(path, bytes); }));
+            }
+          })
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     }
@@ -240,11 +276,12 @@ void RegisterAll() {
       {"after_flat_promotion", [] { return EncodeJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
   };
   for (const auto& start : kStarts) {
-    const auto measure = [&start](benchmark::State& state) {
+    const std::string name = std::string("PictureStart/") + start.name;
+    const auto measure = [name, &start](benchmark::State& state) {
       const std::string picture = start.make();
-      for (auto _ : state) Report(state, InChild([&] { return MeasureStart(picture); }));
+      for (auto _ : state) Report(state, InChild(name, [&] { return MeasureStart(picture); }));
     };
-    benchmark::RegisterBenchmark((std::string("PictureStart/") + start.name).c_str(), measure)
+    benchmark::RegisterBenchmark(name.c_str(), measure)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   }
