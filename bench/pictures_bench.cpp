@@ -95,7 +95,9 @@ Figures InChild(const std::string& name, const std::function<Figures()>& work) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  // Its own report and the bench's header would only repeat in the output.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = -1;
   const bool spawned =
       posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data()) == 0;
