@@ -5,6 +5,7 @@
 #include <jpeglib.h>
 #include <cstdio>
 
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -98,7 +99,11 @@ std::string DeepPng(int side) {
   return out;
 }
 
-std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
+namespace {
+
+// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
+std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
+                         const std::function<JSAMPROW(int)>& row) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -106,17 +111,16 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = picture.Width();
-  info.image_height = picture.Height();
+  info.image_width = width;
+  info.image_height = height;
   info.input_components = 4;
-  info.in_color_space = JCS_EXT_BGRA;
+  info.in_color_space = colours;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
-    auto* row = reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
-                                           std::size_t(info.next_scanline) * picture.Width());
-    jpeg_write_scanlines(&info, &row, 1);
+    JSAMPROW rows = row(static_cast<int>(info.next_scanline));
+    jpeg_write_scanlines(&info, &rows, 1);
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
@@ -125,35 +129,23 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
   return jpeg;
 }
 
+}  // namespace
+
+std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
+  return CompressJpeg(picture.Width(), picture.Height(), JCS_EXT_BGRA, quality, [&](int y) {
+    return reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
+                                      std::size_t(y) * picture.Width());
+  });
+}
+
 std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
                     std::uint8_t black) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = info.image_height = side;
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
-  jpeg_start_compress(&info, TRUE);
   std::vector<JSAMPLE> row;
   for (int x = 0; x < side; ++x) {
     row.insert(row.end(), {JSAMPLE(255 - cyan), JSAMPLE(255 - magenta), JSAMPLE(255 - yellow),
                            JSAMPLE(255 - black)});
   }
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows = row.data();
-    jpeg_write_scanlines(&info, &rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string jpeg(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
-  return jpeg;
+  return CompressJpeg(side, side, JCS_CMYK, 95, [&](int) { return row.data(); });
 }
 
 std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
