@@ -29,7 +29,8 @@ grep -qF 'not "99999"' "$log" || fail "the back end did not say what is wrong wi
 served=$home/served
 timeout 120 "$programs/back_end" --port 0 >"$served" 2>&1 &
 back_end=$!
-await "the back end" grep -qs "^Listening" "$served"
+# The whole address, as the line may be read before it is all written.
+await "the back end" grep -qs "^Listening at http://[0-9.:]* " "$served"
 mkdir -p "$XDG_CONFIG_HOME/duovex"
 sed "s|http://127.0.0.1:[0-9]*|$(grep -om1 'http://[0-9.:]*' "$served")|" \
   "$(dirname "$0")/../../tools/back_end/config/duovex/settings.json" \
