@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/context_initializer.h"
@@ -11,9 +12,11 @@
 #include "consent/core/personal_data_providers.h"
 #include "consent/ui/compliance_canvas.h"
 #include "contracts/services/game_services.h"
+#include "engine/core/runtime.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/object.h"
 #include "framework/app/kg_app.h"
+#include "framework/crypto/crypto_check.h"
 #include "framework/infra/android_runtime.h"
 #include "game/lifecycle/game.h"
 #include "screens/debug/debug_panel.h"
@@ -38,6 +41,10 @@ class ServicesShutdown : public engine::Component {
 Application& Application::Instance() { return engine::Singleton<Application>(); }
 
 void Application::Start() {
+  // Without what it needs of OpenSSL no service would start, and the splash would stay for good.
+  if (std::string fault = framework::CryptoFault(); !fault.empty()) {
+    return engine::Runtime::QuitSaying(std::move(fault));
+  }
   FinishOwedDeletion(*wiring_.sdks.notifications);
   auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));

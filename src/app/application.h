@@ -16,7 +16,8 @@ class Application {
   // Changes count only before the start.
   Wiring& GetWiring() { return wiring_; }
 
-  // Puts up the splash, starts the services and opens the game when they are ready.
+  // Puts up the splash, starts the services and opens the game when they are ready. When OpenSSL
+  // cannot serve the game, says so and ends it instead.
   void Start();
 
   // Starts the services alone. They may have to wait for the player's consent, so `on_complete`

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ struct EngineOptions {
   std::optional<std::uint64_t> seed;
   // Certificate authorities, in PEM, that web requests trust in place of the system's.
   std::string trusted_certificates;
+  // Shows a message box and returns once it is closed, in place of the desktop's, which a headless
+  // engine does not show.
+  std::function<void(const std::string& message)> show_box;
 
   // The folders, the locale and both settings files of this user. Throws for a malformed file.
   static EngineOptions FromEnvironment();

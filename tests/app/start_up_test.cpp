@@ -30,6 +30,8 @@
 #include "social/facebook/facebook_service.h"
 #include "support/files.h"
 #include "tests/support/app/app_harness.h"
+#include "tests/support/scoped_variable.h"
+#include "tests/support/temp_folder.h"
 
 namespace duovex::app {
 namespace {
@@ -54,6 +56,41 @@ TEST(StartUp, EveryServiceStartsAndIsGoneAfterQuit) {
   app.Engine().Quit();
   EXPECT_FALSE(GameServices::HasStarService());
   EXPECT_THAT(app.Log().Lines(engine::LogType::Exception), IsEmpty());
+}
+
+// OpenSSL that offers the game none of its algorithms: with its base provider alone, and with a
+// file that includes one that is missing. The game says why it cannot run and ends.
+TEST(StartUpDeathTest, AnOpenSslThatCannotServeIsNamedAndTheGameEnds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const test::TempFolder folder;
+  const std::pair<std::string, std::string> configurations[] = {
+      {"base_only.cnf",
+       "openssl_conf = init\n[init]\nproviders = providers\n[providers]\nbase = base\n"
+       "[base]\nactivate = 1\n"},
+      {"missing_include.cnf", "openssl_conf = init\n[init]\nproviders = providers\n.include " +
+                                  (folder.Path() / "missing.cnf").string() +
+                                  "\n[providers]\ndefault = default\n[default]\nactivate = 1\n"}};
+  for (const auto& [name, text] : configurations) {
+    const std::filesystem::path file = folder.Path() / name;
+    ASSERT_FALSE(support::WriteFileAtomically(file, text));
+    const test::ScopedVariable openssl("OPENSSL_CONF", file);
+    EXPECT_EXIT(
+        {
+          bool told_and_ended = false;
+          {
+            AppHarness app;
+            app.App().Start();
+            app.Step(3);
+            told_and_ended =
+                app.Engine().HasQuit() && !GameServices::HasStarService() &&
+                app.Log().Contains("Duovex cannot run: the OpenSSL library gives it no random") &&
+                app.Log().Contains(file.string()) && app.Log().Contains("OPENSSL_CONF");
+          }
+          std::exit(told_and_ended ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << name;
+  }
 }
 
 TEST(StartUp, TheFrameworkAsksThePhoneRuntimeOfTheStandIns) {

@@ -31,6 +31,9 @@ timeout 120 "$programs/back_end" --port 0 >"$served" 2>&1 &
 back_end=$!
 # The whole address, as the line may be read before it is all written.
 await "the back end" grep -qs "^Listening at http://[0-9.:]* " "$served"
+port=$(grep -om1 'http://[0-9.:]*' "$served" | sed 's/.*://')
+timeout 10 "$programs/back_end" --port "$port" >"$log" 2>&1 && fail "a second back end took port $port"
+grep -qF "another program holds that port" "$log" || fail "the second back end did not say why it ended"
 mkdir -p "$XDG_CONFIG_HOME/duovex"
 sed "s|http://127.0.0.1:[0-9]*|$(grep -om1 'http://[0-9.:]*' "$served")|" \
   "$(dirname "$0")/../../tools/back_end/config/duovex/settings.json" \

@@ -36,14 +36,20 @@ place 3 2 402 558
 stop TERM || fail "SIGTERM did not end the game cleanly"
 ! grep '^Exception' "$log" || fail "an exception was logged"
 
-# OpenSSL with its base provider alone offers none of the algorithms the game uses, as a FIPS system
-# offers no SipHash; the game must still start.
-printf '%s\n' 'openssl_conf = init' '[init]' 'providers = providers' '[providers]' 'base = base' \
-  '[base]' 'activate = 1' >"$home/base_only.cnf"
-OPENSSL_CONF=$home/base_only.cnf launch
-sleep 2
-kill -0 "$pid" || fail "the game ended with OpenSSL's base provider alone"
-stop TERM
+# OpenSSL with its base provider alone, or with a configuration that includes a missing file, offers
+# none of the algorithms the game uses: the game says so, naming the configuration, and a signal
+# ends it while the message is up.
+find_alert() { [ "$(xdotool search --onlyvisible --name '^Duovex$' | wc -l)" -ge 2 ]; }
+ssl_head=('openssl_conf = init' '[init]' 'providers = providers')
+printf '%s\n' "${ssl_head[@]}" '[providers]' 'base = base' '[base]' 'activate = 1' >"$home/base.cnf"
+printf '%s\n' "${ssl_head[@]}" ".include $home/missing.cnf" '[providers]' 'default = default' \
+  '[default]' 'activate = 1' >"$home/include.cnf"
+for configuration in base include; do
+  OPENSSL_CONF=$home/$configuration.cnf launch
+  await "the message on OpenSSL" find_alert
+  logged "OPENSSL_CONF" && logged "$home/$configuration.cnf" || fail "the message names no configuration"
+  stop TERM || fail "SIGTERM did not end the game cleanly while its message was up"
+done
 
 # Without a whole image library the game says what to install and ends, and keeps no blank picture
 # for later starts.
@@ -52,7 +58,6 @@ echo 'extern "C" int IMG_Linked_Version() { return 0; }' |
   c++ -shared -fPIC -x c++ - -o "$home/libraries/libSDL2_image-2.0.so.0"
 rm -rf "$XDG_CACHE_HOME"
 LD_LIBRARY_PATH=$home/libraries launch
-find_alert() { [ "$(xdotool search --onlyvisible --name '^Duovex$' | wc -l)" -ge 2 ]; }
 await "the message" find_alert
 [ -z "${DUOVEX_SCREENSHOTS:-}" ] || import -window root "$DUOVEX_SCREENSHOTS/no_image_library.png"
 xdotool key --window "$(xdotool search --onlyvisible --name '^Duovex$' | tail -1)" Return

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/io/http_transport.h"
@@ -12,6 +13,7 @@
 #include "tests/support/engine_harness.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/scoped_variable.h"
+#include "tests/support/temp_folder.h"
 
 namespace duovex::engine {
 namespace {
@@ -244,6 +246,40 @@ TEST(HttpDeathTest, ALibcurlThatRefusesAnOptionOrIsTooOldSendsNothing) {
   const test::ScopedVariable old("DUOVEX_FAKE_CURL_OLD", "1");
   ExpectFailsUnsent("The network library is missing",
                     "The library libcurl.so.4 is not used: it is version 7.50.0, older than ");
+}
+
+// Either build of libcurl may be installed whole beside one that lacks a function or is older than
+// the game's headers; the next one serves. Here that is the system's build with GnuTLS.
+TEST(HttpDeathTest, ALibcurlThatIsIncompleteOrTooOldGivesWayToTheNextBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  namespace fs = std::filesystem;
+  const test::TempFolder libraries;
+  const fs::path first = libraries.Path() / "libcurl.so.4";
+  const std::pair<fs::path, std::string> cases[] = {
+      {DUOVEX_PARTIAL_LIBRARY, "The library libcurl.so.4 is not used: it lacks the function curl_"},
+      {fs::path(DUOVEX_FAKE_CURL_FOLDER) / "libcurl.so.4",
+       "The library libcurl.so.4 is not used: it is version 7.50.0"}};
+  const test::ScopedVariable path("LD_LIBRARY_PATH", libraries.Path());
+  const test::ScopedVariable old("DUOVEX_FAKE_CURL_OLD", "1");
+  for (const auto& [library, logged] : cases) {
+    fs::remove(first);
+    fs::create_symlink(library, first);
+    EXPECT_EXIT(
+        {
+          bool served = false;
+          {
+            test::LoopbackServer server;
+            server.On("/fine", test::Reply{200, "yes"});
+            test::EngineHarness app;
+            const HttpCall call({.url = server.Url() + "/fine"});
+            app.StepUntil([&] { return call.Done(); });
+            served = call.Done() && call.Response().body == "yes" && app.Log().Contains(logged);
+          }
+          std::exit(served ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << library;
+  }
 }
 
 }  // namespace

@@ -30,28 +30,54 @@ struct HostsTest : testing::Test {
   Settings settings;
 };
 
-TEST_F(HostsTest, AreASchemeANameAndAPort) {
-  for (const std::string host : {"", "http://127.0.0.1:8642", "https://cdn.example.com",
-                                 "HTTPS://Example.com:443", "http://[::1]:8080", "a"}) {
+TEST_F(HostsTest, AreHttpOrHttpsANameOrAnAddressAndAPort) {
+  for (const std::string host :
+       {"", "http://127.0.0.1:8642", "https://cdn.example.com", "HTTPS://Example.com:443",
+        "http://[::1]:8080", "http://[2001:db8::1]", "http://localhost", "http://a-b.c0:1",
+        "https://x.example.com:65535"}) {
     ASSERT_NO_THROW(MergeHost(host)) << host;
     EXPECT_EQ(settings.GetString("hosts.crm"), host);
   }
 }
 
-TEST_F(HostsTest, WithMoreTheStartIsRefusedAndNothingIsTaken) {
+TEST_F(HostsTest, WithMoreOrLessTheStartIsRefusedAndNothingIsTaken) {
   settings.Set("hosts.crm", "http://kept");
   const std::pair<std::string, std::string> cases[] = {
-      {"http://127.0.0.1:8642/../../etc?x=1#frag", "hosts.crm has a path"},
-      {"https://cdn.example.com/", "hosts.crm has a path"},
-      {"https://cdn.example.com?x=1", "hosts.crm has a query"},
-      {"https://cdn.example.com#frag", "hosts.crm has a fragment"},
-      {"http://user:hunter2@cdn.example.com", "hosts.crm has a user"},
-      {"http://user@cdn.example.com/v1", "hosts.crm has a user"},
-      {"cdn.example.com/v1", "hosts.crm has a path"}};
+      {"http://127.0.0.1:8642/../../etc?x=1#frag", "has a path"},
+      {"https://cdn.example.com/", "has a path"},
+      {"https://cdn.example.com?x=1", "has a query"},
+      {"https://cdn.example.com#frag", "has a fragment"},
+      {"http://user:hunter2@cdn.example.com", "has a user"},
+      {"http://user@cdn.example.com/v1", "has a user"},
+      {"cdn.example.com/v1", "has a path"},
+      {"cdn.example.com", "is not http or https"},
+      {"ftp://cdn.example.com", "is not http or https"},
+      {"dict://127.0.0.1:11211", "is not http or https"},
+      {"gopher://127.0.0.1:70", "is not http or https"},
+      {" http://cdn.example.com", "is not http or https"},
+      {"http://127.0.0.1:0", "has a port that is not 1 to 65535"},
+      {"http://127.0.0.1:65536", "has a port that is not 1 to 65535"},
+      {"http://127.0.0.1:+80", "has a port that is not 1 to 65535"},
+      {"http://127.0.0.1:", "has a port that is not 1 to 65535"},
+      {"http://127.0.0.1:80 ", "has a port that is not 1 to 65535"},
+      {"http://[::1", "has an unclosed ["},
+      {"http://[::1]x", "has more after its IPv6 address"},
+      {"http://[::g]", "has an IPv6 address that is not one"},
+      {"http://127.1", "has an IP address that is not one"},
+      {"http://256.0.0.1", "has an IP address that is not one"},
+      {"http://localhost.", "has a name that ends in a dot"},
+      {"http://", "has no name"},
+      {"http://:80", "has no name"},
+      {"http://cdn example.com", "has a name that is not one"},
+      {"http://cdn\texample.com", "has a name that is not one"},
+      {"http://cdn\x01.example.com", "has a name that is not one"},
+      {"http://-cdn.example.com", "has a name that is not one"},
+      {"http://cdn..example.com", "has a name that is not one"}};
   for (const auto& [host, reason] : cases) {
-    EXPECT_THAT([&] { MergeHost(host); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    AllOf(HasSubstr(path.string()), HasSubstr(reason), Not(HasSubstr("hunter2")))))
+    EXPECT_THAT(
+        [&] { MergeHost(host); },
+        testing::ThrowsMessage<std::runtime_error>(AllOf(
+            HasSubstr(path.string()), HasSubstr("hosts.crm " + reason), Not(HasSubstr("hunter2")))))
         << host;
   }
   EXPECT_EQ(settings.GetString("hosts.crm"), "http://kept");

@@ -257,9 +257,10 @@ TEST(Settings, OverrideKeyByKeyAndNameAMalformedFileWithoutQuotingIt) {
   const auto path = folder.Path() / "settings.json";
   Settings settings;
   settings.Set("hosts.time", "kept");
-  ASSERT_FALSE(support::WriteFileAtomically(path, R"({"hosts": {"crm": "a"}, "debug.on": true})"));
+  ASSERT_FALSE(
+      support::WriteFileAtomically(path, R"({"hosts": {"crm": "http://a"}, "debug.on": true})"));
   settings.Merge(path);
-  EXPECT_EQ(settings.GetString("hosts.time") + settings.GetString("hosts.crm"), "kepta");
+  EXPECT_EQ(settings.GetString("hosts.time") + settings.GetString("hosts.crm"), "kepthttp://a");
   EXPECT_TRUE(settings.GetBool("debug.on"));
 
   ASSERT_FALSE(support::WriteFileAtomically(path, R"({"secrets": {"crm": "hunter2)"));

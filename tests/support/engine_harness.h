@@ -30,6 +30,8 @@ struct HarnessOptions {
   std::string trusted_certificates;
   // None keeps nothing between starts.
   std::filesystem::path cache_folder;
+  // A message box in place of the desktop's; none is shown without it.
+  std::function<void(const std::string&)> show_box;
 };
 
 // A headless engine with a manual clock, a seeded generator and a data folder of its own. Declare

@@ -5,8 +5,10 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -140,10 +142,21 @@ LoopbackServer::LoopbackServer(int port, bool secure) : state_(std::make_unique<
   server.set_tcp_nodelay(true);
   server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(16).release(); };
 
+  // The library's own options would let a second server listen on a port that one holds already,
+  // and take some of its connections.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  errno = 0;
   state_->port = port == 0                                ? server.bind_to_any_port("127.0.0.1")
                  : server.bind_to_port("127.0.0.1", port) ? port
                                                           : -1;
-  if (state_->port < 0) throw std::runtime_error("Cannot listen on the loopback interface.");
+  if (state_->port < 0) {
+    throw std::runtime_error(
+        "Cannot listen at 127.0.0.1:" + std::to_string(port) + ": " +
+        (errno == EADDRINUSE ? "another program holds that port" : std::strerror(errno)));
+  }
   state_->thread = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/loopback_server.h"
+
 namespace duovex::tools {
 namespace {
 
@@ -30,6 +32,15 @@ TEST(BackEndOptions, APortIsAWholeNumberFrom0To65535) {
   }
   EXPECT_THAT([] { PortOf({"--port"}); },
               testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("Usage: back_end")));
+}
+
+// Two back ends on one port would share its requests between them.
+TEST(BackEndOptions, APortThatAnotherServerHoldsIsRefused) {
+  const test::LoopbackServer holder;
+  const std::string port = holder.Url().substr(holder.Url().rfind(':') + 1);
+  EXPECT_THAT([&] { test::LoopbackServer second(std::stoi(port)); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                  "Cannot listen at 127.0.0.1:" + port + ": another program holds that port")));
 }
 
 }  // namespace

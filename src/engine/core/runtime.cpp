@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/console.h"
+#include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 #include "engine/scene/scene.h"
 #include "support/text.h"
@@ -43,6 +44,15 @@ void Runtime::PostMessage(std::string object_name, std::string method, std::stri
 void Runtime::SetCovered(bool covered) { State().covered = covered; }
 bool Runtime::IsPaused() { return State().paused; }
 void Runtime::Quit() { State().quit_requested = true; }
+
+void Runtime::QuitSaying(std::string message) {
+  Console::LogError(message);
+  if (!HasEngine()) return;
+  Post([message = std::move(message)] {
+    State().window.Alert(message);
+    Quit();
+  });
+}
 
 void Runtime::SetTargetFrameRate(int frames_per_second) {
   State().frame_rate = std::max(frames_per_second, 1);

@@ -34,6 +34,9 @@ class Runtime {
 
   // Ends the app after this frame: focus lost, pause, quit.
   static void Quit();
+  // Tells the player why the game cannot go on, in a box of its own early in the next frame, and
+  // ends the app once the box is closed. Logged as an error; without an engine, only logged.
+  static void QuitSaying(std::string message);
 
   static void SetTargetFrameRate(int frames_per_second);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/hosts.h"
 #include "engine/engine_state.h"
 #include "support/files.h"
 #include "support/json.h"
@@ -24,30 +25,16 @@ void Flatten(const support::JsonValue& object, const std::string& prefix, Values
   }
 }
 
-// What a host holds beyond a scheme, a name and a port; empty when nothing. The services append
-// their own paths, which a path, query or fragment would bend or swallow, and a user would go
-// with every request, in the clear over http.
-std::string_view HostExtra(std::string_view host) {
-  constexpr std::string_view kSchemeEnd = "://";
-  if (const auto scheme = host.find(kSchemeEnd); scheme != host.npos) {
-    host.remove_prefix(scheme + kSchemeEnd.size());
-  }
-  const auto end = host.find_first_of("/?#");
-  if (host.substr(0, end).find('@') != host.npos) return "a user";
-  if (end == host.npos) return "";
-  if (host[end] == '/') return "a path";
-  return host[end] == '?' ? "a query" : "a fragment";
-}
-
 // Why the hosts among these values cannot be used; empty when they can. Only the key is named, as
 // a user may come with a password.
-std::string HostFault(const Values& values) {
+std::string HostsFault(const Values& values) {
   constexpr std::string_view kHosts = "hosts.";
   for (auto entry = values.lower_bound(kHosts);
        entry != values.end() && entry->first.starts_with(kHosts); ++entry) {
-    if (const auto extra = HostExtra(entry->second); !extra.empty()) {
-      return entry->first + " has " + std::string(extra) +
-             ", but a host is only a scheme, a name and a port";
+    if (const std::string fault = HostFault(entry->second); !fault.empty()) {
+      return entry->first + " " + fault +
+             ", but a host is http or https, a name or an IP address, and a port of 1 to 65535 if "
+             "any";
     }
   }
   return "";
@@ -68,7 +55,7 @@ void Settings::Merge(const std::filesystem::path& file) {
   if (tree && tree->is_object()) {
     Values read;
     Flatten(*tree, "", read);
-    reason = HostFault(read);
+    reason = HostsFault(read);
     if (reason.empty()) {
       for (auto& [key, value] : read) values_.insert_or_assign(key, std::move(value));
       return;

@@ -15,8 +15,8 @@ class Settings {
   static Settings& Current();
 
   // Overrides key by key. A missing file changes nothing; a malformed one, or one with a host that
-  // has more than a scheme, a name and a port, throws std::runtime_error with its path and the
-  // reason, and changes nothing either.
+  // is not http or https, a name or an IP address and a port, throws std::runtime_error with its
+  // path and the reason, and changes nothing either.
   void Merge(const std::filesystem::path& file);
   void Set(std::string key, std::string value);
 

@@ -50,16 +50,10 @@ Vec2 SvgSize(std::string_view svg) {
 void SayThePicturesCannotBeDrawn() {
   static std::once_flag said;
   std::call_once(said, [] {
-    const std::string message = fmt::format(
+    Runtime::QuitSaying(fmt::format(
         "Duovex cannot draw its pictures: SDL's image library is missing or incomplete.\n"
         "Install the package {} and start the game again.",
-        ImageLibrary::kPackage);
-    Console::LogError(message);
-    if (!HasEngine()) return;
-    Runtime::Post([message] {
-      State().window.Alert(message);
-      Runtime::Quit();
-    });
+        ImageLibrary::kPackage));
   });
 }
 

@@ -56,7 +56,7 @@ std::string DirectHosts() {
 }
 
 // libcurl, opened with the first request that is sent: its build with OpenSSL or else with GnuTLS,
-// as recent as the headers the game was built with.
+// the first of them that is whole and as recent as the headers the game was built with.
 struct CurlLibrary {
   LazyLibrary library{"libcurl.so.4", "libcurl-gnutls.so.4"};
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_cleanup);

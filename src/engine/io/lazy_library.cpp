@@ -5,14 +5,27 @@
 #include "engine/core/console.h"
 
 namespace duovex::engine {
+namespace {
 
-LazyLibrary::LazyLibrary(std::initializer_list<std::string_view> names) {
+thread_local std::size_t first_name = 0;
+
+}  // namespace
+
+LazyLibrary::StartingAt::StartingAt(std::size_t first) { first_name = first; }
+
+LazyLibrary::StartingAt::~StartingAt() { first_name = 0; }
+
+LazyLibrary::LazyLibrary(std::initializer_list<std::string_view> names)
+    : next_name_(names.size()), name_count_(names.size()) {
   std::string tried;
   std::string first_error;
-  for (const std::string_view name : names) {
-    name_ = name;
+  for (std::size_t index = first_name; index < names.size(); ++index) {
+    name_ = names.begin()[index];
     handle_ = dlopen(name_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle_) break;
+    if (handle_) {
+      next_name_ = index + 1;
+      break;
+    }
     tried += (tried.empty() ? "" : " or ") + name_;
     if (first_error.empty()) first_error = dlerror();
   }

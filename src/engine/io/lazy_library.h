@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,8 @@ namespace duovex::engine {
 // one is logged by name and the library counts as missing. Any thread may call.
 class LazyLibrary {
  public:
-  // The first of the names that opens, such as "libcurl.so.4"; none opening is logged once.
+  // The first of the names that opens, such as "libcurl.so.4"; none opening is logged once. While
+  // a StartingAt lives on this thread, the names before its index are passed over.
   LazyLibrary(std::initializer_list<std::string_view> names);
 
   // Null when the library or the symbol is missing.
@@ -26,6 +29,17 @@ class LazyLibrary {
   void Refuse(std::string_view reason);
 
   const std::string& Name() const { return name_; }
+  // Where the names after the one that opened begin; past the last when none did.
+  std::size_t NextName() const { return next_name_; }
+  std::size_t NameCount() const { return name_count_; }
+
+  class StartingAt {
+   public:
+    explicit StartingAt(std::size_t first);
+    ~StartingAt();
+    StartingAt(const StartingAt&) = delete;
+    StartingAt& operator=(const StartingAt&) = delete;
+  };
 
  private:
   void* FindSymbol(const char* symbol);
@@ -33,6 +47,8 @@ class LazyLibrary {
   std::string name_;
   void* handle_ = nullptr;
   bool complete_ = false;
+  std::size_t next_name_ = 0;
+  std::size_t name_count_ = 0;
 };
 
 // A member `name` that points to the function `prefix##name` of `library`, a LazyLibrary member
@@ -40,13 +56,26 @@ class LazyLibrary {
 #define DUOVEX_LAZY_FUNCTION(library, prefix, name) \
   decltype(&prefix##name) name = library.Find<decltype(prefix##name)>(#prefix #name)
 
-// The functions of a library, opened on the first call: a struct of a LazyLibrary member `library`
-// and the functions found in it. Null unless the library is complete, so that no caller uses part
-// of one.
+// The functions of a library, made of a LazyLibrary member `library` and the functions found in
+// it: the first of its names that is whole, that is that opens, has every function and is not
+// refused by the constructor. Null when none is. The caller owns each one it makes.
+template <class Functions>
+std::unique_ptr<const Functions> OpenWholeLibrary() {
+  for (std::size_t first = 0;;) {
+    const LazyLibrary::StartingAt start(first);
+    auto functions = std::make_unique<const Functions>();
+    if (functions->library.Complete()) return functions;
+    first = functions->library.NextName();
+    if (first >= functions->library.NameCount()) return nullptr;
+  }
+}
+
+// The library's functions, opened on the first call and kept; null unless one of its names is
+// whole, so that no caller uses part of one.
 template <class Functions>
 const Functions* OpenedLibrary() {
-  static const Functions functions;
-  return functions.library.Complete() ? &functions : nullptr;
+  static const std::unique_ptr<const Functions> functions = OpenWholeLibrary<Functions>();
+  return functions.get();
 }
 
 }  // namespace duovex::engine

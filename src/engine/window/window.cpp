@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/surface.h"
+#include "engine/window/box_signals.h"
 #include "support/elsewhere.h"
 
 namespace duovex::engine {
@@ -109,7 +110,7 @@ std::jthread MapPixelsAhead(SDL_Window* window, SDL_Renderer* renderer) {
 }  // namespace
 
 Window::Window(const EngineOptions& options)
-    : sdl_(StartSdl(options.headless)), headless_(options.headless) {
+    : sdl_(StartSdl(options.headless)), headless_(options.headless), show_box_(options.show_box) {
   const SDL_Point size = InitialSize(options);
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -134,8 +135,10 @@ void Window::SetIcon(std::string_view resource) {
 }
 
 void Window::Alert(const std::string& message) {
-  if (headless_) return;
+  if (headless_ && !show_box_) return;
   AwaitPresented();
+  const BoxSignals signals;
+  if (show_box_) return show_box_(message);
   // Centred on the screen: without a window manager, SDL puts a box with a parent beside it.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(),
                            nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -27,7 +28,8 @@ class Window {
   ~Window();
 
   void SetIcon(std::string_view resource);
-  // Tells the player of a fault in a box of its own, until they close it; headless, nothing.
+  // Tells the player of a fault in a box of its own, until they close it or SIGTERM or SIGINT
+  // comes; headless, nothing.
   void Alert(const std::string& message);
 
   std::vector<InputEvent> PollEvents();
@@ -51,6 +53,7 @@ class Window {
 
   std::shared_ptr<void> sdl_;
   bool headless_;
+  std::function<void(const std::string&)> show_box_;
   std::shared_ptr<SDL_Window> window_;
   std::unique_ptr<Renderer> renderer_;
   // Nothing when the window needs drawing whatever the next list is.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <csignal>
+#include <thread>
+
+namespace duovex::engine {
+
+// While it lives, SIGTERM and SIGINT close the desktop's message box, so that a player or a session
+// that asks the game to end is not left waiting on it. SDL shows the box in a process of its own
+// and waits for that process, so the box ends with it: a signal ends every child of the game's,
+// which while a box is up are the box's alone. Made on the main thread, one at a time; the handlers
+// that were there before come back at its end.
+class BoxSignals {
+ public:
+  BoxSignals();
+  ~BoxSignals();
+  BoxSignals(const BoxSignals&) = delete;
+  BoxSignals& operator=(const BoxSignals&) = delete;
+
+ private:
+  struct sigaction previous_term_ {};
+  struct sigaction previous_interrupt_ {};
+  // Ends the children once a signal has come, and again while the box lasts, as SDL may try
+  // another kind of box when one fails.
+  std::jthread closer_;
+};
+
+}  // namespace duovex::engine
