@@ -102,9 +102,11 @@ std::string DeepPng(int side) {
 
 namespace {
 
-// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
+// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one; colour at
+// half resolution unless `full_colour`.
 std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
-                         const std::function<JSAMPROW(int)>& row, bool progressive = false) {
+                         const std::function<JSAMPROW(int)>& row, bool progressive = false,
+                         bool full_colour = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -118,6 +120,7 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
   info.in_color_space = colours;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (full_colour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
   if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
@@ -133,11 +136,24 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
 
 }  // namespace
 
+namespace {
+
+JSAMPROW RowOf(const engine::Bitmap& picture, int y) {
+  return reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
+                                    std::size_t(y) * picture.Width());
+}
+
+}  // namespace
+
 std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
-  return CompressJpeg(picture.Width(), picture.Height(), JCS_EXT_BGRA, quality, [&](int y) {
-    return reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
-                                      std::size_t(y) * picture.Width());
-  });
+  return CompressJpeg(picture.Width(), picture.Height(), JCS_EXT_BGRA, quality,
+                      [&](int y) { return RowOf(picture, y); });
+}
+
+std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour) {
+  return CompressJpeg(
+      picture.Width(), picture.Height(), JCS_EXT_BGRA, 90, [&](int y) { return RowOf(picture, y); },
+      true, full_colour);
 }
 
 namespace {
@@ -225,10 +241,10 @@ std::string PngBehindChunks(int side, std::string_view type, const std::string& 
 }
 
 std::string TextBombPng(int side, int chunks, std::size_t inflated) {
-  const std::vector<Bytef> zeros(inflated);
+  const std::vector<Bytef> letters(inflated, 'a');
   std::vector<Bytef> packed(compressBound(static_cast<uLong>(inflated)));
   uLongf packed_length = packed.size();
-  compress2(packed.data(), &packed_length, zeros.data(), static_cast<uLong>(inflated), 9);
+  compress2(packed.data(), &packed_length, letters.data(), static_cast<uLong>(inflated), 9);
   const std::string text = std::string("Comment\0\0", 9) +
                            std::string(reinterpret_cast<const char*>(packed.data()), packed_length);
   return PngBehindChunks(side, "zTXt", text, chunks);

@@ -26,6 +26,9 @@ std::string NoiseJpeg(int side, int quality = 35, std::uint32_t seed = 1);
 
 std::string EncodeJpeg(const engine::Bitmap& picture, int quality = 90);
 
+// The picture as a progressive JPEG, its colour at half resolution or full.
+std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour);
+
 // A progressive JPEG of four inks of one colour, `side` by `side`: well under a kilobyte, and a
 // decoder that keeps the whole picture's coefficients holds 8 bytes a pixel.
 std::string ProgressiveInkJpeg(int side);
@@ -37,7 +40,7 @@ std::string PngClaimingChunk(const char* type, std::uint32_t length);
 std::string PngBehindChunks(int side, std::string_view type, const std::string& data, int count);
 
 // A `side` by `side` PNG behind `chunks` compressed text chunks that each inflate to `inflated`
-// bytes of zeros.
+// letters.
 std::string TextBombPng(int side, int chunks, std::size_t inflated);
 
 // The picture as an interlaced PNG.
