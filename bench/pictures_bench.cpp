@@ -153,6 +153,8 @@ const Fixture kFixtures[] = {
     {"png_text_claims_2gib", [] { return PngClaimingChunk("tEXt", 0x7FFFFFFF); }},
     {"png_splt_claims_1gib", [] { return PngClaimingChunk("sPLT", 1 << 30); }},
     {"png_text_bomb", [] { return TextBombPng(64, 543, 7'900'000); }},
+    // What the transport alone costs for a reply as long as the text bomb.
+    {"not_a_picture_4mb", [] { return std::string(4'187'774, 'x'); }},
     {"png_2048", [] { return engine::Bitmap(2048, 2048, 0xFF3080C0).EncodePng(); }},
     {"png_interlaced_2048", [] { return InterlacedPng(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
     {"progressive_cmyk_jpeg_2048", [] { return ProgressiveInkJpeg(2048); }},

@@ -63,6 +63,10 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   drawn.Pixels()[7] = 0xFF00FF00;
   EXPECT_EQ(ReadPicture(drawn.EncodePng(), {}).picture, drawn);
   EXPECT_EQ(ReadPicture(test::DeepPng(6), {}).picture, Bitmap(6, 6, 0x80808080));
+  // Of the chunks beside the pixels, the palette's transparency is drawn.
+  Bitmap palette(2, 1, 0xFFFF0000);
+  palette.Pixels()[1] = 0x000000FF;
+  EXPECT_EQ(ReadPicture(test::PalettePng(), {}).picture, palette);
 
   const Bitmap photo = ReadPicture(test::EncodeJpeg(Bitmap(16, 8, 0xFF2080F0), 95), {}).picture;
   ASSERT_EQ(photo.Width(), 16);

@@ -227,6 +227,29 @@ std::string InterlacedPng(const engine::Bitmap& picture) {
   return out;
 }
 
+std::string PalettePng() {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("The PNG could not be written.");
+  }
+  png_set_write_fn(png, &out, AppendToString, nullptr);
+  png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const png_color colours[] = {{255, 0, 0}, {0, 0, 255}};
+  png_set_PLTE(png, info, colours, 2);
+  const png_byte alphas[] = {255, 0};
+  png_set_tRNS(png, info, alphas, 2, nullptr);
+  png_write_info(png, info);
+  const png_byte row[] = {0, 1};
+  png_write_row(png, row);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 std::string PngClaimingChunk(const char* type, std::uint32_t length) {
   std::string png = engine::Bitmap(1, 1).EncodePng().substr(0, kPngHeadLength);
   for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(length >> shift & 0xFF);

@@ -43,6 +43,9 @@ std::string PngBehindChunks(int side, std::string_view type, const std::string& 
 // letters.
 std::string TextBombPng(int side, int chunks, std::size_t inflated);
 
+// A PNG of two pixels from a palette with transparency: opaque red and clear blue.
+std::string PalettePng();
+
 // The picture as an interlaced PNG.
 std::string InterlacedPng(const engine::Bitmap& picture);
 
