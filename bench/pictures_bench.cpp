@@ -1,8 +1,9 @@
 // What a server's picture costs the player, through each of the three ways one comes in: the
 // promotion of another app, a profile picture and an ad's offer image. The figures are the longest
-// frame of the main thread, from the download's start until it has been dealt with and drawn, and
-// the peak memory over that time above what the running app held before. Each case runs in a
-// process of its own, so that one case's memory cannot hide another's peak.
+// frame of the main thread, from the download's start until it has been dealt with and drawn, the
+// peak memory over that time above what the running app held before, and the time until the
+// picture has been dealt with. Each case runs in a process of its own, so that one case's memory
+// cannot hide another's peak.
 //
 // Also the start that follows the keeping of a promotion of two 2048 by 2048 pictures, of noise or
 // of one colour, against one that follows none: the time from the engine's launch until the
@@ -47,6 +48,7 @@ struct Figures {
   double longest_cpu_ms = 0;
   double peak_mib = 0;
   double start_ms = 0;
+  double settle_ms = 0;
   bool ok = false;
 };
 
@@ -148,6 +150,18 @@ const Fixture kFixtures[] = {
     {"svg_behind_jpeg_header", [] { return SvgBehindJpegHeader(200); }},
     {"png_16bit_4096", [] { return DeepPng(4096); }},
     {"noise_jpeg_2048", [] { return NoiseJpeg(2048); }},
+    {"png_text_claims_2gib", [] { return PngClaimingChunk("tEXt", 0x7FFFFFFF); }},
+    {"png_splt_claims_1gib", [] { return PngClaimingChunk("sPLT", 1 << 30); }},
+    {"png_text_bomb", [] { return TextBombPng(64, 543, 7'900'000); }},
+    // What the transport alone costs for a reply as long as the text bomb.
+    {"not_a_picture_4mb", [] { return std::string(4'187'774, 'x'); }},
+    {"png_2048", [] { return engine::Bitmap(2048, 2048, 0xFF3080C0).EncodePng(); }},
+    {"png_interlaced_2048", [] { return InterlacedPng(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
+    {"progressive_cmyk_jpeg_2048", [] { return ProgressiveInkJpeg(2048); }},
+    {"progressive_444_jpeg_2048",
+     [] { return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), true); }},
+    {"progressive_420_jpeg_2048",
+     [] { return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), false); }},
 };
 
 HarnessOptions OptionsFor(WebBackEnd& back_end) {
@@ -187,17 +201,21 @@ Figures MeasurePicture(Path path, const std::string& bytes) {
 
   const double resident = ResetPeak();
   bool done = path == Path::kPromotion;
+  const engine::Clock& clock = engine::SystemClock();
+  const double began = clock.Monotonic();
   Begin(path, back_end.Http().Url(), done);
   LongestFrames longest = LongestFrame(app, [&] {
     return done && Settled() &&
            (!back_end.Http().Requests("/pictures/p").empty() ||
             !back_end.Http().Requests("/u1/picture").empty());
   });
+  const double settled = clock.Monotonic();
   // What the picture brings on screen is drawn in the frames after.
   const LongestFrames after = LongestFrame(app, [frames = 0]() mutable { return ++frames > 30; });
   return {.longest_wall_ms = std::max(longest.wall, after.wall) * 1000,
           .longest_cpu_ms = std::max(longest.cpu, after.cpu) * 1000,
           .peak_mib = StatusMiB("VmHWM:") - resident,
+          .settle_ms = (settled - began) * 1000,
           .ok = true};
 }
 
@@ -247,6 +265,7 @@ void Report(benchmark::State& state, const Figures& figures) {
   state.counters["longest_frame_cpu_ms"] = figures.longest_cpu_ms;
   state.counters["peak_MiB"] = figures.peak_mib;
   if (figures.start_ms > 0) state.counters["start_ms"] = figures.start_ms;
+  if (figures.settle_ms > 0) state.counters["settle_ms"] = figures.settle_ms;
 }
 
 void RegisterAll() {

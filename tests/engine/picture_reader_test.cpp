@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 #include "tests/support/held_memory.h"
 #include "tests/support/picture_fixtures.h"
@@ -31,6 +34,17 @@ TEST(PictureReader, RefusesWhatItWouldNotTakeBeforeAnyPixelIsAllocated) {
       {"16-bit PNG over the cap", test::DeepPng(2049), {.largest_side = 2048}, "2049 by 2049"},
       {"JPEG where a PNG is due", test::EncodeJpeg(Bitmap(8, 8)), {.takes_jpeg = false}, "PNG"},
       {"PNG cut short", cut_png, {}, "damaged"},
+      {"text claiming 2 GiB", test::PngClaimingChunk("tEXt", 0x7FFFFFFF), {}, "damaged"},
+      {"zTXt claiming 1 GiB", test::PngClaimingChunk("zTXt", 1 << 30), {}, "damaged"},
+      {"iTXt claiming 1 GiB", test::PngClaimingChunk("iTXt", 1 << 30), {}, "damaged"},
+      {"sPLT claiming 1 GiB", test::PngClaimingChunk("sPLT", 1 << 30), {}, "damaged"},
+      {"pCAL claiming 1 GiB", test::PngClaimingChunk("pCAL", 1 << 30), {}, "damaged"},
+      {"sCAL claiming 1 GiB", test::PngClaimingChunk("sCAL", 1 << 30), {}, "damaged"},
+      {"iCCP claiming 1 GiB", test::PngClaimingChunk("iCCP", 1 << 30), {}, "damaged"},
+      {"progressive inks at the cap",
+       test::ProgressiveInkJpeg(2048),
+       {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
+       "more than 16 MiB"},
   };
   for (const auto& refused : cases) {
     PictureRead read;
@@ -49,6 +63,10 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   drawn.Pixels()[7] = 0xFF00FF00;
   EXPECT_EQ(ReadPicture(drawn.EncodePng(), {}).picture, drawn);
   EXPECT_EQ(ReadPicture(test::DeepPng(6), {}).picture, Bitmap(6, 6, 0x80808080));
+  // Of the chunks beside the pixels, the palette's transparency is drawn.
+  Bitmap palette(2, 1, 0xFFFF0000);
+  palette.Pixels()[1] = 0x000000FF;
+  EXPECT_EQ(ReadPicture(test::PalettePng(), {}).picture, palette);
 
   const Bitmap photo = ReadPicture(test::EncodeJpeg(Bitmap(16, 8, 0xFF2080F0), 95), {}).picture;
   ASSERT_EQ(photo.Width(), 16);
@@ -58,9 +76,90 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   EXPECT_NEAR(pixel.b, 0xF0 / 255.f, 0.02);
   EXPECT_EQ(pixel.a, 1);
 
-  const Bitmap print = ReadPicture(test::InkJpeg(8, 0, 255, 255, 0), {}).picture;
-  ASSERT_EQ(print.Width(), 8);
-  EXPECT_EQ(print.At(3, 3).ToRgb() & 0xF0F0F0, 0xF00000u) << "red ink on white";
+  for (const std::string& inks : {test::InkJpeg(8, 0, 255, 255, 0), test::ProgressiveInkJpeg(64)}) {
+    const Bitmap print = ReadPicture(inks, {}).picture;
+    ASSERT_FALSE(print.Empty());
+    EXPECT_EQ(print.At(3, 3).ToRgb() & 0xF0F0F0, 0xF00000u) << "red ink on white";
+  }
+}
+
+// Odd sizes, so that some of the interlaced passes are empty or short.
+Bitmap Pattern(int width, int height) {
+  Bitmap pattern(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pattern.Pixels()[std::size_t(y) * width + x] =
+          0xFF000000u | std::uint32_t(x * 37 % 256) << 16 | std::uint32_t(y * 91 % 256) << 8;
+    }
+  }
+  return pattern;
+}
+
+TEST(PictureReader, ReadsAnInterlacedPngAsTheSamePicture) {
+  for (const auto& [width, height] : {std::pair(1, 1), {2, 3}, {5, 1}, {37, 23}, {64, 9}}) {
+    const Bitmap drawn = Pattern(width, height);
+    EXPECT_EQ(ReadPicture(test::InterlacedPng(drawn), {}).picture, drawn) << width << "x" << height;
+    const PictureLimits box{.fit_width = 10, .fit_height = 10};
+    EXPECT_EQ(ReadPicture(test::InterlacedPng(drawn), box).picture,
+              ReadPicture(drawn.EncodePng(), box).picture)
+        << width << "x" << height;
+  }
+}
+
+TEST(PictureReader, ReducesIntoTheBoxByTheMeanOfWhatEachPixelCovers) {
+  Bitmap halves(300, 200, 0xFFFF0000);
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 150; x < 300; ++x) halves.Pixels()[std::size_t(y) * 300 + x] = 0x000000FF;
+  }
+  const Bitmap reduced =
+      ReadPicture(halves.EncodePng(), {.fit_width = 2, .fit_height = 100}).picture;
+  ASSERT_EQ(reduced.Width(), 2);
+  ASSERT_EQ(reduced.Height(), 1);
+  EXPECT_EQ(reduced.Pixels()[0], 0xFFFF0000u);
+  EXPECT_EQ(reduced.Pixels()[1], 0u) << "nothing but transparency";
+  const Bitmap one = ReadPicture(halves.EncodePng(), {.fit_width = 1, .fit_height = 1}).picture;
+  EXPECT_EQ(one.Pixels()[0], 0x80FF0000u) << "the transparent half lends no blue";
+}
+
+TEST(PictureReader, ReadsALargePngIntoItsBoxNeverWhole) {
+  const Bitmap flat(2048, 2048, 0xFF3080C0);
+  constexpr PictureLimits kBox{.largest_side = 2048, .fit_width = 920, .fit_height = 1200};
+  const std::ptrdiff_t shown = 920 * 920 * 4;
+  // An interlaced picture's even rows wait for its last pass.
+  for (const auto& [bytes, most_allowed] :
+       {std::pair(flat.EncodePng(), shown + kMiB), {test::InterlacedPng(flat), shown + 9 * kMiB}}) {
+    PictureRead read;
+    const std::ptrdiff_t most = test::MostHeldWhile([&] { read = ReadPicture(bytes, kBox); });
+    EXPECT_EQ(read.picture, Bitmap(920, 920, 0xFF3080C0));
+    if (most >= 0) {
+      EXPECT_LT(most, most_allowed);
+    }
+  }
+}
+
+TEST(PictureReader, InflatesNoChunkThatIsNotDrawn) {
+  const std::string bomb = test::TextBombPng(64, 24, 4 << 20);
+  PictureRead read;
+  const std::ptrdiff_t most = test::MostHeldWhile([&] { read = ReadPicture(bomb, {}); });
+  EXPECT_EQ(read.picture, Bitmap(64, 64, 0xFF3080C0));
+  if (most >= 0) {
+    EXPECT_LT(most, kMiB);
+  }
+}
+
+TEST(PictureReader, AStopEndsTheHeadersReadAtTheNextReadOfTheFile) {
+  // 48 MiB of notes before the first row, which libpng passes over but must still read.
+  const std::string notes = test::PngBehindChunks(8, "noTe", std::string(1 << 20, 'n'), 48);
+  const auto seconds = [&](const std::stop_token& stop) {
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadPicture(notes, {}, stop).error.empty(), !stop.stop_possible());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  };
+  const double whole = seconds({});
+  std::stop_source stop;
+  stop.request_stop();
+  const double stopped = std::min({seconds(stop.get_token()), seconds(stop.get_token())});
+  EXPECT_LT(stopped * 10, whole);
 }
 
 TEST(PictureReader, ScalesALargePictureIntoItsBoxAndStopsWhenAsked) {
@@ -70,9 +169,9 @@ TEST(PictureReader, ScalesALargePictureIntoItsBoxAndStopsWhenAsked) {
       [&] { fitted = ReadPicture(noise, {.fit_width = 920, .fit_height = 1200}); });
   EXPECT_EQ(fitted.picture.Width(), 920);
   EXPECT_EQ(fitted.picture.Height(), 920);
-  // Read at half its size, never whole.
+  // Read at half its size by libjpeg, and averaged into the box row by row.
   if (most >= 0) {
-    EXPECT_LT(most, 2048 * 2048 * 4);
+    EXPECT_LT(most, 920 * 920 * 4 + kMiB);
   }
 
   std::stop_source stop;

@@ -3,8 +3,9 @@
 #include <png.h>
 // jpeglib.h needs the standard types declared first.
 #include <jpeglib.h>
-#include <cstdio>
+#include <zlib.h>
 
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -101,9 +102,11 @@ std::string DeepPng(int side) {
 
 namespace {
 
-// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
+// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one; colour at
+// half resolution unless `full_colour`.
 std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
-                         const std::function<JSAMPROW(int)>& row) {
+                         const std::function<JSAMPROW(int)>& row, bool progressive = false,
+                         bool full_colour = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -117,6 +120,8 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
   info.in_color_space = colours;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  if (full_colour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+  if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW rows = row(static_cast<int>(info.next_scanline));
@@ -131,28 +136,141 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
 
 }  // namespace
 
-std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
-  return CompressJpeg(picture.Width(), picture.Height(), JCS_EXT_BGRA, quality, [&](int y) {
-    return reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
-                                      std::size_t(y) * picture.Width());
-  });
+namespace {
+
+JSAMPROW RowOf(const engine::Bitmap& picture, int y) {
+  return reinterpret_cast<JSAMPROW>(const_cast<std::uint32_t*>(picture.Pixels().data()) +
+                                    std::size_t(y) * picture.Width());
 }
 
-std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
-                    std::uint8_t black) {
+}  // namespace
+
+std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
+  return CompressJpeg(picture.Width(), picture.Height(), JCS_EXT_BGRA, quality,
+                      [&](int y) { return RowOf(picture, y); });
+}
+
+std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour) {
+  return CompressJpeg(
+      picture.Width(), picture.Height(), JCS_EXT_BGRA, 90, [&](int y) { return RowOf(picture, y); },
+      true, full_colour);
+}
+
+namespace {
+
+std::string Inks(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                 std::uint8_t black, bool progressive) {
   std::vector<JSAMPLE> row;
   for (int x = 0; x < side; ++x) {
     row.insert(row.end(), {JSAMPLE(255 - cyan), JSAMPLE(255 - magenta), JSAMPLE(255 - yellow),
                            JSAMPLE(255 - black)});
   }
-  return CompressJpeg(side, side, JCS_CMYK, 95, [&](int) { return row.data(); });
+  return CompressJpeg(
+      side, side, JCS_CMYK, 95, [&](int) { return row.data(); }, progressive);
 }
+
+}  // namespace
+
+std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                    std::uint8_t black) {
+  return Inks(side, cyan, magenta, yellow, black, false);
+}
+
+std::string ProgressiveInkJpeg(int side) { return Inks(side, 0, 255, 255, 0, true); }
 
 std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
   engine::Bitmap noise(side, side);
   std::mt19937 random(seed);
   for (std::uint32_t& pixel : noise.Pixels()) pixel = 0xFF000000 | (random() & 0xFFFFFF);
   return EncodeJpeg(noise, quality);
+}
+
+namespace {
+
+void PutChunk(std::string& png, std::string_view type, std::string_view data) {
+  const auto length = static_cast<std::uint32_t>(data.size());
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(length >> shift & 0xFF);
+  const std::string body = std::string(type) + std::string(data);
+  png += body;
+  const auto crc = static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(crc >> shift & 0xFF);
+}
+
+// The signature and the header chunk.
+constexpr std::size_t kPngHeadLength = 8 + 25;
+
+}  // namespace
+
+std::string InterlacedPng(const engine::Bitmap& picture) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("The PNG could not be written.");
+  }
+  png_set_write_fn(png, &out, AppendToString, nullptr);
+  png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_set_bgr(png);
+  const int passes = png_set_interlace_handling(png);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < picture.Height(); ++y) {
+      const auto* row = picture.Pixels().data() + std::size_t(y) * picture.Width();
+      png_write_row(png, reinterpret_cast<png_const_bytep>(row));
+    }
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+std::string PalettePng() {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("The PNG could not be written.");
+  }
+  png_set_write_fn(png, &out, AppendToString, nullptr);
+  png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  const png_color colours[] = {{255, 0, 0}, {0, 0, 255}};
+  png_set_PLTE(png, info, colours, 2);
+  const png_byte alphas[] = {255, 0};
+  png_set_tRNS(png, info, alphas, 2, nullptr);
+  png_write_info(png, info);
+  const png_byte row[] = {0, 1};
+  png_write_row(png, row);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+std::string PngClaimingChunk(const char* type, std::uint32_t length) {
+  std::string png = engine::Bitmap(1, 1).EncodePng().substr(0, kPngHeadLength);
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(length >> shift & 0xFF);
+  return png + type;
+}
+
+std::string PngBehindChunks(int side, std::string_view type, const std::string& data, int count) {
+  const std::string picture = engine::Bitmap(side, side, 0xFF3080C0).EncodePng();
+  std::string png = picture.substr(0, kPngHeadLength);
+  for (int i = 0; i < count; ++i) PutChunk(png, type, data);
+  return png + picture.substr(kPngHeadLength);
+}
+
+std::string TextBombPng(int side, int chunks, std::size_t inflated) {
+  const std::vector<Bytef> letters(inflated, 'a');
+  std::vector<Bytef> packed(compressBound(static_cast<uLong>(inflated)));
+  uLongf packed_length = packed.size();
+  compress2(packed.data(), &packed_length, letters.data(), static_cast<uLong>(inflated), 9);
+  const std::string text = std::string("Comment\0\0", 9) +
+                           std::string(reinterpret_cast<const char*>(packed.data()), packed_length);
+  return PngBehindChunks(side, "zTXt", text, chunks);
 }
 
 }  // namespace duovex::test

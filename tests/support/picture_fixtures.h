@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/bitmap.h"
 
@@ -24,6 +25,29 @@ std::string DeepPng(int side);
 std::string NoiseJpeg(int side, int quality = 35, std::uint32_t seed = 1);
 
 std::string EncodeJpeg(const engine::Bitmap& picture, int quality = 90);
+
+// The picture as a progressive JPEG, its colour at half resolution or full.
+std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour);
+
+// A progressive JPEG of four inks of one colour, `side` by `side`: well under a kilobyte, and a
+// decoder that keeps the whole picture's coefficients holds 8 bytes a pixel.
+std::string ProgressiveInkJpeg(int side);
+
+// A PNG cut short after the header of a chunk of that type that claims `length` bytes.
+std::string PngClaimingChunk(const char* type, std::uint32_t length);
+
+// A `side` by `side` PNG of one colour behind `count` chunks of that type and data.
+std::string PngBehindChunks(int side, std::string_view type, const std::string& data, int count);
+
+// A `side` by `side` PNG behind `chunks` compressed text chunks that each inflate to `inflated`
+// letters.
+std::string TextBombPng(int side, int chunks, std::size_t inflated);
+
+// A PNG of two pixels from a palette with transparency: opaque red and clear blue.
+std::string PalettePng();
+
+// The picture as an interlaced PNG.
+std::string InterlacedPng(const engine::Bitmap& picture);
 
 // A JPEG of four inks of one colour, stored inverted with Adobe's marker as print files are.
 std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,

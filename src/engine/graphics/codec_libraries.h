@@ -4,6 +4,8 @@
 // jpeglib.h needs the standard types declared first.
 #include <jpeglib.h>
 #include <cstdio>
+// After jpeglib.h, for the codes of its messages.
+#include <jerror.h>
 
 #include "engine/io/lazy_library.h"
 
@@ -22,7 +24,13 @@ struct PngLibrary {
   DUOVEX_LAZY_FUNCTION(library, png_, get_io_ptr);
   DUOVEX_LAZY_FUNCTION(library, png_, set_read_fn);
   DUOVEX_LAZY_FUNCTION(library, png_, set_write_fn);
+  DUOVEX_LAZY_FUNCTION(library, png_, set_user_limits);
+  DUOVEX_LAZY_FUNCTION(library, png_, set_chunk_malloc_max);
+  DUOVEX_LAZY_FUNCTION(library, png_, set_chunk_cache_max);
+  DUOVEX_LAZY_FUNCTION(library, png_, set_keep_unknown_chunks);
   DUOVEX_LAZY_FUNCTION(library, png_, read_info);
+  DUOVEX_LAZY_FUNCTION(library, png_, get_image_width);
+  DUOVEX_LAZY_FUNCTION(library, png_, get_image_height);
   DUOVEX_LAZY_FUNCTION(library, png_, get_IHDR);
   DUOVEX_LAZY_FUNCTION(library, png_, get_valid);
   DUOVEX_LAZY_FUNCTION(library, png_, set_strip_16);

@@ -3,9 +3,14 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/codec_libraries.h"
 #include "engine/graphics/picture_formats.h"
+#include "engine/graphics/row_reducer.h"
 
 namespace duovex::engine {
 namespace {
@@ -67,6 +72,8 @@ class JpegReader {
     errors_.manager.emit_message = Quiet;
     Jpeg()->CreateDecompress(&info_, JPEG_LIB_VERSION, sizeof(info_));
     created_ = true;
+    // Past this libjpeg asks for a backing store, which it has none of, and gives up.
+    info_.mem->max_memory_to_use = kMostJpegMemory;
     info_.progress = &progress_.manager;
     Jpeg()->mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.data()),
                     static_cast<unsigned long>(bytes_.size()));
@@ -87,18 +94,16 @@ class JpegReader {
 
   JDIMENSION OutputWidth() const { return info_.output_width; }
   JDIMENSION OutputHeight() const { return info_.output_height; }
+  // Whether the last step failed for want of memory.
+  bool OutOfMemory() const {
+    return errors_.manager.msg_code == JERR_NO_BACKING_STORE ||
+           errors_.manager.msg_code == JERR_OUT_OF_MEMORY;
+  }
 
   // False when the rows are damaged past what libjpeg mends, or the reading was stopped.
-  bool ReadRows(Bitmap& into, const std::stop_token& stop) {
-    if (setjmp(errors_.jump)) return false;
-    while (info_.output_scanline < info_.output_height) {
-      if (stop.stop_requested()) return false;
-      auto* row = reinterpret_cast<JSAMPROW>(into.Pixels().data() +
-                                             std::size_t(info_.output_scanline) * into.Width());
-      Jpeg()->read_scanlines(&info_, &row, 1);
-      if (cmyk_) InkToLight(row, into.Width());
-    }
-    return true;
+  bool ReadRows(RowReducer& into, const std::stop_token& stop) {
+    row_.resize(info_.output_width);
+    return ReadRowsInto(into, stop);
   }
 
  private:
@@ -108,6 +113,19 @@ class JpegReader {
   Progress progress_;
   bool created_ = false;
   bool cmyk_ = false;
+  std::vector<std::uint32_t> row_;
+
+  bool ReadRowsInto(RowReducer& into, const std::stop_token& stop) {
+    if (setjmp(errors_.jump)) return false;
+    auto* row = reinterpret_cast<JSAMPROW>(row_.data());
+    while (info_.output_scanline < info_.output_height) {
+      if (stop.stop_requested()) return false;
+      if (Jpeg()->read_scanlines(&info_, &row, 1) != 1) return false;
+      if (cmyk_) InkToLight(row, static_cast<int>(row_.size()));
+      into.Add(row_);
+    }
+    return true;
+  }
 
   // Four inks a pixel, in place, to BGRA. Adobe's files store the inks inverted, others do not.
   void InkToLight(JSAMPROW row, int width) const {
@@ -134,11 +152,17 @@ PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
   if (!reader.ReadHeader()) return {.error = "The JPEG's header is damaged"};
   if (std::string refusal = SizeRefusal(reader.Width(), reader.Height(), limits); !refusal.empty())
     return {.error = std::move(refusal)};
-  if (!reader.Start(ReductionFor(reader.Width(), reader.Height(), limits)))
-    return {.error = "The JPEG cannot be read"};
-  Bitmap picture(static_cast<int>(reader.OutputWidth()), static_cast<int>(reader.OutputHeight()));
+  if (!reader.Start(ReductionFor(reader.Width(), reader.Height(), limits))) {
+    if (!reader.OutOfMemory()) return {.error = "The JPEG cannot be read"};
+    return {.error = fmt::format("The JPEG would take more than {} MiB to decode",
+                                 kMostJpegMemory >> 20)};
+  }
+  // libjpeg's reduction leaves it no smaller than shown; the rest is averaged away row by row.
+  const Size shown = ShownSize(reader.Width(), reader.Height(), limits);
+  RowReducer picture(static_cast<int>(reader.OutputWidth()),
+                     static_cast<int>(reader.OutputHeight()), shown.width, shown.height);
   if (!reader.ReadRows(picture, stop)) return {.error = "The JPEG is damaged"};
-  return {.picture = std::move(picture)};
+  return {.picture = picture.Take()};
 }
 
 }  // namespace pictures

@@ -13,10 +13,16 @@ namespace duovex::engine::pictures {
 // Why a picture of this size is not taken; empty when it is.
 std::string SizeRefusal(std::uint32_t width, std::uint32_t height, const PictureLimits& limits);
 
-// The PNG signature already checked.
+struct Size {
+  int width = 0, height = 0;
+};
+// The size a picture of this size comes out at: scaled down into the box, its shape kept.
+Size ShownSize(std::uint32_t width, std::uint32_t height, const PictureLimits& limits);
+
+// The PNG signature already checked. Each reader hands back the picture at its shown size.
 PictureRead ReadPng(std::string_view bytes, const PictureLimits& limits,
                     const std::stop_token& stop);
-// The JPEG signature already checked. A picture far larger than the box comes out nearer its size.
+// The JPEG signature already checked.
 PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
                      const std::stop_token& stop);
 

@@ -13,15 +13,6 @@ namespace {
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
 
-Bitmap FitInto(Bitmap picture, const PictureLimits& limits) {
-  if (limits.fit_width <= 0 || limits.fit_height <= 0) return picture;
-  const double scale = std::min({1.0, double(limits.fit_width) / picture.Width(),
-                                 double(limits.fit_height) / picture.Height()});
-  if (scale == 1) return picture;
-  return picture.Scaled(std::max(1, int(std::lround(picture.Width() * scale))),
-                        std::max(1, int(std::lround(picture.Height() * scale))));
-}
-
 }  // namespace
 
 namespace pictures {
@@ -31,6 +22,16 @@ std::string SizeRefusal(std::uint32_t width, std::uint32_t height, const Picture
   if (std::max(width, height) <= static_cast<std::uint32_t>(limits.largest_side)) return "";
   return fmt::format("The picture is {} by {}, larger than the {} it may be", width, height,
                      limits.largest_side);
+}
+
+Size ShownSize(std::uint32_t width, std::uint32_t height, const PictureLimits& limits) {
+  const Size whole{static_cast<int>(width), static_cast<int>(height)};
+  if (limits.fit_width <= 0 || limits.fit_height <= 0) return whole;
+  const double scale = std::min(
+      {1.0, double(limits.fit_width) / whole.width, double(limits.fit_height) / whole.height});
+  if (scale == 1) return whole;
+  return {std::max(1, int(std::lround(whole.width * scale))),
+          std::max(1, int(std::lround(whole.height * scale)))};
 }
 
 }  // namespace pictures
@@ -46,8 +47,6 @@ PictureRead ReadPicture(std::string_view bytes, const PictureLimits& limits,
     return {.error = limits.takes_jpeg ? "Neither a PNG nor a JPEG" : "Not a PNG"};
   }
   if (stop.stop_requested()) return {.error = "Stopped"};
-  if (!read.error.empty()) return read;
-  read.picture = FitInto(std::move(read.picture), limits);
   return read;
 }
 

@@ -13,12 +13,18 @@ struct PictureLimits {
   // The longest side taken. The size comes from the decoder's own header read, so a larger picture
   // is refused before any of its pixels are decoded or allocated.
   int largest_side = Bitmap::kMaxDecodedSide;
-  // A picture larger than this box comes scaled down into it, its shape kept; 0 for no box.
+  // A picture larger than this box comes scaled down into it, its shape kept; 0 for no box. It is
+  // read straight into the box, never held at its own size.
   int fit_width = 0;
   int fit_height = 0;
   // A PNG is always taken; a JPEG only when this is set.
   bool takes_jpeg = true;
 };
+
+// What libjpeg may hold for one picture: a progressive JPEG keeps all of its coefficients, two
+// bytes for each sample, so this takes one of 2048 by 2048 with its colour at half resolution, as
+// cameras and most encoders make them.
+inline constexpr long kMostJpegMemory = 16L << 20;
 
 struct PictureRead {
   Bitmap picture;
@@ -27,8 +33,10 @@ struct PictureRead {
 };
 
 // Decodes a PNG or a JPEG, told apart by their signatures; anything else is refused unread. Rows
-// come out as 8 bits a channel whatever the file holds. A stop request ends the reading between two
-// rows. Any thread may call.
+// come out as 8 bits a channel whatever the file holds. Of a PNG only what is drawn is read: its
+// text, profiles and other notes are skipped, never inflated. A JPEG whose decoding would take more
+// than kMostJpegMemory is refused. A stop request ends the reading at the next row or the next read
+// of the file, in the header too. Any thread may call.
 PictureRead ReadPicture(std::string_view bytes, const PictureLimits& limits,
                         const std::stop_token& stop = {});
 

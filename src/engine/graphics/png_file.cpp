@@ -2,10 +2,14 @@
 // steps keep no objects with destructors of their own.
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "engine/graphics/codec_libraries.h"
 #include "engine/graphics/picture_formats.h"
+#include "engine/graphics/row_reducer.h"
 
 namespace duovex::engine {
 namespace {
@@ -18,13 +22,18 @@ const PngLibrary* Png() { return PngLibrary::Get(); }
 
 void Quiet(png_structp, png_const_charp) {}
 
+// The chunks that libpng may keep at once; every one it knows that is not drawn is skipped anyway.
+constexpr png_uint_32 kMostCachedChunks = 32;
+
 struct Source {
   std::string_view bytes;
+  const std::stop_token* stop = nullptr;
   std::size_t at = 0;
 };
 
 void ReadFromSource(png_structp png, png_bytep out, png_size_t count) {
   auto& source = *static_cast<Source*>(Png()->get_io_ptr(png));
+  if (source.stop->stop_requested()) Jump(png, "stopped");
   if (source.bytes.size() - source.at < count) Jump(png, "cut short");
   std::memcpy(out, source.bytes.data() + source.at, count);
   source.at += count;
@@ -38,7 +47,7 @@ void Flush(png_structp) {}
 
 class PngReader {
  public:
-  explicit PngReader(std::string_view bytes) : source_{bytes} {
+  PngReader(std::string_view bytes, const std::stop_token& stop) : source_{bytes, &stop} {
     if (!Png()) return;
     png_ = Png()->create_read_struct(PNG_LIBPNG_VER_STRING, &jump_, Jump, Quiet);
     if (png_) info_ = Png()->create_info_struct(png_);
@@ -51,12 +60,17 @@ class PngReader {
 
   bool Opened() const { return info_ != nullptr; }
 
-  // Reads up to the first row, and asks for every kind of row as 8-bit BGRA.
-  bool ReadHeader(png_uint_32& width, png_uint_32& height) {
+  // Reads up to the first row, and asks for every kind of row as 8-bit BGRA. No chunk may claim
+  // more than the file holds, and every chunk but the picture's own is passed over unread.
+  bool ReadHeader(png_uint_32 largest_side, png_uint_32& width, png_uint_32& height) {
     if (setjmp(jump_)) return false;
+    Png()->set_user_limits(png_, largest_side, largest_side);
+    Png()->set_chunk_malloc_max(png_, source_.bytes.size());
+    Png()->set_chunk_cache_max(png_, kMostCachedChunks);
+    Png()->set_keep_unknown_chunks(png_, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     Png()->read_info(png_, info_);
-    int depth = 0, kind = 0;
-    Png()->get_IHDR(png_, info_, &width, &height, &depth, &kind, nullptr, nullptr, nullptr);
+    int depth = 0, kind = 0, interlace = 0;
+    Png()->get_IHDR(png_, info_, &width, &height, &depth, &kind, &interlace, nullptr, nullptr);
     if (depth == 16) Png()->set_strip_16(png_);
     if (kind == PNG_COLOR_TYPE_PALETTE) Png()->set_palette_to_rgb(png_);
     if (kind == PNG_COLOR_TYPE_GRAY && depth < 8) Png()->set_expand_gray_1_2_4_to_8(png_);
@@ -65,23 +79,21 @@ class PngReader {
       Png()->set_gray_to_rgb(png_);
     Png()->set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
     Png()->set_bgr(png_);
-    passes_ = Png()->set_interlace_handling(png_);
     Png()->read_update_info(png_, info_);
+    interlaced_ = interlace != PNG_INTERLACE_NONE;
     return true;
   }
 
-  // False when the rows are damaged or the reading was stopped.
-  bool ReadRows(Bitmap& into, const std::stop_token& stop) {
-    if (setjmp(jump_)) return false;
-    for (int pass = 0; pass < passes_; ++pass) {
-      for (int y = 0; y < into.Height(); ++y) {
-        if (stop.stop_requested()) return false;
-        auto* row =
-            reinterpret_cast<png_bytep>(into.Pixels().data() + std::size_t(y) * into.Width());
-        Png()->read_row(png_, row, nullptr);
-      }
-    }
-    return true;
+  // The size the header claims, when it was read as far as that.
+  png_uint_32 ClaimedWidth() const { return Png()->get_image_width(png_, info_); }
+  png_uint_32 ClaimedHeight() const { return Png()->get_image_height(png_, info_); }
+
+  // False when the rows are damaged or the reading was stopped. An interlaced picture keeps its
+  // even rows until the last pass brings the odd ones, as only that pass completes a row.
+  bool ReadRows(RowReducer& into, const std::stop_token& stop) {
+    row_.resize(static_cast<std::size_t>(into.Width()));
+    if (interlaced_) even_rows_.resize(row_.size() * ((Height() + 1) / 2));
+    return interlaced_ ? ReadPasses(into, stop) : ReadInOrder(into, stop);
   }
 
  private:
@@ -89,7 +101,50 @@ class PngReader {
   std::jmp_buf jump_{};
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
-  int passes_ = 1;
+  bool interlaced_ = false;
+  std::vector<std::uint32_t> row_;
+  std::vector<std::uint32_t> even_rows_;
+
+  int Height() const { return static_cast<int>(Png()->get_image_height(png_, info_)); }
+  png_bytep Row() { return reinterpret_cast<png_bytep>(row_.data()); }
+  std::span<const std::uint32_t> EvenRow(int y) const {
+    return std::span(even_rows_).subspan(row_.size() * (y / 2), row_.size());
+  }
+
+  bool ReadInOrder(RowReducer& into, const std::stop_token& stop) {
+    if (setjmp(jump_)) return false;
+    for (int y = 0; y < Height(); ++y) {
+      if (stop.stop_requested()) return false;
+      Png()->read_row(png_, Row(), nullptr);
+      into.Add(row_);
+    }
+    return true;
+  }
+
+  // Each pass comes as a small picture of its own; libpng drops the passes that have no pixels.
+  bool ReadPasses(RowReducer& into, const std::stop_token& stop) {
+    if (setjmp(jump_)) return false;
+    const auto width = static_cast<png_uint_32>(row_.size());
+    const auto height = static_cast<png_uint_32>(Height());
+    for (int pass = 0; pass < 7; ++pass) {
+      const png_uint_32 columns = PNG_PASS_COLS(width, pass), rows = PNG_PASS_ROWS(height, pass);
+      if (columns == 0) continue;
+      for (png_uint_32 row = 0; row < rows; ++row) {
+        if (stop.stop_requested()) return false;
+        Png()->read_row(png_, Row(), nullptr);
+        const png_uint_32 y = PNG_ROW_FROM_PASS_ROW(row, pass);
+        if (y % 2 == 1) {
+          into.Add(EvenRow(static_cast<int>(y - 1)));
+          into.Add(row_);
+          continue;
+        }
+        std::uint32_t* even = even_rows_.data() + row_.size() * (y / 2);
+        for (png_uint_32 x = 0; x < columns; ++x) even[PNG_COL_FROM_PASS_COL(x, pass)] = row_[x];
+      }
+    }
+    if (height % 2 == 1) into.Add(EvenRow(static_cast<int>(height - 1)));
+    return true;
+  }
 };
 
 class PngWriter {
@@ -134,15 +189,23 @@ namespace pictures {
 
 PictureRead ReadPng(std::string_view bytes, const PictureLimits& limits,
                     const std::stop_token& stop) {
-  PngReader reader(bytes);
+  PngReader reader(bytes, stop);
   if (!reader.Opened()) return {.error = "The PNG library is missing"};
   png_uint_32 width = 0, height = 0;
-  if (!reader.ReadHeader(width, height)) return {.error = "The PNG's header is damaged"};
+  const auto largest_side = static_cast<png_uint_32>(limits.largest_side);
+  if (!reader.ReadHeader(largest_side, width, height)) {
+    // libpng refuses a picture over the limit itself, and leaves the size it claims.
+    std::string refusal = SizeRefusal(reader.ClaimedWidth(), reader.ClaimedHeight(), limits);
+    if (reader.ClaimedWidth() > 0 && reader.ClaimedHeight() > 0 && !refusal.empty())
+      return {.error = std::move(refusal)};
+    return {.error = "The PNG's header is damaged"};
+  }
   if (std::string refusal = SizeRefusal(width, height, limits); !refusal.empty())
     return {.error = std::move(refusal)};
-  Bitmap picture(static_cast<int>(width), static_cast<int>(height));
+  const Size shown = ShownSize(width, height, limits);
+  RowReducer picture(static_cast<int>(width), static_cast<int>(height), shown.width, shown.height);
   if (!reader.ReadRows(picture, stop)) return {.error = "The PNG is damaged"};
-  return {.picture = std::move(picture)};
+  return {.picture = picture.Take()};
 }
 
 }  // namespace pictures
