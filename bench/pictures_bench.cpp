@@ -148,6 +148,8 @@ const Fixture kFixtures[] = {
     {"svg_behind_jpeg_header", [] { return SvgBehindJpegHeader(200); }},
     {"png_16bit_4096", [] { return DeepPng(4096); }},
     {"noise_jpeg_2048", [] { return NoiseJpeg(2048); }},
+    // Refused unread, so that only the reply itself costs anything.
+    {"bmp_4MiB", [] { return "BM" + std::string(engine::Http::kLargestPicture - 2, '\x5a'); }},
 };
 
 HarnessOptions OptionsFor(WebBackEnd& back_end) {
