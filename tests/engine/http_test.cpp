@@ -131,14 +131,19 @@ TEST_F(HttpTest, ALargeReplyIsTakenOverFramesAndComesWhole) {
   std::string body(Http::kLargestPicture, '\0');
   for (std::size_t i = 0; i < body.size(); ++i)
     body[i] = static_cast<char>((i * 2654435761u) >> 24);
-  for (const bool chunked : {false, true}) {
-    server.On("/large", test::Reply{.body = body, .chunked = chunked});
+  test::LoopbackServer secure(0, /*secure=*/true);
+  const struct {
+    test::LoopbackServer& from;
+    bool chunked;
+  } cases[] = {{server, false}, {server, true}, {secure, true}};
+  for (const auto& [from, chunked] : cases) {
+    from.On("/large", test::Reply{.body = body, .chunked = chunked});
     std::optional<HttpResponse> reply;
-    Http::Send({.url = server.Url() + "/large"},
+    Http::Send({.url = from.Url() + "/large"},
                [&](HttpResponse response) { reply = std::move(response); });
     const test::LongestFrames longest = test::LongestFrame(app, [&] { return reply.has_value(); });
-    ASSERT_TRUE(reply) << chunked;
-    EXPECT_TRUE(reply->body == body) << chunked;
+    ASSERT_TRUE(reply) << from.Url();
+    EXPECT_TRUE(reply->body == body) << from.Url();
     if (!chunked) {
       EXPECT_LT(longest.cpu, 0.005);
     }
