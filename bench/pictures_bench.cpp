@@ -162,6 +162,8 @@ const Fixture kFixtures[] = {
      [] { return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), true); }},
     {"progressive_420_jpeg_2048",
      [] { return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), false); }},
+    // Refused unread, so that only the reply itself costs anything.
+    {"bmp_4MiB", [] { return "BM" + std::string(engine::Http::kLargestPicture - 2, '\x5a'); }},
 };
 
 HarnessOptions OptionsFor(WebBackEnd& back_end) {

@@ -2,6 +2,9 @@
 // endpoint with an object of many long keys that share a prefix, at the reply limit of its client
 // (see docs/services.md) and at the transport's own limit of 16 MiB. Graph's "/me" stands for its
 // other paths, which the same limit covers.
+//
+// Also what the transport alone costs the main thread for one large reply, with or without its
+// length announced, against a reply of 64 bytes.
 
 #include <cstddef>
 #include <string>
@@ -15,6 +18,7 @@
 #include "platform/facebook/desktop_facebook_sdk.h"
 #include "tests/support/app/app_harness.h"
 #include "tests/support/hostile_replies.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/web_back_end.h"
 
 namespace duovex::test {
@@ -74,7 +78,42 @@ void HostileReply(benchmark::State& state, const Endpoint& endpoint, std::size_t
   }
 }
 
+// From the request until its completion has run.
+void PlainReply(benchmark::State& state, std::size_t size, bool chunked) {
+  LoopbackServer server;
+  server.On("/body", Reply{.body = std::string(size, 'x'),
+                           .content_type = "application/octet-stream",
+                           .chunked = chunked});
+  for (auto _ : state) {
+    EngineHarness app;
+    bool done = false;
+    engine::Http::Send({.url = server.Url() + "/body"},
+                       [&done](const engine::HttpResponse& reply) { done = reply.Ok(); });
+    const LongestFrames longest = LongestFrame(app, [&] { return done; });
+    state.counters["longest_frame_ms"] = longest.wall * 1000;
+    state.counters["longest_frame_cpu_ms"] = longest.cpu * 1000;
+    if (!done) state.SkipWithError("No reply.");
+  }
+}
+
+void RegisterPlainReplies() {
+  const struct {
+    const char* name;
+    std::size_t size;
+  } sizes[] = {{"64B", 64}, {"4MiB", 4 << 20}, {"16MiB", kTransportLimit}};
+  for (const auto& [size_name, size] : sizes) {
+    for (const bool chunked : {false, true}) {
+      const std::string name =
+          std::string("PlainReply/") + (chunked ? "chunked/" : "announced/") + size_name;
+      benchmark::RegisterBenchmark(name.c_str(), PlainReply, size, chunked)
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+}
+
 void RegisterAll() {
+  RegisterPlainReplies();
   for (const Endpoint& endpoint : kEndpoints) {
     const struct {
       const char* name;

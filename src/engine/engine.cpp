@@ -248,7 +248,7 @@ bool Engine::HasWorkDue() const {
   const EngineState& state = *state_;
   if (state.has_quit || state.paused) return false;
   return state.tweens.HasDueNow() || state.routines.HasDueNow() || state.http.HasEnded() ||
-         state.offstage.HasEnded();
+         state.http.HeldBack() || state.offstage.HasEnded();
 }
 
 bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }

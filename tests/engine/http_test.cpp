@@ -11,6 +11,8 @@
 #include "engine/io/http_transport.h"
 
 #include "tests/support/engine_harness.h"
+#include "tests/support/held_memory.h"
+#include "tests/support/hostile_replies.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
@@ -120,6 +122,52 @@ TEST_F(HttpTest, ABodyPastItsLimitFailsAndIsDropped) {
     EXPECT_TRUE(refused.network_error) << chunked;
     EXPECT_EQ(refused.error, HttpResponse::kTooLarge);
     EXPECT_EQ(refused.body, "");
+  }
+}
+
+// However fast it comes in, a reply at the picture limit costs no frame more than a slice of the
+// main thread's time, and comes whole. Without its length announced, the frame in which the body
+// gets its room costs the sanitizers' allocator a few milliseconds more, so there only the bytes
+// are checked.
+TEST_F(HttpTest, ALargeReplyIsTakenOverFramesAndComesWhole) {
+  std::string body(Http::kLargestPicture, '\0');
+  for (std::size_t i = 0; i < body.size(); ++i)
+    body[i] = static_cast<char>((i * 2654435761u) >> 24);
+  test::LoopbackServer secure(0, /*secure=*/true);
+  const struct {
+    test::LoopbackServer& from;
+    bool chunked;
+  } cases[] = {{server, false}, {server, true}, {secure, true}};
+  for (const auto& [from, chunked] : cases) {
+    from.On("/large", test::Reply{.body = body, .chunked = chunked});
+    std::optional<HttpResponse> reply;
+    Http::Send({.url = from.Url() + "/large"},
+               [&](HttpResponse response) { reply = std::move(response); });
+    const test::LongestFrames longest = test::LongestFrame(app, [&] { return reply.has_value(); });
+    ASSERT_TRUE(reply) << from.Url();
+    EXPECT_TRUE(reply->body == body) << from.Url();
+    if (!chunked) {
+      EXPECT_LT(longest.cpu, 0.005);
+    }
+  }
+}
+
+// The decoder reads the body where it arrived.
+TEST_F(HttpTest, APictureIsDecodedFromTheBodyItself) {
+  const std::string body = "BM" + std::string(Http::kLargestPicture - 2, 'x');
+  for (const bool chunked : {false, true}) {
+    server.On("/large", test::Reply{.body = body, .chunked = chunked});
+    std::string error;
+    // Counted on this thread, as the server's copies are not the game's.
+    const std::ptrdiff_t most = test::MostHeldHereWhile([&] {
+      Http::DownloadPicture(server.Url() + "/large", {},
+                            [&](auto, const std::string& why) { error = why; });
+      app.StepUntil([&] { return !error.empty(); });
+    });
+    EXPECT_THAT(error, testing::StartsWith(Http::kNotAPicture)) << chunked;
+    if (most >= 0) {
+      EXPECT_LT(most, static_cast<std::ptrdiff_t>(body.size() * 5 / 4)) << chunked;
+    }
   }
 }
 

@@ -9,4 +9,8 @@ namespace duovex::test {
 // be counted (a build without the sanitizers' allocation hooks).
 std::ptrdiff_t MostHeldWhile(const std::function<void()>& work);
 
+// The same for what this thread allocates and frees, which leaves out the threads of a server that
+// answers it.
+std::ptrdiff_t MostHeldHereWhile(const std::function<void()>& work);
+
 }  // namespace duovex::test

@@ -35,10 +35,11 @@ HttpRequestId Http::DownloadPicture(
     std::string url, PictureLimits limits,
     std::function<void(std::optional<Bitmap>, const std::string&)> done) {
   const auto id = std::make_shared<HttpRequestId>();
-  const auto decode = [id, limits, done = std::move(done)](const HttpResponse& response) {
+  const auto decode = [id, limits, done = std::move(done)](HttpResponse response) {
     if (!response.Ok()) return done(std::nullopt, response.error);
+    // The body goes along, and is freed offstage with the work.
     Decodes()[*id] = Offstage::Run<PictureRead>(
-        [body = response.body, limits](const std::stop_token& stop) {
+        [body = std::move(response.body), limits](const std::stop_token& stop) {
           return ReadPicture(body, limits, stop);
         },
         [id, done](PictureRead read) {
@@ -57,7 +58,7 @@ int Http::RequestsInFlight() {
 
 HttpCall::HttpCall(HttpRequest request)
     : id_(Http::Send(std::move(request),
-                     [this](const HttpResponse& reply) { response_ = reply; })) {}
+                     [this](HttpResponse reply) { response_ = std::move(reply); })) {}
 
 HttpCall::~HttpCall() { Http::Abort(id_); }
 

@@ -54,7 +54,8 @@ using HttpRequestId = std::uint64_t;
 // requests in flight at quit are dropped. Main thread only.
 class Http {
  public:
-  using Completion = std::function<void(const HttpResponse&)>;
+  // It owns the reply, so it may keep the body without copying it.
+  using Completion = std::function<void(HttpResponse)>;
 
   // The completion must guard whatever it refers to.
   static HttpRequestId Send(HttpRequest request, Completion completion);
@@ -89,6 +90,8 @@ class HttpCall {
   bool Done() const { return response_.has_value(); }
   Wait Finished() const;
   const HttpResponse& Response() const { return response_.value(); }
+  // For taking the reply over once it is done.
+  HttpResponse& Response() { return response_.value(); }
 
  private:
   std::optional<HttpResponse> response_;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/console.h"
@@ -64,6 +65,7 @@ struct CurlLibrary {
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_init);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_nextheader);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_option_by_id);
+  DUOVEX_LAZY_FUNCTION(library, curl_, easy_pause);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_setopt);
   DUOVEX_LAZY_FUNCTION(library, curl_, easy_strerror);
   DUOVEX_LAZY_FUNCTION(library, curl_, multi_add_handle);
@@ -94,8 +96,8 @@ const CurlLibrary& Curl() { return *OpenedLibrary<CurlLibrary>(); }
 
 class HttpTransport::Transfer {
  public:
-  Transfer(HttpRequest request, Http::Completion completion)
-      : request_(std::move(request)), completion_(std::move(completion)) {}
+  Transfer(HttpRequest request, Http::Completion completion, std::size_t& share)
+      : request_(std::move(request)), completion_(std::move(completion)), share_(share) {}
 
   ~Transfer() {
     if (!easy_) return;
@@ -164,18 +166,50 @@ class HttpTransport::Transfer {
 
   bool Ended() const { return ended_; }
   bool Deliverable() const { return ended_ && frame_ != Time::FrameCount(); }
+  bool HeldBack() const { return held_back_ && !ended_; }
 
-  void Deliver() const {
-    if (completion_) RunGuarded([this] { completion_(response_); });
+  // libcurl may hand over what it kept at once, from within this call.
+  void Resume() {
+    if (!std::exchange(held_back_, false) || ended_) return;
+    Curl().easy_pause(easy_, CURLPAUSE_CONT);
+  }
+
+  // The completion owns the reply.
+  void Deliver() {
+    if (completion_) RunGuarded([this] { completion_(std::move(response_)); });
   }
 
  private:
-  // Stops the transfer, by taking nothing, once the body would pass its limit.
+  // Stops the transfer, by taking nothing, once the body would pass its limit. Once the frame's
+  // share is spent it takes nothing either, and libcurl keeps what it offered for Resume.
   static std::size_t Receive(char* data, std::size_t, std::size_t size, Transfer* transfer) {
     std::string& body = transfer->response_.body;
     if (size > transfer->request_.largest_body - body.size()) return 0;
+    if (transfer->share_ == 0) {
+      transfer->held_back_ = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    transfer->MakeRoom(size);
     body.append(data, size);
+    transfer->share_ -= std::min(size, transfer->share_);
     return size;
+  }
+
+  // The body gets the room it will need in one go, as the copy that growing makes would hold up a
+  // frame: the length that the reply announced, or, where it announced none, the request's limit
+  // once the body passes a frame's share.
+  void MakeRoom(std::size_t more) {
+    std::string& body = response_.body;
+    if (!asked_length_) {
+      asked_length_ = true;
+      curl_off_t announced = -1;
+      Curl().easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+      if (announced > 0)
+        body.reserve(std::min(static_cast<std::size_t>(announced), request_.largest_body));
+    }
+    if (body.size() + more > body.capacity() && body.size() + more > kFrameShare) {
+      body.reserve(request_.largest_body);
+    }
   }
 
   // Notes the first option that libcurl refuses.
@@ -217,9 +251,12 @@ class HttpTransport::Transfer {
   HttpRequest request_;
   Http::Completion completion_;
   HttpResponse response_;
+  std::size_t& share_;
   std::int64_t frame_ = Time::FrameCount();
   double sent_at_ = Time::RealTime();
   bool ended_ = false;
+  bool held_back_ = false;
+  bool asked_length_ = false;
   CURLM* multi_ = nullptr;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
@@ -234,7 +271,7 @@ HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completi
   std::string refusal = Refusal(request);
   if (refusal.empty() && !OpenedLibrary<CurlLibrary>()) refusal = "The network library is missing";
   auto& transfer = transfers_[++last_id_];
-  transfer = std::make_unique<Transfer>(std::move(request), std::move(completion));
+  transfer = std::make_unique<Transfer>(std::move(request), std::move(completion), share_);
   if (!refusal.empty()) {
     transfer->Fail(refusal);
   } else {
@@ -252,6 +289,11 @@ void HttpTransport::AbortAll() {
 }
 
 bool HttpTransport::HasEnded() const { return EndedCount() > 0; }
+
+bool HttpTransport::HeldBack() const {
+  return std::ranges::any_of(transfers_,
+                             [](const auto& entry) { return entry.second->HeldBack(); });
+}
 
 std::ptrdiff_t HttpTransport::EndedCount() const {
   return std::ranges::count_if(transfers_, [](const auto& entry) { return entry.second->Ended(); });
@@ -284,6 +326,10 @@ void HttpTransport::SleepUntilEnded(double seconds) {
 
 void HttpTransport::Poll() {
   if (transfers_.empty()) return;
+  share_ = kFrameShare;
+  for (const auto& [id, transfer] : transfers_) {
+    if (share_ > 0) transfer->Resume();
+  }
   if (multi_) TakeEnded();
 
   std::vector<HttpRequestId> ended;

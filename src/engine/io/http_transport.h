@@ -9,9 +9,13 @@
 
 namespace duovex::engine {
 
-// The requests in flight, over libcurl's multi interface. The state behind Http.
+// The requests in flight, over libcurl's multi interface. The state behind Http. The transfers
+// take at most a share of reply a frame between them, so that a large reply is spread over frames.
 class HttpTransport {
  public:
+  // Bytes of body; the transfers may pass it by the last piece that libcurl hands over.
+  static constexpr std::size_t kFrameShare = 256 << 10;
+
   // `trusted_certificates`, in PEM, are trusted in place of the system's when not empty.
   explicit HttpTransport(std::string trusted_certificates = "");
   ~HttpTransport();
@@ -22,6 +26,8 @@ class HttpTransport {
   int InFlight() const { return static_cast<int>(transfers_.size()); }
   // Whether a transfer has ended and waits for the next Poll to complete it.
   bool HasEnded() const;
+  // Whether a transfer has more of its reply waiting for the next frame's share.
+  bool HeldBack() const;
 
   // Moves the transfers on and completes those that have ended, in the order they were sent.
   void Poll();
@@ -41,6 +47,8 @@ class HttpTransport {
   std::string trusted_certificates_;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
   HttpRequestId last_id_ = 0;
+  // What is left of this frame's share.
+  std::size_t share_ = kFrameShare;
 };
 
 }  // namespace duovex::engine

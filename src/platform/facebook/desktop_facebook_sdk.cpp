@@ -88,12 +88,11 @@ void DesktopFacebookSdk::SendGraph(engine::HttpRequest request, const std::strin
   if (access_token_) {
     request.headers.emplace_back("Authorization", "Bearer " + access_token_->token_string);
   }
-  engine::Http::Send(std::move(request),
-                     [done = std::move(done)](const engine::HttpResponse& response) {
-                       FacebookGraphResult result{.raw_result = response.body};
-                       if (!response.Ok()) result.error = response.error;
-                       done(result);
-                     });
+  engine::Http::Send(std::move(request), [done = std::move(done)](engine::HttpResponse response) {
+    FacebookGraphResult result{.raw_result = std::move(response.body)};
+    if (!response.Ok()) result.error = response.error;
+    done(result);
+  });
 }
 
 void DesktopFacebookSdk::AppRequest(const FacebookAppRequestDialog& /*dialog*/, OnAppRequest done) {

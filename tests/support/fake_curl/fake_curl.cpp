@@ -26,6 +26,7 @@ const curl_easyoption* curl_easy_option_by_id(CURLoption id) {
 }
 const char* curl_easy_strerror(CURLcode) { return "An unknown option was passed in to libcurl"; }
 CURLcode curl_easy_getinfo(CURL*, CURLINFO, ...) { return CURLE_OK; }
+CURLcode curl_easy_pause(CURL*, int) { return CURLE_OK; }
 curl_header* curl_easy_nextheader(CURL*, unsigned int, int, curl_header*) { return nullptr; }
 curl_slist* curl_slist_append(curl_slist*, const char*) { return &list; }
 void curl_slist_free_all(curl_slist*) {}

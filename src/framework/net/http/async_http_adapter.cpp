@@ -23,8 +23,8 @@ bool IsMalformed(const HttpHeaders::value_type& header) {
          header.second.find_first_of("\r\n") != std::string::npos;
 }
 
-void Settle(std::promise<engine::HttpResponse>& promise, const engine::HttpResponse& response) {
-  if (!response.network_error) return promise.set_value(response);
+void Settle(std::promise<engine::HttpResponse>& promise, engine::HttpResponse response) {
+  if (!response.network_error) return promise.set_value(std::move(response));
   promise.set_exception(std::make_exception_ptr(KGExceptionHelper::CreateException(
       KGCoreErrors::kHttpAdapterException, std::make_exception_ptr(IOException(response.error)))));
 }
@@ -68,13 +68,14 @@ Task AsyncHttpAdapter::Send(std::string_view method, std::string_view url, std::
   if (std::ranges::any_of(all, IsMalformed)) {
     promise->set_exception(std::make_exception_ptr(FormatException("A header is malformed.")));
   } else {
-    engine::Http::Send({std::string(method),
-                        std::string(url),
-                        {all.begin(), all.end()},
-                        std::string(payload),
-                        client.timeout,
-                        HttpAdapterConsts::kDefaultLargestReply},
-                       [promise](const auto& response) { Settle(*promise, response); });
+    engine::Http::Send(
+        {std::string(method),
+         std::string(url),
+         {all.begin(), all.end()},
+         std::string(payload),
+         client.timeout,
+         HttpAdapterConsts::kDefaultLargestReply},
+        [promise](engine::HttpResponse response) { Settle(*promise, std::move(response)); });
   }
   return promise->get_future();
 }

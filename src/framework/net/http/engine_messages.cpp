@@ -1,6 +1,7 @@
 #include "framework/net/http/engine_messages.h"
 
 #include <cmath>
+#include <utility>
 
 namespace duovex::framework {
 
@@ -13,13 +14,15 @@ engine::HttpRequest CreateEngineWebRequest(const RequestData& request) {
           .largest_body = request.largest_reply};
 }
 
-ResponseData ReadEngineWebResponse(const RequestData& request, const engine::HttpResponse& answer) {
-  ResponseData response{.raw_body = answer.body, .status_code = answer.status};
-  if (!answer.Ok()) {
+ResponseData ReadEngineWebResponse(const RequestData& request, engine::HttpResponse answer) {
+  ResponseData response{.status_code = answer.status};
+  const bool ok = answer.Ok();
+  if (!ok) {
     response.error_type = answer.network_error ? HttpError::Network : HttpError::Client;
-    response.error_message = answer.error;
+    response.error_message = std::move(answer.error);
   }
-  if (!answer.Ok() || !request.binary_response_only) response.body = answer.body;
+  if (!ok || !request.binary_response_only) response.body = answer.body;
+  response.raw_body = std::move(answer.body);
   if (!request.ignore_response_headers) {
     response.headers.emplace();
     for (const auto& [name, value] : answer.headers) response.headers->Set(name, value);

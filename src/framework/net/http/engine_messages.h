@@ -9,7 +9,8 @@ namespace duovex::framework {
 // The time limit is rounded up to whole seconds.
 engine::HttpRequest CreateEngineWebRequest(const RequestData& request);
 
-// Classifies the answer, and leaves out what the request did not ask for.
-ResponseData ReadEngineWebResponse(const RequestData& request, const engine::HttpResponse& answer);
+// Classifies the answer, and leaves out what the request did not ask for. The bytes are moved
+// into the record; only the text, where it is asked for, is a copy of them.
+ResponseData ReadEngineWebResponse(const RequestData& request, engine::HttpResponse answer);
 
 }  // namespace duovex::framework

@@ -8,8 +8,8 @@
 namespace duovex::framework {
 namespace {
 
-ResponseData ReadPlainly(const RequestData& request, const engine::HttpResponse& answer) {
-  ResponseData response = ReadEngineWebResponse(request, answer);
+ResponseData ReadPlainly(const RequestData& request, engine::HttpResponse answer) {
+  ResponseData response = ReadEngineWebResponse(request, std::move(answer));
   response.status_code = 0;
   if (response.error_type != HttpError::None) response.error_type = HttpError::Client;
   return response;
@@ -29,7 +29,7 @@ engine::Routine WWWHttpAdapter::Download(RequestData request) {
   engine::HttpRequest download = CreateEngineWebRequest(request);
   download.timeout = 0;
 
-  const engine::HttpCall call(std::move(download));
+  engine::HttpCall call(std::move(download));
   for (float timer = 0; !call.Done();) {
     if (timer > request.timeout) {
       ProcessResponse(request, ResponseData::TimeoutResponse());
@@ -38,13 +38,13 @@ engine::Routine WWWHttpAdapter::Download(RequestData request) {
     timer += engine::Time::DeltaTime();
     co_await engine::NextFrame();
   }
-  ProcessResponse(request, ReadPlainly(request, call.Response()));
+  ProcessResponse(request, ReadPlainly(request, std::move(call.Response())));
 }
 
 engine::Routine WWWHttpAdapter::EnginePutRequest(RequestData request) {
-  const engine::HttpCall call(CreateEngineWebRequest(request));
+  engine::HttpCall call(CreateEngineWebRequest(request));
   co_await call.Finished();
-  ProcessResponse(request, ReadPlainly(request, call.Response()));
+  ProcessResponse(request, ReadPlainly(request, std::move(call.Response())));
 }
 
 }  // namespace duovex::framework
