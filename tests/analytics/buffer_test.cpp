@@ -8,6 +8,7 @@
 
 #include "analytics/sdk/buffers/buffer_async.h"
 #include "tests/analytics/sdk_fixture.h"
+#include "tests/support/disk_calls.h"
 
 namespace duovex::analytics {
 namespace {
@@ -132,6 +133,27 @@ TEST_P(EveryBufferTest, AQuitKeepsWhatWasNotAcceptedForTheNextStart) {
   Answer(true);
   Answer(true);
   EXPECT_THAT(server.posted, ElementsAre(Named("during the post"), Named("while quitting")));
+}
+
+TEST_P(EveryBufferTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
+  Open(GetParam());
+  buffer->Send(Named("kept"));
+  buffer->SaveNow();
+  const auto kept = support::ReadFile(BufferFile());
+  buffer.reset();
+  {
+    test::DiskCalls disk(harness.DataFolder());
+    disk.Fail("read " + BufferFile().filename().string(), EIO);
+    Open(GetParam());
+    buffer->Send(Named("this session's"));
+    Answer(true);
+    buffer->Send(Named("another"));
+    buffer->Persist();
+    buffer->DestroyBuffer();
+    EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  }
+  EXPECT_EQ(support::ReadFile(BufferFile()), kept);
+  EXPECT_EQ(harness.Log().Count("cannot be read; it is left as it is"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(MainThread, EveryBufferTest, testing::Values(BufferType::Sync));

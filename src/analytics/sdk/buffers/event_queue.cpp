@@ -106,6 +106,7 @@ bool EventQueue::Save() {
 }
 
 EventQueue::FileChange EventQueue::TakeFileChange() {
+  if (left_alone_) return {};
   FileChange change{.replace = std::exchange(rewrite_, false)};
   for (std::size_t i = change.replace ? 0 : lines_in_file_; i < lines_.size(); ++i) {
     change.text.append(lines_[i]).push_back('\n');
@@ -115,7 +116,6 @@ EventQueue::FileChange EventQueue::TakeFileChange() {
 }
 
 bool EventQueue::Apply(const FileChange& change) const {
-  if (left_alone_) return true;
   std::error_code error;
   if (change.replace) {
     error = support::WriteFileAtomically(file_, change.text);

@@ -50,7 +50,8 @@ class EventQueue {
   bool Save();
 
   // Save in steps, for a caller that must not hold its lock while the disk works. Apply touches
-  // nothing that the other operations change; call RequireRewrite when it fails.
+  // nothing that the other operations change; call RequireRewrite when it fails. A file that could
+  // not be read is never changed: its change is then always empty.
   FileChange TakeFileChange();
   bool Apply(const FileChange& change) const;
   void RequireRewrite() { rewrite_ = true; }
