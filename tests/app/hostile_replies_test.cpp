@@ -83,9 +83,7 @@ TEST(HostileReplies, FeedNoLogLineOverItsLengthAndNoRawControlByte) {
       EXPECT_LE(line.size(), support::kLongestLogLine) << kind;
       EXPECT_FALSE(std::ranges::any_of(
           line,
-          [](char c) {
-            return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F;
-          }))
+          [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }))
           << kind << ": " << line.substr(0, 200);
     }
   }

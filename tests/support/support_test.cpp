@@ -113,7 +113,7 @@ TEST(Text, AnExcerptCutsALongTextBetweenCharacters) {
 
 TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
   EXPECT_EQ(support::LogLine(std::string("a\0b\x1b[2J\r\n\tc\x7f", 12)),
-            "a\\x00b\\x1B[2J\\x0D\n\tc\\x7F");
+            "a\\x00b\\x1B[2J\\x0D\\x0A\tc\\x7F");
   const std::string controls(5000, '\x01');
   for (const std::string& message : {std::string(5000, 'a'), controls}) {
     const std::string line = support::LogLine(message);
