@@ -317,5 +317,23 @@ TEST(Files, ADamagedFileIsSetAsideUnderTheFirstFreeName) {
   EXPECT_EQ(SetAside(path), std::nullopt);
 }
 
+TEST(Files, OnlyTheNewestDamagedCopiesAreKept) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  const auto copy = [&](int number) {
+    return path.string() + ".damaged-" + std::to_string(number);
+  };
+  std::filesystem::create_directories(copy(1) + "/not empty");
+  Put(path.string() + ".damaged-x", "not a copy");
+  for (int start = 2; start <= 6; ++start) {
+    Put(path, std::to_string(start));
+    EXPECT_EQ(SetAside(path), copy(start));
+  }
+  EXPECT_TRUE(std::filesystem::exists(copy(1)));
+  EXPECT_FALSE(std::filesystem::exists(copy(2)) || std::filesystem::exists(copy(3)));
+  for (int kept = 4; kept <= 6; ++kept) EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
+  EXPECT_EQ(ReadFile(path.string() + ".damaged-x"), "not a copy");
+}
+
 }  // namespace
 }  // namespace duovex::support
