@@ -68,7 +68,8 @@ std::vector<std::pair<std::uintmax_t, std::filesystem::path>> DamagedCopiesOf(
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix)) continue;
     const std::string_view digits = std::string_view(name).substr(prefix.size());
-    std::uintmax_t number = 0;
+    // Numbers this wide leave the next one room.
+    std::uint32_t number = 0;
     const auto [end, failure] =
         std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (failure == std::errc() && end == digits.data() + digits.size() && !digits.empty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -73,7 +74,7 @@ std::filesystem::path DamagedNameFor(const std::filesystem::path& path);
 // keeps only the newest copies. Returns the new name, or nothing when it cannot be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 // The same damage may come back at every start: only this many copies of one file are kept.
-inline constexpr int kDamagedCopiesKept = 3;
+inline constexpr std::size_t kDamagedCopiesKept = 3;
 // Removes all but the newest kDamagedCopiesKept copies of the file; a folder only when empty.
 void RemoveOldDamagedCopies(const std::filesystem::path& path);
 

@@ -1,6 +1,5 @@
 #include "analytics/sdk/buffers/event_queue.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
