@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A start and a quit of the real program when one file of its data folder is a link to /dev/zero, a
-# pipe or a sparse file of 1 GiB, against a start with the folder as the game left it; two builds
-# taken in turn, under xvfb-run:
+# pipe or a sparse file of 1 GiB, against a start with the folder as the game left it, and for the
+# analytics buffer its lines repeated up to the buffer's bound of 10,000 events and to 60 MiB; two
+# builds taken in turn, with each run's peak resident memory, under xvfb-run:
 #   xvfb-run -a -s '-screen 0 1280x1100x24' bench/data_folder_figures.sh <before> <after> [files...]
 # Each program runs with its address space capped at 2.5 GiB, so that one that reads /dev/zero
 # fails rather than take the machine's memory. A start is exec to the first frame shown (a damaged
@@ -33,7 +34,18 @@ plant() {
   link) rm -f "$file" && ln -s /dev/zero "$file" ;;
   pipe) rm -f "$file" && mkfifo "$file" ;;
   sparse) truncate -s 1G "$file" ;;
+  full | 60MiB) grow "$file" "$2" ;;
   esac
+}
+
+# grow <file> <kind>: its lines repeated to 10,000 of them, or to 60 MiB.
+grow() {
+  local lines=10000 bytes=0
+  [ "$2" = full ] || lines=0 bytes=$((60 << 20))
+  awk -v lines=$lines -v bytes=$bytes '{ l[NR] = $0 } END {
+    for (n = 0; lines ? n < lines : size < bytes; n++) { i = n % NR + 1; print l[i]; size += length(l[i]) + 1 }
+  }' "$1" >"$1.grown"
+  mv "$1.grown" "$1"
 }
 
 first_presented() {
@@ -58,6 +70,8 @@ measure() {
   done
   kill -0 "$pid" 2>/dev/null || start="ended before its first frame"
   sleep 1
+  peak=$(awk '/^VmHWM:/ { printf "%.0f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null)
+  peak=${peak:-gone}
   local stopping=$EPOCHREALTIME stopped=$pid
   pid=
   kill -TERM "$stopped" 2>/dev/null
@@ -86,24 +100,27 @@ cell() {
 }
 
 rounds=${ROUNDS:-3}
-echo "Median (range) of $rounds interleaved rounds, ms."
-echo "| file | kind | before: start | quit | after: start | quit |"
-echo "|---|---|---|---|---|---|"
+echo "Median (range) of $rounds interleaved rounds, ms; peak resident memory in MiB."
+echo "| file | kind | before: start | quit | peak | after: start | quit | peak |"
+echo "|---|---|---|---|---|---|---|---|"
 for file in "${files[@]}"; do
-  for kind in normal link pipe sparse; do
-    starts=("" "") quits=("" "")
+  kinds=(normal link pipe sparse)
+  [ "$file" != kelvra_analytics_buffer ] || kinds+=(full 60MiB)
+  for kind in "${kinds[@]}"; do
+    starts=("" "") quits=("" "") peaks=("" "")
     for ((round = 0; round < rounds; round++)); do
       for b in 0 1; do
         plant "$file" "$kind"
         measure "${builds[b]}"
-        starts[b]+="$start;" quits[b]+="$quit;"
+        starts[b]+="$start;" quits[b]+="$quit;" peaks[b]+="$peak;"
       done
     done
     row="| $file | $kind |"
     for b in 0 1; do
       IFS=';' read -ra s <<<"${starts[b]}"
       IFS=';' read -ra q <<<"${quits[b]}"
-      row+=" $(cell "${s[@]}") | $(cell "${q[@]}") |"
+      IFS=';' read -ra p <<<"${peaks[b]}"
+      row+=" $(cell "${s[@]}") | $(cell "${q[@]}") | $(cell "${p[@]}") |"
     done
     echo "$row"
   done

@@ -3,6 +3,8 @@
 # 250 KiB of short keys, against the loopback back end; two builds taken in turn, each with a data
 # folder of its own, under xvfb-run:
 #   xvfb-run -a -s '-screen 0 1280x1100x24' bench/remote_config_figures.sh <before> <after> [starts]
+# REPLY=values makes each reply 200 new keys whose values are 160 control bytes each, REPLY=keys 600
+# new keys of 40 control bytes and a number, and REPLY=tiny the same 21,000 tiny keys every time.
 set -u
 builds=("$(realpath "$1")" "$(realpath "$2")")
 starts=${3:-10}
@@ -11,10 +13,16 @@ source "$(dirname "$0")/../tests/support/real_window.sh"
 back_end=$(dirname "${builds[1]}")/back_end
 served=$home/served
 
-# reply <n>: a configuration of keys that no other start's reply holds.
+# reply <n>: a configuration of keys that no other start's reply holds, but for REPLY=tiny.
 reply() {
-  awk -v n="$1" 'BEGIN { printf "{"; for (i = 0; i < 16000; i++) printf "\"c%dk%d\":\"\",", n, i;
-    printf "\"last\":\"%d\"}", n }' >"$home/reply.json"
+  awk -v n="$1" -v kind="${REPLY:-short}" 'BEGIN {
+    control = ""; for (i = 0; i < 40; i++) control = control "\\u0001"
+    printf "{"
+    if (kind == "values") for (i = 0; i < 200; i++) printf "\"s%dk%d\":\"%s%s%s%s\",", n, i, control, control, control, control
+    else if (kind == "keys") for (i = 0; i < 600; i++) printf "\"%ss%dk%d\":\"\",", control, n, i
+    else if (kind == "tiny") for (i = 0; i < 21000; i++) printf "\"k%d\":\"\",", i
+    else for (i = 0; i < 16000; i++) printf "\"c%dk%d\":\"\",", n, i
+    printf "\"last\":\"%d\"}", kind == "tiny" ? 0 : n }' >"$home/reply.json"
 }
 
 serve() {

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace duovex::support {
 namespace {
@@ -50,6 +53,29 @@ std::error_code Write(int file, std::string_view content, Durability durability)
   if (!error && durability == Durability::Synced && fsync(file) != 0) error = LastError();
   if (close(file) != 0 && !error) error = LastError();
   return error;
+}
+
+constexpr std::string_view kDamaged = ".damaged-";
+
+// The copies kept aside of the file, by their numbers.
+std::vector<std::pair<std::uintmax_t, std::filesystem::path>> DamagedCopiesOf(
+    const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + std::string(kDamaged);
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  std::vector<std::pair<std::uintmax_t, std::filesystem::path>> copies;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    // Numbers this wide leave the next one room.
+    std::uint32_t number = 0;
+    const auto [end, failure] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (failure == std::errc() && end == digits.data() + digits.size() && !digits.empty())
+      copies.emplace_back(number, entry.path());
+  }
+  return copies;
 }
 
 }  // namespace
@@ -128,19 +154,25 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 }
 
 std::filesystem::path DamagedNameFor(const std::filesystem::path& path) {
-  std::error_code error;
-  std::filesystem::path spare;
-  int number = 0;
-  do {
-    spare = path.string() + ".damaged-" + std::to_string(++number);
-  } while (std::filesystem::exists(std::filesystem::symlink_status(spare, error)));
-  return spare;
+  std::uintmax_t highest = 0;
+  for (const auto& [number, copy] : DamagedCopiesOf(path)) highest = std::max(highest, number);
+  return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
   std::filesystem::path spare = DamagedNameFor(path);
   if (std::rename(path.c_str(), spare.c_str()) != 0) return std::nullopt;
+  RemoveOldDamagedCopies(path);
   return spare;
+}
+
+void RemoveOldDamagedCopies(const std::filesystem::path& path) {
+  auto copies = DamagedCopiesOf(path);
+  if (copies.size() <= kDamagedCopiesKept) return;
+  std::ranges::sort(copies, std::greater{});
+  std::error_code ignored;
+  for (std::size_t i = kDamagedCopiesKept; i < copies.size(); ++i)
+    std::filesystem::remove(copies[i].second, ignored);
 }
 
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -66,11 +67,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     std::uintmax_t limit = kLargestReadFile,
                                     ReadFailure* failure = nullptr, Links links = Links::Refused);
 
-// `<name>.damaged-N`, with the first N that nothing is at: where a damaged file is kept.
+// `<name>.damaged-N`, N one past the highest in use: where a damaged file is kept, so that the
+// highest number is the newest copy.
 std::filesystem::path DamagedNameFor(const std::filesystem::path& path);
-// Moves a damaged file (or whatever is at the path) out of the way to DamagedNameFor(path).
-// Returns the new name, or nothing when it cannot be moved.
+// Moves a damaged file (or whatever is at the path) out of the way to DamagedNameFor(path), and
+// keeps only the newest copies. Returns the new name, or nothing when it cannot be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+// The same damage may come back at every start: only this many copies of one file are kept.
+inline constexpr std::size_t kDamagedCopiesKept = 3;
+// Removes all but the newest kDamagedCopiesKept copies of the file; a folder only when empty.
+void RemoveOldDamagedCopies(const std::filesystem::path& path);
 
 // Whether a write waits for the disk. Without the wait it still survives the process being killed;
 // with it, a power cut too.

@@ -88,7 +88,7 @@ std::string LogLine(std::string_view message) {
   std::string line;
   for (const char c : message.substr(0, kLongestLogLine)) {
     const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7F) {
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
       line += fmt::format("\\x{:02X}", byte);
     } else {
       line += c;

@@ -35,8 +35,8 @@ std::string PercentEncode(std::string_view text);
 // between characters, and its length.
 std::string Excerpt(std::string_view text, std::size_t shown = 300);
 
-// A message as a log writes it, whatever outside input it quotes: each control byte but the line
-// feed and the tab escaped as \xNN, and a message longer than kLongestLogLine cut as Excerpt cuts.
+// A message as a log writes it, whatever outside input it quotes: one line, each control byte but
+// the tab escaped as \xNN, and a message longer than kLongestLogLine cut as Excerpt cuts.
 inline constexpr std::size_t kLongestLogLine = 2000;
 std::string LogLine(std::string_view message);
 

@@ -8,6 +8,7 @@
 
 #include "analytics/sdk/buffers/buffer_async.h"
 #include "tests/analytics/sdk_fixture.h"
+#include "tests/support/disk_calls.h"
 
 namespace duovex::analytics {
 namespace {
@@ -134,6 +135,27 @@ TEST_P(EveryBufferTest, AQuitKeepsWhatWasNotAcceptedForTheNextStart) {
   EXPECT_THAT(server.posted, ElementsAre(Named("during the post"), Named("while quitting")));
 }
 
+TEST_P(EveryBufferTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
+  Open(GetParam());
+  buffer->Send(Named("kept"));
+  buffer->SaveNow();
+  const auto kept = support::ReadFile(BufferFile());
+  buffer.reset();
+  {
+    test::DiskCalls disk(harness.DataFolder());
+    disk.Fail("read " + BufferFile().filename().string(), EIO);
+    Open(GetParam());
+    buffer->Send(Named("this session's"));
+    Answer(true);
+    buffer->Send(Named("another"));
+    buffer->Persist();
+    buffer->DestroyBuffer();
+    EXPECT_THAT(disk.Calls(), testing::IsEmpty());
+  }
+  EXPECT_EQ(support::ReadFile(BufferFile()), kept);
+  EXPECT_EQ(harness.Log().Count("cannot be read; it is left as it is"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(MainThread, EveryBufferTest, testing::Values(BufferType::Sync));
 INSTANTIATE_TEST_SUITE_P(WorkerThread, EveryBufferTest,
                          testing::Values(BufferType::Async, BufferType::AsyncThreadOptimized,
@@ -236,6 +258,76 @@ TEST_F(BufferFileTest, AFailedRewriteKeepsTheOldFileAndIsMadeUpFor) {
   std::filesystem::remove_all(obstacle);
   buffer->Send(Named("c"));
   EXPECT_THAT(BufferedNames(), ElementsAre("b", "c"));
+}
+
+class BoundedBufferTest : public BufferFixture {
+ protected:
+  std::vector<std::string> Lines() const {
+    Settle();
+    return support::SplitNonEmpty(support::ReadFile(BufferFile()).value_or(""), "\n");
+  }
+
+  static std::string NameIn(const std::string& line) {
+    return NameOf(framework::Json::Deserialize<Event>(
+        framework::DictionaryFile::MakeConverter().Decrypt(line)));
+  }
+
+  // Of events "0" to `sent` - 1, the file holds the head and the newest within both bounds, and the
+  // oldest of those is posted after the head. Returns how many it holds.
+  std::size_t ExpectTheHeadAndTheNewestKept(std::size_t sent) {
+    const std::vector<std::string> kept = Lines();
+    EXPECT_LE(kept.size(), EventQueue::kMostEvents);
+    EXPECT_LE(std::filesystem::file_size(BufferFile()), EventQueue::kMostBytes);
+    if (kept.size() < 3) {
+      ADD_FAILURE() << "only " << kept.size() << " kept";
+      return kept.size();
+    }
+    EXPECT_EQ(NameIn(kept[0]), "0");
+    EXPECT_EQ(std::stoul(NameIn(kept[1])) + kept.size() - 1, sent);
+    EXPECT_EQ(NameIn(kept.back()), std::to_string(sent - 1));
+    Answer(true);
+    AwaitPost();
+    EXPECT_EQ(NameOf(server.posted.back()), NameIn(kept[1]));
+    return kept.size();
+  }
+};
+
+// Past either bound, the events after the head (which is on its way) give way, oldest first.
+TEST_F(BoundedBufferTest, PastItsBoundsTheOldestEventsGiveWayLoggedOnce) {
+  const struct {
+    const char* bound;
+    std::size_t payload;
+    std::size_t events;
+  } cases[] = {{"events", 0, EventQueue::kMostEvents + 1}, {"bytes", 4000, 800}};
+  for (const auto& [bound, payload, events] : cases) {
+    SCOPED_TRACE(bound);
+    std::filesystem::remove(BufferFile());
+    Open();
+    for (std::size_t i = 0; i < events; ++i) {
+      Event event = Named(std::to_string(i));
+      event.d.Set("pad", std::string(payload, 'x'));
+      buffer->Send(std::move(event));
+    }
+    EXPECT_EQ(harness.Log().Count("Dropped "), 1);
+    harness.Log().Clear();
+    const std::size_t kept = ExpectTheHeadAndTheNewestKept(events);
+    Open();
+    EXPECT_EQ(Lines().size(), kept - 1);
+    EXPECT_FALSE(harness.Log().Contains("Dropped "));
+  }
+}
+
+TEST_F(BoundedBufferTest, AFileOverTheBoundIsCutToItOnLoading) {
+  const auto cipher = framework::DictionaryFile::MakeConverter();
+  // Enough for two batches to give way, which are logged as one.
+  const std::size_t events = EventQueue::kMostEvents * 6 / 5;
+  std::string file;
+  for (std::size_t i = 0; i < events; ++i)
+    file += cipher.Encrypt(Named(std::to_string(i)).ToJson()) + "\n";
+  ASSERT_FALSE(support::WriteFileAtomically(BufferFile(), file));
+  Open();
+  EXPECT_EQ(harness.Log().Count("Dropped "), 1);
+  ExpectTheHeadAndTheNewestKept(events);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // the player no frames and leaves nothing behind.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/io/http.h"
@@ -83,11 +86,60 @@ TEST(HostileReplies, FeedNoLogLineOverItsLengthAndNoRawControlByte) {
       EXPECT_LE(line.size(), support::kLongestLogLine) << kind;
       EXPECT_FALSE(std::ranges::any_of(
           line,
-          [](char c) {
-            return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F;
-          }))
+          [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }))
           << kind << ": " << line.substr(0, 200);
     }
+  }
+}
+
+// Each reply is within the largest one as read, but costs the preferences file more as written.
+TEST(HostileReplies, LeaveTheRemoteConfigurationsCacheWithinItsBoundOnDisk) {
+  const auto members = [](int count, const std::function<std::string(int)>& member) {
+    std::string body = "{";
+    for (int i = 0; i < count; ++i) body += member(i) + (i + 1 < count ? "," : "}");
+    return body;
+  };
+  std::string control_bytes;
+  for (int i = 0; i < 40; ++i) control_bytes += "\\u0001";
+  const struct {
+    const char* name;
+    std::function<std::string(int start)> reply;
+  } cases[] = {
+      {"new values of control bytes at each start",
+       [&](int start) {
+         return members(200, [&](int i) {
+           return fmt::format(R"("s{}k{}":"{}")", start, i,
+                              control_bytes + control_bytes + control_bytes + control_bytes);
+         });
+       }},
+      {"new keys of control bytes at each start",
+       [&](int start) {
+         return members(
+             600, [&](int i) { return fmt::format(R"("{}s{}k{}":"")", control_bytes, start, i); });
+       }},
+      {"one reply of tiny keys",
+       [&](int) { return members(21'000, [](int i) { return fmt::format(R"("k{}":"")", i); }); }},
+  };
+  for (const auto& [name, reply] : cases) {
+    WebBackEnd back_end({.remote_config = "{}"});
+    AppHarness app({.settings = WebBackEnd::SettingsFor(back_end.Http().Url())});
+    const auto preferences = app.DataFolder() / "preferences.json";
+    std::uintmax_t bare = 0;
+    for (int start = -1; start < 2; ++start) {
+      if (start >= 0) {
+        back_end.Http().On("/Duovex-cfg.json", {.body = reply(start)});
+        app.Launch();
+      }
+      app.Start();
+      app.SettleNetwork();
+      app.Close();
+      if (start < 0) bare = std::filesystem::file_size(preferences);
+      EXPECT_LE(std::filesystem::file_size(preferences), bare + (256 << 10))
+          << name << ", start " << start;
+    }
+    EXPECT_EQ(back_end.Http().Requests("/Duovex-cfg.json").size(), 3u) << name;
+    const std::string latest = name == std::string_view("one reply of tiny keys") ? "k0" : "s1k0";
+    EXPECT_TRUE(support::Contains(support::ReadFile(preferences).value_or(""), latest)) << name;
   }
 }
 

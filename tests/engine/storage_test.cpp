@@ -138,6 +138,21 @@ TEST_P(PreferencesWithOneBadMember, CostsOnlyThatMember) {
       << "the clean file was written";
 }
 
+TEST_F(PreferencesTest, TheSameDamageAtEveryStartKeepsOnlyTheNewestCopies) {
+  for (int start = 1; start <= 5; ++start) {
+    app.Close();
+    ASSERT_FALSE(support::WriteFileAtomically(
+        file, R"({"start": )" + std::to_string(start) + R"(, "junk": 1e999999})"));
+    app.Launch();
+  }
+  const auto copy = [&](int number) {
+    return file.string() + ".damaged-" + std::to_string(number);
+  };
+  EXPECT_FALSE(std::filesystem::exists(copy(1)) || std::filesystem::exists(copy(2)));
+  EXPECT_THAT(support::ReadFile(copy(5)), testing::Optional(testing::HasSubstr("5")));
+  EXPECT_TRUE(std::filesystem::exists(copy(3)) && std::filesystem::exists(copy(4)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesWithOneBadMember,
                          testing::Values(R"("\udc00")", "\"\xff\xfe\"", "1e999999",
                                          std::string(100'000, '7'), "1e300", "-1e300"));

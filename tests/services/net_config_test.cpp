@@ -93,6 +93,15 @@ TEST_F(NetConfigTest, KeysThatWouldGarbleTheIndexesAreServedButNotCached) {
   EXPECT_THAT(BootConfig().GetKeys(), testing::ElementsAre("f|g"));
 }
 
+TEST_F(NetConfigTest, NoKeyOrValueOfTheServersBeginsALineOfTheLog) {
+  auto& config = BootConfig();
+  Fetch(config, {.body = R"({"a||\nFORGED":"1","b":"\r\nFORGED"})"});
+  config.GetInt("b");
+  Restart();
+  EXPECT_EQ(harness.Log().Count("FORGED"), 2);
+  for (const std::string& line : harness.Log().Lines()) EXPECT_EQ(line.find('\n'), line.npos);
+}
+
 TEST_F(NetConfigTest, WhatIsKeptStaysWithinTheLargestReplyTheOldestGoingFirst) {
   // Each start's reply is 100 KiB of keys that no other start sends.
   const auto reply = [](int start) {

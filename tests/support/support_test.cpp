@@ -113,7 +113,7 @@ TEST(Text, AnExcerptCutsALongTextBetweenCharacters) {
 
 TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
   EXPECT_EQ(support::LogLine(std::string("a\0b\x1b[2J\r\n\tc\x7f", 12)),
-            "a\\x00b\\x1B[2J\\x0D\n\tc\\x7F");
+            "a\\x00b\\x1B[2J\\x0D\\x0A\tc\\x7F");
   const std::string controls(5000, '\x01');
   for (const std::string& message : {std::string(5000, 'a'), controls}) {
     const std::string line = support::LogLine(message);
@@ -315,6 +315,24 @@ TEST(Files, ADamagedFileIsSetAsideUnderTheFirstFreeName) {
   EXPECT_EQ(SetAside(path), path.string() + ".damaged-2");
   EXPECT_TRUE(std::filesystem::is_symlink(path.string() + ".damaged-2"));
   EXPECT_EQ(SetAside(path), std::nullopt);
+}
+
+TEST(Files, OnlyTheNewestDamagedCopiesAreKept) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  const auto copy = [&](int number) {
+    return path.string() + ".damaged-" + std::to_string(number);
+  };
+  std::filesystem::create_directories(copy(1) + "/not empty");
+  Put(path.string() + ".damaged-x", "not a copy");
+  for (int start = 2; start <= 6; ++start) {
+    Put(path, std::to_string(start));
+    EXPECT_EQ(SetAside(path), copy(start));
+  }
+  EXPECT_TRUE(std::filesystem::exists(copy(1)));
+  EXPECT_FALSE(std::filesystem::exists(copy(2)) || std::filesystem::exists(copy(3)));
+  for (int kept = 4; kept <= 6; ++kept) EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
+  EXPECT_EQ(ReadFile(path.string() + ".damaged-x"), "not a copy");
 }
 
 }  // namespace

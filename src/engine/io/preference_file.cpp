@@ -98,6 +98,7 @@ void PreferenceFile::KeepDamagedCopy(std::string_view text) {
   const auto spare = support::DamagedNameFor(path_);
   const std::error_code error =
       support::WriteFileAtomically(spare, text, support::Durability::Cached);
+  if (!error) support::RemoveOldDamagedCopies(path_);
   Console::LogError(path_.string() + " is partly unreadable; " +
                     (error ? "no copy of it could be kept: " + error.message()
                            : "it is kept as " + spare.string()) +

@@ -10,6 +10,7 @@
 #include "framework/json/json.h"
 #include "services/not_implemented_exception.h"
 #include "support/format.h"
+#include "support/json.h"
 
 namespace duovex::services {
 namespace {
@@ -30,17 +31,27 @@ void WarnOfNoDatabase(std::string_view access) {
                       access));
 }
 
+// What a text costs the preferences file, where control bytes take up to six bytes each.
+std::size_t WrittenSize(const std::string& text) {
+  return support::DumpJson(support::JsonValue(text)).size() - 2;
+}
+
 // What a cached value costs the preferences file: its key in its entry, in the store's index and in
 // the cache's list of keys, its value, and about 40 bytes of names and marks around them.
 std::size_t StoredSize(const std::string& key, const std::string& value) {
-  return 3 * key.size() + value.size() + 40;
+  return 3 * WrittenSize(key) + WrittenSize(value) + 40;
+}
+
+std::size_t StoredSize(const NetConfigValues& values) {
+  std::size_t size = 0;
+  for (const auto& [key, value] : values) size += StoredSize(key, value);
+  return size;
 }
 
 // Drops the oldest values that `latest` does not hold until what is cached costs the file no more
 // than kLargestFile, or only the latest reply is left.
 void KeepWithinBound(NetConfigValues& values, const NetConfigValues& latest) {
-  std::size_t size = 0;
-  for (const auto& [key, value] : values) size += StoredSize(key, value);
+  std::size_t size = StoredSize(values);
   std::vector<std::string> dropped;
   for (const auto& [key, value] : values) {
     if (size <= kLargestFile) break;
@@ -52,6 +63,24 @@ void KeepWithinBound(NetConfigValues& values, const NetConfigValues& latest) {
   if (!dropped.empty())
     Console::Log(kLogPrefix + "Dropped " + std::to_string(dropped.size()) +
                  " values that the latest configuration no longer holds, to keep the rest small.");
+}
+
+// The values that the cache can hold within kLargestFile: the first ones, as a reply that costs
+// the file more than that is served whole but kept only in part.
+NetConfigValues CachedPart(const NetConfigValues& values) {
+  std::size_t size = StoredSize(values);
+  if (size <= kLargestFile) return values;
+  NetConfigValues kept;
+  size = 0;
+  for (const auto& [key, value] : values) {
+    size += StoredSize(key, value);
+    if (size > kLargestFile) break;
+    kept.Set(key, value);
+  }
+  Console::LogWarning(kLogPrefix + "Only the first " + std::to_string(kept.size()) + " of " +
+                      std::to_string(values.size()) +
+                      " values are cached, as the rest would make the file too large.");
+  return kept;
 }
 
 NetConfigValues ParseValues(const std::string& json) {
@@ -90,7 +119,7 @@ void NetConfigProvider::Start() {
 void NetConfigProvider::Destroy() {
   lifetime_.End();
   if (!database_) return WarnOfNoDatabase("write to");
-  WriteNetConfigCache(*database_, data_);
+  WriteNetConfigCache(*database_, CachedPart(data_));
   database_->PersistData();
 }
 

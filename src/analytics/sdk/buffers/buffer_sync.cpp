@@ -40,7 +40,7 @@ void BufferSync::Save() {
   TakeResults();
   EventQueue::FileChange change = queue_.TakeFileChange();
   if (change.replace) {
-    writer_.Write([text = std::move(change.text)] { return text; });
+    writer_.Write([text = std::move(change.text)]() mutable { return std::move(text); });
   } else if (!change.text.empty()) {
     writer_.Append(std::move(change.text));
   }

@@ -1,5 +1,6 @@
 #include "analytics/sdk/buffers/event_queue.h"
 
+#include <string_view>
 #include <utility>
 
 #include "analytics/sdk/ka_config.h"
@@ -21,32 +22,37 @@ EventQueue::EventQueue(std::filesystem::path file, const CipherKey& key, framewo
 void EventQueue::Load() {
   const engine::DataFile file = engine::ReadDataFile(file_);
   left_alone_ = !file.writable;
-  const std::optional<std::string>& content = file.text;
-  if (!content) {
+  if (!file.text) {
     logger_.Error(kLoadFailed, framework::IOException("Could not read " + file_.string()));
     return;
   }
-
-  std::vector<std::string> lines = support::Split(*content, "\n");
-  // A kill can cut the last line short, and nothing must be appended to that.
-  rewrite_ = !lines.back().empty();
-  if (!rewrite_) lines.pop_back();
-
-  for (std::string& line : lines) {
+  std::string_view rest = *file.text;
+  rewrite_ = false;
+  std::size_t dropped = 0;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    // A kill can cut the last line short, and nothing must be appended to that.
+    if (end == rest.npos) rewrite_ = true;
+    std::string line(rest.substr(0, end));
+    rest.remove_prefix(end == rest.npos ? rest.size() : end + 1);
     if (IsIntact(line)) {
-      lines_.push_back(std::move(line));
+      Push(std::move(line));
+      dropped += KeepWithinBound();
     } else {
       rewrite_ = true;
     }
   }
   lines_in_file_ = lines_.size();
+  LogDropped(dropped);
 }
 
-// Checks the syntax without building the event, which would take several times as long.
+// Checks that the line deciphers to what may be an object, and no more: the head is parsed when
+// it is posted, and parsing every line here would hold the start up.
 bool EventQueue::IsIntact(const std::string& line) {
   try {
-    const std::string json = cipher_.Decrypt(line);
-    if (support::Trim(json).starts_with('{') && support::JsonValue::accept(json)) return true;
+    const std::string text = cipher_.Decrypt(line);
+    const std::string_view json = support::Trim(text);
+    if (json.starts_with('{') && json.ends_with('}')) return true;
     throw framework::JsonException("The line is not a JSON object.");
   } catch (const std::exception& error) {
     logger_.Error(kLoadFailed, error);
@@ -63,7 +69,39 @@ std::optional<Event> EventQueue::Decode(const std::string& line) {
   }
 }
 
-void EventQueue::Append(const Event& event) { lines_.push_back(cipher_.Encrypt(event.ToJson())); }
+void EventQueue::Append(const Event& event) {
+  Push(cipher_.Encrypt(event.ToJson()));
+  LogDropped(KeepWithinBound());
+}
+
+void EventQueue::Push(std::string line) {
+  bytes_ += line.size() + 1;
+  lines_.push_back(std::move(line));
+}
+
+std::size_t EventQueue::KeepWithinBound() {
+  if (lines_.size() <= kMostEvents && bytes_ <= kMostBytes) return 0;
+  auto end = lines_.begin() + 1;
+  std::size_t count = lines_.size();
+  while (end != lines_.end() &&
+         (count > kMostEvents - kMostEvents / 10 || bytes_ > kMostBytes - kMostBytes / 10)) {
+    bytes_ -= end->size() + 1;
+    ++end;
+    --count;
+  }
+  const auto dropped = static_cast<std::size_t>(end - lines_.begin() - 1);
+  lines_.erase(lines_.begin() + 1, end);
+  rewrite_ = true;
+  return dropped;
+}
+
+void EventQueue::LogDropped(std::size_t dropped) const {
+  if (dropped == 0) return;
+  logger_.Warn(
+      "Dropped {0} of the oldest events waiting, to keep the buffer within {1} events and "
+      "{2} bytes.",
+      dropped, kMostEvents, kMostBytes);
+}
 
 const Event* EventQueue::Head() {
   while (!head_ && !Empty()) {
@@ -75,6 +113,7 @@ const Event* EventQueue::Head() {
 
 void EventQueue::RemoveHead() {
   if (Empty()) return;
+  bytes_ -= lines_.front().size() + 1;
   lines_.pop_front();
   head_.reset();
   rewrite_ = true;
@@ -85,14 +124,18 @@ void EventQueue::MarkHeadOffline() {
   const Event before = *head_;
   EventUtils::AddOnlineStatusToPayload(*head_, KAConfig::kClientOffline);
   if (*head_ == before) return;
-  lines_.front() = cipher_.Encrypt(head_->ToJson());
+  std::string line = cipher_.Encrypt(head_->ToJson());
+  bytes_ += line.size() - lines_.front().size();
+  lines_.front() = std::move(line);
   rewrite_ = true;
 }
 
 bool EventQueue::RemoveIf(const std::function<bool(const Event&)>& unwanted) {
   const bool removed = std::erase_if(lines_, [&](const std::string& line) {
     const std::optional<Event> event = Decode(line);
-    return !event || unwanted(*event);
+    if (event && !unwanted(*event)) return false;
+    bytes_ -= line.size() + 1;
+    return true;
   });
   head_.reset();
   rewrite_ |= removed;
@@ -106,6 +149,7 @@ bool EventQueue::Save() {
 }
 
 EventQueue::FileChange EventQueue::TakeFileChange() {
+  if (left_alone_) return {};
   FileChange change{.replace = std::exchange(rewrite_, false)};
   for (std::size_t i = change.replace ? 0 : lines_in_file_; i < lines_.size(); ++i) {
     change.text.append(lines_[i]).push_back('\n');
@@ -115,7 +159,6 @@ EventQueue::FileChange EventQueue::TakeFileChange() {
 }
 
 bool EventQueue::Apply(const FileChange& change) const {
-  if (left_alone_) return true;
   std::error_code error;
   if (change.replace) {
     error = support::WriteFileAtomically(file_, change.text);
