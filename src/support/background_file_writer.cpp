@@ -94,8 +94,9 @@ std::error_code BackgroundFileWriter::Replace(const Content& content, const std:
 // As WriteFileAtomically does, but for a folder sync left to the pause or the quit.
 std::error_code BackgroundFileWriter::WriteInPlace(const std::string& text) const {
   // A copy that fails is removed already.
-  if (const std::error_code error = WriteTemporaryCopy(path_, text)) return error;
-  if (const std::error_code error = MoveCopyIntoPlace(path_)) {
+  CopyIdentity copy;
+  if (const std::error_code error = WriteTemporaryCopy(path_, text, copy)) return error;
+  if (const std::error_code error = MoveCopyIntoPlace(path_, copy)) {
     unlink(TemporaryPathOf(path_).c_str());
     return error;
   }

@@ -12,10 +12,40 @@
 #include <utility>
 #include <vector>
 
+#include "support/player_account.h"
+
 namespace duovex::support {
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// A move that found something other than its copy at the temporary name.
+class CopyCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "copy"; }
+  std::string message(int) const override { return "another file took the copy's place"; }
+};
+
+std::error_code CopyReplaced() {
+  static const CopyCategory category;
+  return {1, category};
+}
+
+bool IsThePlayers(const struct stat& status) {
+  return S_ISREG(status.st_mode) && status.st_uid == PlayerAccount();
+}
+
+// Nothing but a plain file of the player's is a copy.
+std::optional<CopyIdentity> IdentityAt(const std::filesystem::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0 || !IsThePlayers(status)) return std::nullopt;
+  return CopyIdentity{status.st_dev, status.st_ino};
+}
+
+bool Holds(const std::filesystem::path& path, const CopyIdentity& copy) {
+  const auto found = IdentityAt(path);
+  return found && found->device == copy.device && found->inode == copy.inode;
+}
 
 std::error_code WriteAll(int file, std::string_view content) {
   while (!content.empty()) {
@@ -36,12 +66,13 @@ int CreateNew(const std::filesystem::path& path) {
   return file;
 }
 
-// The plain file at the name, made if missing. A link is not followed and a pipe not waited on.
+// The player's plain file at the name, made if missing. A link is not followed and a pipe not
+// waited on.
 int OpenForAdding(const std::filesystem::path& path) {
   const int file =
       open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   struct stat status {};
-  if (file < 0 || (fstat(file, &status) == 0 && S_ISREG(status.st_mode))) return file;
+  if (file < 0 || (fstat(file, &status) == 0 && IsThePlayers(status))) return file;
   close(file);
   errno = EINVAL;
   return -1;
@@ -94,7 +125,8 @@ ReadableFile::ReadableFile(const std::filesystem::path& path, std::uintmax_t lim
   struct stat status {};
   if (fstat(file, &status) != 0) {
     failure_ = ReadFailure::Failed;
-  } else if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > limit) {
+  } else if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > limit ||
+             (links == Links::Refused && status.st_uid != PlayerAccount())) {
     failure_ = ReadFailure::Refused;
   } else {
     descriptor_ = file;
@@ -181,24 +213,42 @@ std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                                     Durability durability) {
-  std::error_code error = WriteTemporaryCopy(path, content, durability);
-  if (!error) error = MoveCopyIntoPlace(path);
+  CopyIdentity copy;
+  std::error_code error = WriteTemporaryCopy(path, content, copy, durability);
+  if (!error) error = MoveCopyIntoPlace(path, copy);
   if (error) unlink(TemporaryPathOf(path).c_str());
   if (!error && durability == Durability::Synced) error = SyncFolderOf(path);
   return error;
 }
 
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
-                                   Durability durability) {
+                                   CopyIdentity& copy, Durability durability) {
   const auto temporary = TemporaryPathOf(path);
-  const std::error_code error = Write(CreateNew(temporary), content, durability);
+  const int file = CreateNew(temporary);
+  struct stat status {};
+  copy = file >= 0 && fstat(file, &status) == 0 ? CopyIdentity{status.st_dev, status.st_ino}
+                                                : CopyIdentity{};
+  const std::error_code error = Write(file, content, durability);
   if (error) unlink(temporary.c_str());
   return error;
 }
 
-std::error_code MoveCopyIntoPlace(const std::filesystem::path& path) {
-  if (std::rename(TemporaryPathOf(path).c_str(), path.c_str()) != 0) return LastError();
-  return {};
+// A name is swapped between the look and the rename only by a race, which the look after the rename
+// catches: what went into place then is taken out again.
+std::error_code MoveCopyIntoPlace(const std::filesystem::path& path, const CopyIdentity& copy) {
+  const auto temporary = TemporaryPathOf(path);
+  if (!Holds(temporary, copy)) {
+    unlink(temporary.c_str());
+    return CopyReplaced();
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) return LastError();
+  if (Holds(path, copy)) return {};
+  unlink(path.c_str());
+  return CopyReplaced();
+}
+
+std::optional<CopyIdentity> CopyLeftFor(const std::filesystem::path& path) {
+  return IdentityAt(TemporaryPathOf(path));
 }
 
 std::error_code SyncFolderOf(const std::filesystem::path& path) {

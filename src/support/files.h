@@ -13,13 +13,15 @@
 //
 // A write never goes through what it finds at a name: a link, a pipe or another file left at the
 // temporary name is removed and the copy made anew, and the rename replaces whatever is at the real
-// name. An addition goes only to a plain file.
+// name. Only the copy that was written is renamed: what took its name meanwhile is removed and
+// fails the write. An addition goes only to a plain file of the player's.
 namespace duovex::support {
 
 // Why a read gave nothing.
 enum class ReadFailure {
   Missing,  // Nothing is at the path.
-  Refused,  // A link, a pipe, a device, a folder, or over the size limit: damaged, and never read.
+  Refused,  // A link, a pipe, a device, a folder, another account's file unless links are followed,
+            // or over the size limit: damaged, and never read.
   Failed,   // The system could not read it (an I/O error, no permission); it may well be sound.
 };
 
@@ -88,11 +90,22 @@ enum class Durability { Synced, Cached };
                                                   Durability durability = Durability::Synced);
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path);
 
+// Which file a temporary copy is, so that its move can tell it from anything put at its name since.
+struct CopyIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+};
+
 // The steps of WriteFileAtomically, for files that change together. A copy that fails is removed.
 [[nodiscard]] std::error_code WriteTemporaryCopy(const std::filesystem::path& path,
-                                                 std::string_view content,
+                                                 std::string_view content, CopyIdentity& copy,
                                                  Durability durability = Durability::Synced);
-[[nodiscard]] std::error_code MoveCopyIntoPlace(const std::filesystem::path& path);
+// Renames the copy into place only while the temporary name holds it, and fails the move, leaving
+// neither name holding what took the copy's place, when it does not.
+[[nodiscard]] std::error_code MoveCopyIntoPlace(const std::filesystem::path& path,
+                                                const CopyIdentity& copy);
+// A copy that an earlier write left at the temporary name, when it is a plain file of the player's.
+std::optional<CopyIdentity> CopyLeftFor(const std::filesystem::path& path);
 // Waits until the renames in the folder that holds `path` are on the disk.
 [[nodiscard]] std::error_code SyncFolderOf(const std::filesystem::path& path);
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/io/cache_folder.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/text/text_layout.h"
 #include "support/files.h"
+#include "tests/support/another_account.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -44,27 +46,70 @@ TEST(Folders, ThoseTheGameMakesAreThePlayersAloneUnderALooseUmask) {
     EXPECT_EQ(ModeOf(home.Path() / made), kOwnerOnly) << made;
 }
 
+// In its subfolders too, unless they lead elsewhere.
 TEST(Folders, TheDataFolderLosesWhatAKilledRunLeftHalfWritten) {
   const test::TempFolder folder;
-  for (const char* name : {"preferences.json.tmp", "store.signature.tmp", "store"})
+  const test::TempFolder elsewhere;
+  fs::create_directory(folder.Path() / "shared");
+  fs::create_symlink(elsewhere.Path(), folder.Path() / "linked");
+  for (const char* name : {"preferences.json.tmp", "store.signature.tmp", "store",
+                           "shared/Image.png.tmp", "linked/Image.png.tmp"})
     ASSERT_FALSE(support::AppendToFile(folder.Path() / name, "x"));
   const DataFolderLock lock(folder.Path());
   EXPECT_FALSE(fs::exists(folder.Path() / "preferences.json.tmp"));
+  EXPECT_FALSE(fs::exists(folder.Path() / "shared/Image.png.tmp"));
+  EXPECT_TRUE(fs::exists(elsewhere.Path() / "Image.png.tmp"));
   // Its file's next load decides what becomes of the copy of a signature.
   EXPECT_TRUE(fs::exists(folder.Path() / "store.signature.tmp"));
   EXPECT_TRUE(fs::exists(folder.Path() / "store"));
 }
 
-TEST(Folders, ALinkInTheDataFolderPlaceIsLockedButNotNarrowed) {
-  const test::TempFolder folder;
-  const fs::path target = folder.Path() / "elsewhere";
-  const fs::perms mode = fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read;
-  fs::create_directory(target);
-  fs::permissions(target, mode);
-  fs::create_symlink(target, folder.Path() / "duovex");
-  const DataFolderLock lock(folder.Path() / "duovex");
-  EXPECT_EQ(ModeOf(target), mode);
-  EXPECT_THROW(DataFolderLock second(target), std::runtime_error);
+struct DataCase {
+  const char* fault;
+  bool used;
+};
+
+// What another account could have made of the data folder, or of the folder that holds it.
+void DamageData(const std::string& fault, const fs::path& above, const fs::path& data) {
+  if (fault == "open data") fs::permissions(data, fs::perms::all);
+  if (fault == "open above") fs::permissions(above, fs::perms::all);
+  if (fault == "shared above") fs::permissions(above, fs::perms::all | fs::perms::sticky_bit);
+  if (fault == "linked data") {
+    fs::rename(data, above / "elsewhere");
+    fs::create_symlink(above / "elsewhere", data);
+  }
+}
+
+TEST(Folders, TheDataFolderIsUsedOnlyWhenItIsThePlayersAlone) {
+  const DataCase cases[] = {
+      {"none", true},       {"open data", true},   {"shared above", true},
+      {"another's", false}, {"open above", false}, {"linked data", false},
+  };
+  for (const DataCase& test : cases) {
+    SCOPED_TRACE(test.fault);
+    const std::string fault = test.fault;
+    const test::TempFolder home;
+    const fs::path above = home.Path() / "share";
+    const fs::path data = above / "duovex";
+    { const DataFolderLock made(data); }
+    ASSERT_FALSE(support::AppendToFile(data / "stale.tmp", ""));
+    DamageData(fault, above, data);
+    std::optional<test::AnotherAccount> other;
+    if (fault == "another's") other.emplace();
+
+    const test::LogCapture log;
+    if (test.used) {
+      EXPECT_NO_THROW(DataFolderLock lock(data));
+      EXPECT_EQ(ModeOf(data), kOwnerOnly);
+    } else {
+      EXPECT_THAT([&] { DataFolderLock lock(data); },
+                  testing::ThrowsMessage<std::runtime_error>(
+                      testing::HasSubstr("The data folder " + data.string() + " cannot be used")));
+      EXPECT_EQ(log.Count("The data folder " + data.string() + " cannot be used"), 1);
+    }
+    // What a refused folder holds, or what its link leads to, is left alone.
+    EXPECT_EQ(fs::exists(data / "stale.tmp"), !test.used);
+  }
 }
 
 struct CacheCase {

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/files.h"
+#include "tests/support/another_account.h"
 #include "tests/support/temp_folder.h"
 
 namespace duovex::support {
@@ -49,8 +51,9 @@ class PlantedNames : public testing::Test {
   static std::error_code WriteWith(const std::string& writer, const fs::path& path) {
     if (writer == "append") return AppendToFile(path, "new");
     if (writer == "atomic") return WriteFileAtomically(path, "new", Durability::Cached);
-    std::error_code error = WriteTemporaryCopy(path, "new", Durability::Cached);
-    return error ? error : MoveCopyIntoPlace(path);
+    CopyIdentity copy;
+    std::error_code error = WriteTemporaryCopy(path, "new", copy, Durability::Cached);
+    return error ? error : MoveCopyIntoPlace(path, copy);
   }
 
   ~PlantedNames() override { EndReading(); }
@@ -97,6 +100,43 @@ TEST_F(PlantedNames, AreReplacedOrRefusedNeverWrittenThrough) {
       EXPECT_EQ(ReadFile(file_), "new");
     }
   }
+}
+
+// A link put at the temporary name after the copy is written, when a look could not catch it
+// before the rename, is removed rather than taken for the copy.
+TEST_F(PlantedNames, ALinkSwappedInForTheCopyNeverReachesTheName) {
+  ASSERT_FALSE(WriteFileAtomically(file_, "old"));
+  CopyIdentity copy;
+  ASSERT_FALSE(WriteTemporaryCopy(file_, "new", copy, Durability::Cached));
+  fs::create_symlink(outside_, folder_.Path() / "swap");
+  fs::rename(folder_.Path() / "swap", TemporaryPathOf(file_));
+
+  EXPECT_TRUE(MoveCopyIntoPlace(file_, copy));
+  EXPECT_EQ(ReadFile(file_), "old");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(TemporaryPathOf(file_))));
+
+  // A process that keeps swapping links in, as fast as it can.
+  std::jthread swapper([&](const std::stop_token& stop) {
+    const fs::path link = folder_.Path() / "swap";
+    std::error_code ignored;
+    while (!stop.stop_requested()) {
+      fs::create_symlink(outside_, link, ignored);
+      fs::rename(link, TemporaryPathOf(file_), ignored);
+    }
+  });
+  int written = 0;
+  for (int i = 0; i < 2'000; ++i) {
+    const std::string content = "new " + std::to_string(i);
+    if (!WriteFileAtomically(file_, content, Durability::Cached)) {
+      ++written;
+      ASSERT_EQ(ReadFile(file_), content);
+    }
+    ASSERT_FALSE(fs::is_symlink(fs::symlink_status(file_))) << "after write " << i;
+  }
+  swapper.request_stop();
+  swapper.join();
+  EXPECT_EQ(ReadFile(outside_), "private");
+  EXPECT_GT(written, 0);
 }
 
 TEST_F(PlantedNames, AFolderAtTheTemporaryNameStaysAndFailsTheWrite) {
@@ -151,6 +191,21 @@ TEST(Folders, LoseWhatAKilledRunLeftAtTemporaryNames) {
   for (const auto& entry : fs::directory_iterator(at)) left.push_back(entry.path().filename());
   std::ranges::sort(left);
   EXPECT_EQ(left, (std::vector<std::string>{"b.signature.tmp", "folder.tmp", "kept"}));
+}
+
+// Files of another account's in the game's folders are damaged: read as refused and never added to.
+// The installed ones, read through links, may belong to anyone.
+TEST(OtherAccounts, FilesAreRefusedUnlessLinksAreFollowed) {
+  const test::TempFolder folder;
+  const fs::path file = folder.Path() / "buffer";
+  ASSERT_FALSE(WriteFileAtomically(file, "theirs"));
+  const test::AnotherAccount other;
+  ReadFailure failure{};
+  EXPECT_EQ(ReadFile(file, kLargestReadFile, &failure), std::nullopt);
+  EXPECT_EQ(failure, ReadFailure::Refused);
+  EXPECT_EQ(ReadFile(file, kLargestReadFile, nullptr, Links::Followed), "theirs");
+  EXPECT_TRUE(AppendToFile(file, "ours"));
+  EXPECT_EQ(ReadFile(file, kLargestReadFile, nullptr, Links::Followed), "theirs");
 }
 
 }  // namespace

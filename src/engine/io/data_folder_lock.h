@@ -5,9 +5,11 @@
 namespace duovex::engine {
 
 // Makes the data folder and keeps other instances out of it, then clears what a killed run left
-// half written, and leaves it to its owner alone unless it is a link. Throws std::runtime_error
-// when another instance is there already. A folder that cannot be made is only logged: the game
-// then runs without saving.
+// half written there and in its subfolders. The folder must be the player's alone (see
+// own_folder.h); the player's own that others could write to is narrowed first. Throws
+// std::runtime_error, with a message that names the folder, when it is not the player's alone or
+// another instance is there already. A folder that cannot be made is only logged: the game then
+// runs without saving.
 class DataFolderLock {
  public:
   explicit DataFolderLock(const std::filesystem::path& folder);

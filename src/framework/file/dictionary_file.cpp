@@ -225,9 +225,10 @@ std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedData() const {
 
 // Finishes a write that stopped between its two renames.
 bool DictionaryFile::RecoverSignature(std::string_view signature) const {
-  if (!Holds(CopyOf(signature_path_), signature)) return false;
-  std::error_code ignored;  // Left where it is, the copy serves the next load just as well.
-  fs::rename(CopyOf(signature_path_), signature_path_, ignored);
+  const auto copy = support::CopyLeftFor(signature_path_);
+  if (!copy || !Holds(CopyOf(signature_path_), signature)) return false;
+  // Left where it is, the copy serves the next load just as well.
+  (void)support::MoveCopyIntoPlace(signature_path_, *copy);
   return true;
 }
 
@@ -243,9 +244,11 @@ void DictionaryFile::SignedPair::WriteToDisk(Logger& logger) const {
 // Both copies are on the disk before either is moved, and the data is in place on the disk before
 // its signature, so that a power cut leaves either pair, or the state that RecoverSignature mends.
 void DictionaryFile::SignedPair::WriteOrThrow() const {
-  std::error_code error = support::WriteTemporaryCopy(file, data);
-  if (!error) error = support::WriteTemporaryCopy(signature_file, signature);
-  if (!error) error = support::MoveCopyIntoPlace(file);
+  support::CopyIdentity data_copy;
+  support::CopyIdentity signature_copy;
+  std::error_code error = support::WriteTemporaryCopy(file, data, data_copy);
+  if (!error) error = support::WriteTemporaryCopy(signature_file, signature, signature_copy);
+  if (!error) error = support::MoveCopyIntoPlace(file, data_copy);
   if (error) {
     std::error_code ignored;
     fs::remove(CopyOf(file), ignored);
@@ -254,7 +257,7 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   }
   // If any of this fails the copy stays, because it is the only signature of the new data.
   ThrowIf(support::SyncFolderOf(file), file);
-  ThrowIf(support::MoveCopyIntoPlace(signature_file), signature_file);
+  ThrowIf(support::MoveCopyIntoPlace(signature_file, signature_copy), signature_file);
   if (!support::WriteHold::LeavesFolderSyncOf(signature_file))
     ThrowIf(support::SyncFolderOf(signature_file), signature_file);
 }

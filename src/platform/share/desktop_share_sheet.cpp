@@ -1,11 +1,13 @@
 #include "platform/share/desktop_share_sheet.h"
 
+#include <string>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
+#include "engine/io/own_folder.h"
 #include "platform/stand_in/toast.h"
 #include "support/files.h"
 
@@ -37,10 +39,15 @@ void DesktopShareSheet::ShareData(const std::string& text, const std::string& fi
                                   const std::string& bytes) {
   const fs::path folder = engine::Runtime::DataFolder() / "shared";
   const fs::path path = UnusedPath(folder, fs::path(file_name).filename());
+  // A picture that could not be made comes empty, and an empty file would be no picture at all.
+  if (bytes.empty()) return ReportFailure(path, "there is nothing to save");
   std::error_code error;
   support::MakeFolders(folder, error);
-  if (!error) error = support::WriteFileAtomically(path, bytes);
   if (error) return ReportFailure(path, error.message());
+  if (const std::string fault = engine::FaultOfOwnFolder(folder); !fault.empty())
+    return ReportFailure(path, folder.string() + ": " + fault);
+  if ((error = support::WriteFileAtomically(path, bytes)))
+    return ReportFailure(path, error.message());
 
   engine::Runtime::SetClipboard(text);
   engine::Console::Log("[ShareSheet] Saved " + path.string());

@@ -8,7 +8,8 @@
 namespace duovex::platform {
 
 // Stands in for the share sheet: saves the file under shared/ in the data folder without replacing
-// an earlier one, copies the text to the clipboard and says so on screen.
+// an earlier one, copies the text to the clipboard and says so on screen. An empty file, or a
+// shared/ that is not the player's alone, is not saved, and the player is told so.
 class DesktopShareSheet : public IShareSheet {
  public:
   void ShareData(const std::string& text, const std::string& file_name,

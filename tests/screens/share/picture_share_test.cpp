@@ -6,6 +6,7 @@
 #include "screens/widgets/theme_paint.h"
 #include "support/files.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace duovex::screens {
 namespace {
@@ -43,6 +44,26 @@ TEST_F(PictureShareTest, ASaveThatFailsIsReportedAsSuch) {
   ASSERT_FALSE(support::WriteFileAtomically(DataFolder() / "shared", "in the way"));
   Click("SharePictureButton");
   EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
+}
+
+// A shared/ that leads elsewhere is not written through, and a picture that could not be made, as
+// without the PNG library, leaves no empty file.
+TEST_F(PictureShareTest, WhatCannotBeSavedWhereItBelongsIsNotSaved) {
+  Open();
+  Lose(10);
+  const test::TempFolder elsewhere;
+  std::filesystem::create_symlink(elsewhere.Path(), DataFolder() / "shared");
+  Click("SharePictureButton");
+  EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
+  EXPECT_TRUE(Log().Contains("shared: it is a link"));
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+
+  std::filesystem::remove(DataFolder() / "shared");
+  SharePicturePanel::Instance().share_sheet->ShareData("text", "Image.png", "");
+  EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
+  EXPECT_TRUE(Log().Contains("Image.png: there is nothing to save"));
+  EXPECT_FALSE(std::filesystem::exists(DataFolder() / "shared" / "Image.png"));
+  EXPECT_FALSE(Log().Contains("[ShareSheet] Saved"));
 }
 
 TEST_F(PictureShareTest, EveryCornerOfTheBoardShowsInWideAndInSquarePictures) {
