@@ -126,6 +126,19 @@ TEST_F(MainMenuTest, CreditsRiseAndSurviveBeingReopenedWhileTheyFadeOut) {
   EXPECT_FALSE(credits.container->ActiveSelf());
 }
 
+TEST_F(MainMenuTest, TheBackKeyClosesTheCreditsAndKeepsTheGameRunning) {
+  Open();
+  Click("SettingsButton");
+  Click("Settings/Credits");
+  Settle();
+  Back();
+  EXPECT_FALSE(Engine().HasQuit());
+  EXPECT_FALSE(UIManager::Instance().credits_panel->container->ActiveSelf());
+
+  Back();
+  EXPECT_TRUE(Engine().HasQuit()) << "the menu's back key quits again";
+}
+
 TEST_F(MainMenuTest, FriendRowsShowAPictureOnlyWhenTheyHaveOne) {
   Open();
   FriendsPanel& friends = FriendsPanel::Instance();
