@@ -268,6 +268,8 @@ double Engine::QuietPause(double spent) const {
 
 void Engine::Quit() {
   if (std::exchange(state_->has_quit, true)) return;
+  // Ending waits for the disk, and the window would stand still meanwhile.
+  state_->window.Hide();
   // The quit's pause and the quit itself save together, as both change the same files.
   SaveAfter(*state_, [this] {
     SetFocus(*state_, false);

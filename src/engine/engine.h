@@ -74,7 +74,8 @@ class Engine {
   // passed or a routine or tween is due, whichever comes first, but at least to the next frame.
   double QuietPause(double spent) const;
 
-  // Sends focus lost, pause and quit, and writes the preferences. Only the first call counts.
+  // Hides the window, sends focus lost, pause and quit, and writes the preferences. Only the first
+  // call counts.
   void Quit();
   bool HasQuit() const;
 

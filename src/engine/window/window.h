@@ -30,6 +30,10 @@ class Window {
   // Tells the player of a fault in a box of its own, until they close it; headless, nothing.
   void Alert(const std::string& message);
 
+  // Takes the window off the screen, so that the player does not watch a frozen picture while the
+  // app ends.
+  void Hide();
+
   std::vector<InputEvent> PollEvents();
   void WaitForEvent(double seconds);
   void Sleep(double seconds);
