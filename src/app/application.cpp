@@ -11,11 +11,13 @@
 #include "consent/core/personal_data_providers.h"
 #include "consent/ui/compliance_canvas.h"
 #include "contracts/services/game_services.h"
+#include "engine/core/runtime.h"
 #include "engine/core/singleton.h"
 #include "engine/scene/object.h"
 #include "framework/app/kg_app.h"
 #include "framework/infra/android_runtime.h"
 #include "game/lifecycle/game.h"
+#include "platform/stand_in/toast.h"
 #include "screens/debug/debug_panel.h"
 #include "screens/screens.h"
 #include "screens/themes/theme_templates.h"
@@ -32,6 +34,11 @@ class ServicesShutdown : public engine::Component {
     FinishOwedDeletionAtQuit(*Application::Instance().GetWiring().sdks.notifications);
   }
 };
+
+// The log has the reason; the player learns that the tap did something.
+void TellLinkFailed(const std::string& /*url*/) {
+  platform::ShowToast("Opening a link", "Nothing on this computer could open it.");
+}
 
 }  // namespace
 
@@ -50,6 +57,7 @@ void Application::Start() {
 void Application::StartServices(std::function<void()> on_complete) {
   FinishOwedDeletion(*wiring_.sdks.notifications);  // Once done, it finds nothing more to do.
   engine::Object::Create("Services").Add<ServicesShutdown>();
+  link_failures_ = engine::Runtime::OnUrlFailed().connect(&TellLinkFailed);
   framework::AndroidRuntime::Set(wiring_.sdks.android_runtime);
   consent::EngineComplianceListenerService::DisableAutoInitialization(
       *wiring_.sdks.engine_analytics);

@@ -141,7 +141,8 @@ EngineState::EngineState(EngineOptions engine_options)
                                             : options.cache_folder / kPicturesFolder),
       window(options),
       timer(*options.clock),
-      http(options.trusted_certificates) {}
+      http(options.trusted_certificates),
+      links(options.link_opener) {}
 
 EngineState& State() {
   EngineState* state = running_engine;
@@ -216,6 +217,7 @@ void Engine::Step() {
   SetPaused(state, state.minimized || state.covered);
   ProcessInput(state);
   for (const auto& letter : letters) RunGuarded(letter);
+  state.links.ReapRuns();
   if (state.covered) SetPaused(state, true);
 
   state.world.StartComponents(state.paused);

@@ -29,8 +29,10 @@ struct EngineOptions {
   int window_width = 0;
   int window_height = 0;
 
-  // Uses SDL's dummy drivers and opens nothing on the desktop.
+  // Uses SDL's dummy drivers.
   bool headless = false;
+  // The program that opens web and mail addresses, given one as its only argument; none when empty.
+  std::string link_opener;
   // Off, frames are drawn only for a screenshot.
   bool draw_frames = true;
   // Opens the sound device once the start's first frames are out, so that the first sound does not

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/frame_timer.h"
+#include "engine/core/link_opener.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/offstage_queue.h"
 #include "engine/core/singleton_store.h"
@@ -42,7 +43,7 @@ struct EngineState {
   TweenRunner tweens;
   SingletonStore singletons;
   Handle<Camera> main_camera;
-  support::Signal<const std::string&> on_url_opened;
+  LinkOpener links;
 
   int frame_rate = 60;
   bool focused = true;

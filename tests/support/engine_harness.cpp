@@ -68,6 +68,7 @@ void EngineHarness::Launch() {
   options.seed = options_.seed;
   options.trusted_certificates = options_.trusted_certificates;
   options.cache_folder = options_.cache_folder;
+  options.link_opener = options_.link_opener;
 
   engine_.emplace(std::move(options));
   engine::Runtime::OnUrlOpened().connect(

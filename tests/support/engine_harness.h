@@ -30,6 +30,8 @@ struct HarnessOptions {
   std::string trusted_certificates;
   // None keeps nothing between starts.
   std::filesystem::path cache_folder;
+  // None opens nothing.
+  std::string link_opener;
 };
 
 // A headless engine with a manual clock, a seeded generator and a data folder of its own. Declare
