@@ -81,7 +81,8 @@ class Engine {
   void Quit();
   bool HasQuit() const;
 
-  // Ends as a killed process would: no hook runs and the preferences are not written again.
+  // Ends as a killed process would: no hook runs and the preferences are not written again. The
+  // save of a pause that is under way is waited for.
   void Abandon();
 
   // The window's present picture.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <string>
+#include <system_error>
 
 #include "engine/core/frame_timer.h"
 #include "engine/core/link_opener.h"
@@ -44,6 +46,8 @@ struct EngineState {
   SingletonStore singletons;
   Handle<Camera> main_camera;
   LinkOpener links;
+  // The save of a pause that a full-screen ad began, while the writers still write it.
+  std::future<std::error_code> pause_saving;
 
   int frame_rate = 60;
   bool focused = true;
