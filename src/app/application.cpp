@@ -19,6 +19,7 @@
 #include "framework/crypto/crypto_check.h"
 #include "framework/infra/android_runtime.h"
 #include "game/lifecycle/game.h"
+#include "platform/stand_in/toast.h"
 #include "screens/debug/debug_panel.h"
 #include "screens/screens.h"
 #include "screens/themes/theme_templates.h"
@@ -35,6 +36,11 @@ class ServicesShutdown : public engine::Component {
     FinishOwedDeletionAtQuit(*Application::Instance().GetWiring().sdks.notifications);
   }
 };
+
+// The log has the reason; the player learns that the tap did something.
+void TellLinkFailed(const std::string& /*url*/) {
+  platform::ShowToast("Opening a link", "Nothing on this computer could open it.");
+}
 
 }  // namespace
 
@@ -57,6 +63,7 @@ void Application::Start() {
 void Application::StartServices(std::function<void()> on_complete) {
   FinishOwedDeletion(*wiring_.sdks.notifications);  // Once done, it finds nothing more to do.
   engine::Object::Create("Services").Add<ServicesShutdown>();
+  link_failures_ = engine::Runtime::OnUrlFailed().connect(&TellLinkFailed);
   framework::AndroidRuntime::Set(wiring_.sdks.android_runtime);
   consent::EngineComplianceListenerService::DisableAutoInitialization(
       *wiring_.sdks.engine_analytics);

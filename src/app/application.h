@@ -30,6 +30,7 @@ class Application {
   Wiring wiring_;
   bool services_ready_ = false;
   support::ScopedConnection core_ready_;
+  support::ScopedConnection link_failures_;
 };
 
 }  // namespace duovex::app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -40,26 +41,43 @@ void SetFocus(EngineState& state, bool focused) {
   if (std::exchange(state.focused, focused) != focused) state.world.SendFocus(focused);
 }
 
-// Runs `change`, then leaves on the disk what it changed and waits for it: the changes made to one
-// file join into one write, and the files are written side by side on their writers' threads.
-void SaveAfter(EngineState& state, const std::function<void()>& change) {
+void LogSyncFailure(std::error_code error) {
+  if (error) Console::LogError("Cannot sync the data folder: " + error.message());
+}
+
+// Waits for the save of an earlier pause, if it is still under way. The preferences' own outcome
+// is taken with their next write.
+void FinishSaving(EngineState& state) {
+  if (state.pause_saving.valid()) LogSyncFailure(state.pause_saving.get());
+}
+
+// Runs `change`, then leaves on the disk what it changed: the changes made to one file join into
+// one write, and the files are written side by side on their writers' threads. Unless `waits`, the
+// frames go on meanwhile.
+void SaveAfter(EngineState& state, const std::function<void()>& change, bool waits = true) {
+  FinishSaving(state);
   support::WriteHold hold;
   change();
   state.preferences.HandOverChanges();
-  if (const std::error_code error = hold.Release())
-    Console::LogError("Cannot sync the data folder: " + error.message());
-  state.preferences.Wait();
+  if (!waits) {
+    state.pause_saving = hold.ReleaseElsewhere();
+  } else {
+    LogSyncFailure(hold.Release());
+    state.preferences.Wait();
+  }
 }
 
 void SendPause(EngineState& state, bool paused) {
   if (std::exchange(state.paused, paused) != paused) state.world.SendPause(paused);
 }
 
-// A paused app may be ended without another word, so a pause saves what its listeners changed.
+// A paused app may be ended without another word, so a pause saves what its listeners changed. A
+// full-screen ad is drawn by the app itself, whose frames do not wait for that.
 void SetPaused(EngineState& state, bool paused) {
   if (paused == state.paused) return;
   if (!paused) return SendPause(state, false);
-  SaveAfter(state, [&state] { SendPause(state, true); });
+  SaveAfter(
+      state, [&state] { SendPause(state, true); }, /*waits=*/state.minimized);
 }
 
 void Apply(EngineState& state, const InputEvent& event) {
@@ -141,7 +159,8 @@ EngineState::EngineState(EngineOptions engine_options)
                                             : options.cache_folder / kPicturesFolder),
       window(options),
       timer(*options.clock),
-      http(options.trusted_certificates) {}
+      http(options.trusted_certificates),
+      links(options.link_opener) {}
 
 EngineState& State() {
   EngineState* state = running_engine;
@@ -216,6 +235,7 @@ void Engine::Step() {
   SetPaused(state, state.minimized || state.covered);
   ProcessInput(state);
   for (const auto& letter : letters) RunGuarded(letter);
+  state.links.ReapRuns();
   if (state.covered) SetPaused(state, true);
 
   state.world.StartComponents(state.paused);
@@ -237,6 +257,10 @@ void Engine::Step() {
   }
   state.drew_frame_before = std::exchange(state.drew_last_frame, FramesDrawn() != drawn);
   state.preferences.WriteIfRequested();
+  using namespace std::chrono_literals;
+  if (state.pause_saving.valid() && state.pause_saving.wait_for(0s) == std::future_status::ready) {
+    FinishSaving(state);
+  }
   if (++state.steps == kNotedSteps) {
     NoteFontSizes(state);
     if (state.options.opens_sound_early) Audio::Prepare();
@@ -268,6 +292,8 @@ double Engine::QuietPause(double spent) const {
 
 void Engine::Quit() {
   if (std::exchange(state_->has_quit, true)) return;
+  // Ending waits for the disk, and the window would stand still meanwhile.
+  state_->window.Hide();
   // The quit's pause and the quit itself save together, as both change the same files.
   SaveAfter(*state_, [this] {
     SetFocus(*state_, false);
@@ -281,6 +307,7 @@ void Engine::Quit() {
 bool Engine::HasQuit() const { return state_->has_quit; }
 
 void Engine::Abandon() {
+  FinishSaving(*state_);
   state_->has_quit = state_->abandoned = true;
   state_->preferences.Abandon();
 }

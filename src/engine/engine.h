@@ -30,8 +30,10 @@ struct EngineOptions {
   int window_width = 0;
   int window_height = 0;
 
-  // Uses SDL's dummy drivers and opens nothing on the desktop.
+  // Uses SDL's dummy drivers.
   bool headless = false;
+  // The program that opens web and mail addresses, given one as its only argument; none when empty.
+  std::string link_opener;
   // Off, frames are drawn only for a screenshot.
   bool draw_frames = true;
   // Opens the sound device once the start's first frames are out, so that the first sound does not
@@ -78,11 +80,13 @@ class Engine {
   // passed or a routine or tween is due, whichever comes first, but at least to the next frame.
   double QuietPause(double spent) const;
 
-  // Sends focus lost, pause and quit, and writes the preferences. Only the first call counts.
+  // Hides the window, sends focus lost, pause and quit, and writes the preferences. Only the first
+  // call counts.
   void Quit();
   bool HasQuit() const;
 
-  // Ends as a killed process would: no hook runs and the preferences are not written again.
+  // Ends as a killed process would: no hook runs and the preferences are not written again. The
+  // save of a pause that is under way is waited for.
   void Abandon();
 
   // The window's present picture.

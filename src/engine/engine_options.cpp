@@ -43,6 +43,7 @@ EngineOptions EngineOptions::FromEnvironment() {
   options.data_folder = UserFolder("XDG_DATA_HOME", ".local/share");
   options.cache_folder = UserFolder("XDG_CACHE_HOME", ".cache");
   options.locale = UserLocale();
+  options.link_opener = "xdg-open";
   options.settings.Merge(options.assets_folder / "settings.json");
   options.settings.Merge(UserFolder("XDG_CONFIG_HOME", ".config") / "settings.json");
   return options;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
 #include <string>
+#include <system_error>
 
 #include "engine/core/frame_timer.h"
+#include "engine/core/link_opener.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/offstage_queue.h"
 #include "engine/core/singleton_store.h"
@@ -42,7 +45,9 @@ struct EngineState {
   TweenRunner tweens;
   SingletonStore singletons;
   Handle<Camera> main_camera;
-  support::Signal<const std::string&> on_url_opened;
+  LinkOpener links;
+  // The save of a pause that a full-screen ad began, while the writers still write it.
+  std::future<std::error_code> pause_saving;
 
   int frame_rate = 60;
   bool focused = true;

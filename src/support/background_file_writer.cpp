@@ -25,7 +25,8 @@ BackgroundFileWriter::~BackgroundFileWriter() {
 void BackgroundFileWriter::Write(Content content) {
   {
     const std::lock_guard lock(mutex_);
-    waiting_ = {.content = std::move(content)};
+    waiting_.content = std::move(content);
+    waiting_.appended.clear();
   }
   wake_.notify_one();
 }
@@ -47,6 +48,23 @@ std::error_code BackgroundFileWriter::Wait() {
   return latest_;
 }
 
+std::shared_future<std::error_code> BackgroundFileWriter::Written() {
+  std::promise<std::error_code> promise;
+  std::shared_future<std::error_code> written = promise.get_future().share();
+  {
+    const std::lock_guard lock(mutex_);
+    if (!waiting_.Empty()) {
+      waiting_.promised.push_back(std::move(promise));
+    } else if (busy_) {
+      writing_promised_.push_back(std::move(promise));
+    } else {
+      promise.set_value(latest_);
+    }
+  }
+  wake_.notify_one();
+  return written;
+}
+
 void BackgroundFileWriter::Wake() {
   const std::lock_guard lock(mutex_);
   wake_.notify_one();
@@ -60,15 +78,19 @@ std::vector<std::error_code> BackgroundFileWriter::TakeResults() {
 void BackgroundFileWriter::Run() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock,
-               [this] { return stopping_ || (!waiting_.Empty() && (waits_ > 0 || !Holding())); });
+    wake_.wait(lock, [this] {
+      return stopping_ ||
+             (!waiting_.Empty() && (waits_ > 0 || !waiting_.promised.empty() || !Holding()));
+    });
     if (waiting_.Empty()) return;
-    const Change change = std::exchange(waiting_, {});
+    Change change = std::exchange(waiting_, {});
+    writing_promised_ = std::move(change.promised);
     busy_ = true;
     lock.unlock();
     WriteNow(change);
     lock.lock();
     busy_ = false;
+    for (auto& promise : std::exchange(writing_promised_, {})) promise.set_value(latest_);
     if (waiting_.Empty()) idle_.notify_all();
   }
 }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ class BackgroundFileWriter : public WriterThread {
   void Append(std::string text);
   // Blocks until everything handed over is written, and gives the error of the latest write.
   std::error_code Wait();
+  // Ready, with the error of that write, once what was handed over so far is written. That is
+  // written at once, hold or not, so that another thread may wait for it.
+  std::shared_future<std::error_code> Written();
   // The outcome of each write finished since the last call, oldest first; success, or a content
   // that was already on the disk, is an empty code.
   std::vector<std::error_code> TakeResults();
@@ -49,10 +53,13 @@ class BackgroundFileWriter : public WriterThread {
   void WaitUntilWritten() override { Wait(); }
   void Wake() override;
 
-  // What waits to be written: a whole content, and what follows it.
+  using Promises = std::vector<std::promise<std::error_code>>;
+
+  // What waits to be written: a whole content, what follows it, and who awaits its write.
   struct Change {
     std::optional<Content> content;
     std::string appended;
+    Promises promised;
     bool Empty() const { return !content && appended.empty(); }
   };
 
@@ -68,6 +75,8 @@ class BackgroundFileWriter : public WriterThread {
   std::condition_variable idle_;
   Change waiting_;
   bool busy_ = false;
+  // Who awaits the write under way.
+  Promises writing_promised_;
   bool stopping_ = false;
   // How many Waits are under way, which a hold does not stop.
   int waits_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -115,6 +116,19 @@ std::error_code WriteHold::Release() {
   if (std::exchange(released_, true) || --holds > 0) return {};
   WriterThread::WakeAll();
   return WriterThread::WaitForAll();
+}
+
+std::future<std::error_code> WriteHold::ReleaseElsewhere() {
+  if (std::exchange(released_, true) || --holds > 0) {
+    return std::async(std::launch::deferred, [] { return std::error_code(); });
+  }
+  WriterThread::WakeAll();
+  auto error = std::make_shared<std::error_code>();
+  return std::async(std::launch::async,
+                    [wait = Elsewhere([error] { *error = WriterThread::WaitForAll(); }), error] {
+                      wait();
+                      return *error;
+                    });
 }
 
 }  // namespace duovex::support

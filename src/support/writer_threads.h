@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 namespace duovex::support {
@@ -18,7 +19,8 @@ class WriterThread {
 
   // Blocks until every writer has written what it was handed, then syncs once each folder whose
   // sync a writer left to it, and gives the error of that. Called with no hold left, on the thread
-  // that held. The writers' own errors are theirs to report.
+  // that held or on the one that ReleaseElsewhere starts. The writers' own errors are theirs to
+  // report.
   static std::error_code WaitForAll();
 
  protected:
@@ -51,6 +53,9 @@ class WriteHold {
   // Lets the writers go and, for the last hold, waits for them all with WriterThread::WaitForAll,
   // whose error it gives.
   std::error_code Release();
+  // The same, but the last hold waits on a thread of its own, which the future stands for. The
+  // next hold is not to begin before it is ready.
+  std::future<std::error_code> ReleaseElsewhere();
 
   // Whether one is held: whoever hands a write over meanwhile may leave the wait to its holder.
   static bool Active();

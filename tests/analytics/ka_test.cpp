@@ -10,6 +10,7 @@
 
 #include "engine/core/time.h"
 #include "support/enum_names.h"
+#include "support/writer_threads.h"
 #include "tests/analytics/sdk_fixture.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/fakes/fake_core_compliance_service.h"
@@ -153,6 +154,8 @@ TEST_F(KATest, TheInstallIsOnTheDiskBeforeTheFlagThatStandsForIt) {
       auto config = NewConfig();
       config->buffer_type = type;
       KA::Init(config);
+      // The flag's write waits for the event's, on a thread of its own.
+      ASSERT_FALSE(support::WriterThread::WaitForAll());
       calls = disk.Calls();
     }
     const auto flag = std::ranges::find(calls.rbegin(), calls.rend(),

@@ -17,6 +17,8 @@
 #include "contracts/services/igame_setting.h"
 #include "contracts/services/ihigh_score.h"
 #include "contracts/services/istar.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
 #include "framework/file/write_queue.h"
 #include "support/files.h"
 #include "tests/consent/dialog_helpers.h"
@@ -80,6 +82,17 @@ TEST(Consent, AFreshInstallWaitsForTheTermsEvenOffline) {
   app.Click("ErrorDialog/OkButton");
   app.Click("Privacy");
   EXPECT_TRUE(app.Find("ErrorDialog"));
+}
+
+// The notice's links may fail to open as any other, and the note that says so must show above it.
+TEST(Consent, ALinkThatFailsIsToldAboveTheNotice) {
+  GameHarness app;
+  app.StartUnasked();
+  engine::Runtime::OpenUrl("ftp://example.com/terms");
+  const engine::Object* toast = app.Find("Toast");
+  ASSERT_TRUE(toast);
+  EXPECT_GT(toast->Get<engine::Canvas>()->sort_order,
+            app.Get("NoticeDialog").GetInParents<engine::Canvas>()->sort_order);
 }
 
 TEST(Consent, DeletingMyDataInMidGameMakesTheNextStartAFirstOne) {

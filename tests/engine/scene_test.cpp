@@ -11,6 +11,22 @@
 #include "engine/scene/box_collider.h"
 #include "tests/engine/probe.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/next_symbol.h"
+
+struct SDL_Window;
+
+namespace {
+
+// Where the window's hiding is noted, when a test asks.
+std::vector<std::string>* hidings = nullptr;
+
+}  // namespace
+
+extern "C" void SDL_HideWindow(SDL_Window* window) {
+  if (hidings) hidings->push_back("hide");
+  static auto* next = duovex::test::NextSymbol<void(SDL_Window*)>("SDL_HideWindow");
+  next(window);
+}
 
 namespace duovex::engine {
 namespace {
@@ -19,6 +35,9 @@ using test::Probe;
 using testing::ElementsAre;
 
 struct SceneTest : testing::Test {
+  SceneTest() { hidings = &trace; }
+  ~SceneTest() override { hidings = nullptr; }
+
   test::Trace Take() { return std::exchange(trace, {}); }
   auto Note(std::string text) {
     return [this, text](auto&&...) { trace.push_back(text); };
@@ -141,7 +160,8 @@ TEST_F(SceneTest, MinimisingPausesAndClosingQuitsInOrder) {
   app.Restore();
   EXPECT_THAT(Take(), ElementsAre("p blur", "p pause", "p focus", "p resume"));
   app.Send(InputEvent::Kind::Close);
-  EXPECT_THAT(Take(), ElementsAre("p blur", "p pause", "p quit"));
+  EXPECT_THAT(Take(), ElementsAre("hide", "p blur", "p pause", "p quit"))
+      << "the window goes before the quit waits for the disk";
 }
 
 TEST_F(SceneTest, ReparentingKeepsThePlaceInTheWorld) {

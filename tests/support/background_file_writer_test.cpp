@@ -144,5 +144,19 @@ TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide
   EXPECT_EQ(ReadFile(file), "3");
 }
 
+// Another thread waits for the future, so a hold must not keep it waiting.
+TEST_F(WriterThread, WhatIsAwaitedElsewhereIsWrittenAtOnceHoldOrNot) {
+  BackgroundFileWriter writer(file, std::nullopt);
+  EXPECT_FALSE(writer.Written().get()) << "nothing handed over is as good as written";
+  const WriteHold hold;
+  writer.Write(Text("1"));
+  writer.Append("2");
+  const std::shared_future<std::error_code> written = writer.Written();
+  writer.Append("3");
+  ASSERT_EQ(written.wait_for(5s), std::future_status::ready);
+  EXPECT_FALSE(written.get());
+  EXPECT_THAT(ReadFile(file), testing::Optional(testing::StartsWith("12")));
+}
+
 }  // namespace
 }  // namespace duovex::support

@@ -69,6 +69,7 @@ void EngineHarness::Launch() {
   options.trusted_certificates = options_.trusted_certificates;
   options.cache_folder = options_.cache_folder;
   options.show_box = options_.show_box;
+  options.link_opener = options_.link_opener;
 
   engine_.emplace(std::move(options));
   engine::Runtime::OnUrlOpened().connect(

@@ -32,6 +32,8 @@ struct HarnessOptions {
   std::filesystem::path cache_folder;
   // A message box in place of the desktop's; none is shown without it.
   std::function<void(const std::string&)> show_box;
+  // None opens nothing.
+  std::string link_opener;
 };
 
 // A headless engine with a manual clock, a seeded generator and a data folder of its own. Declare

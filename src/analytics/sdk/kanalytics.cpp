@@ -9,6 +9,7 @@
 #include "framework/services/service_locator.h"
 #include "support/files.h"
 #include "support/text.h"
+#include "support/writer_threads.h"
 
 namespace duovex::analytics {
 namespace {
@@ -127,8 +128,14 @@ void KAnalytics::OnPause(bool paused) {
   if (std::exchange(is_paused_, paused) == paused) return;
   if (!paused) return InitSession();
   KillSession();
-  // A paused app may be ended without another word.
-  if (buffer_) buffer_->SaveNow();
+  // A paused app may be ended without another word. The pause's own end waits for what it is
+  // handed meanwhile.
+  if (!buffer_) return;
+  if (support::WriteHold::Active()) {
+    buffer_->SaveSoon();
+  } else {
+    buffer_->SaveNow();
+  }
 }
 
 void KAnalytics::Terminate() {
@@ -217,7 +224,8 @@ void KAnalytics::TrackInstall() {
   logger_.Info("Tracking install.");
   SendEvent(Create({.type = EventType::Install}));
   // The flag stands for the event, so it must not reach the disk before it.
-  storage_.SetBool(kIsInstallSent, true, /*write=*/buffer_->SaveNow());
+  storage_.SetBool(kIsInstallSent, true);
+  storage_.WriteAfter(buffer_->SaveSoon());
 }
 
 void KAnalytics::TrackLogin() {

@@ -2,26 +2,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 #include "engine/scene/scene.h"
-#include "support/text.h"
 
 namespace duovex::engine {
-namespace {
-
-bool MayOpen(std::string_view url) {
-  const auto is_control = [](unsigned char c) { return c < ' '; };
-  const std::string lower = support::ToLower(url);
-  return std::ranges::none_of(url, is_control) &&
-         (support::IsHttpUrl(url) || lower.starts_with("mailto:") ||
-          lower.starts_with("market://"));
-}
-
-}  // namespace
 
 std::string Runtime::Version() { return DUOVEX_VERSION; }
 int Runtime::BuildNumber() { return DUOVEX_BUILD_NUMBER; }
@@ -58,16 +44,11 @@ void Runtime::SetTargetFrameRate(int frames_per_second) {
   State().frame_rate = std::max(frames_per_second, 1);
 }
 
-void Runtime::OpenUrl(std::string_view url) {
-  const std::string address(url);
-  if (!MayOpen(address)) return Console::LogWarning("Refused to open the address " + address);
-  OnUrlOpened().emit(address);
-  if (!State().options.headless && SDL_OpenURL(address.c_str()) != 0) {
-    Console::LogWarning("Could not open " + address + ": " + SDL_GetError());
-  }
-}
+void Runtime::OpenUrl(std::string_view url) { State().links.Open(std::string(url), false); }
+void Runtime::TryUrl(std::string_view url) { State().links.Open(std::string(url), true); }
 
-support::Signal<const std::string&>& Runtime::OnUrlOpened() { return State().on_url_opened; }
+support::Signal<const std::string&>& Runtime::OnUrlOpened() { return State().links.on_opened; }
+support::Signal<const std::string&>& Runtime::OnUrlFailed() { return State().links.on_failed; }
 
 void Runtime::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 

@@ -40,10 +40,15 @@ class Runtime {
 
   static void SetTargetFrameRate(int frames_per_second);
 
-  // Hands an http, https, mailto or market address to the desktop; anything else is logged and
-  // ignored. A headless engine only raises OnUrlOpened.
+  // Hands an http, https, mailto or market address to the desktop's opener, and raises
+  // OnUrlOpened; anything else is refused. A refusal, and an opener that fails on the address, are
+  // logged and raise OnUrlFailed, the opener's failure in a later frame. Without an opener, as a
+  // headless engine has unless given one, the address goes nowhere.
   static void OpenUrl(std::string_view url);
+  // The same without OnUrlFailed, for an address that has a fallback of its own.
+  static void TryUrl(std::string_view url);
   static support::Signal<const std::string&>& OnUrlOpened();
+  static support::Signal<const std::string&>& OnUrlFailed();
 
   static void SetClipboard(const std::string& text);
   static std::string Clipboard();

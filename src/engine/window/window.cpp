@@ -144,6 +144,11 @@ void Window::Alert(const std::string& message) {
                            nullptr);
 }
 
+void Window::Hide() {
+  AwaitPresented();
+  SDL_HideWindow(window_.get());
+}
+
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;
   // Reading events could change the window that is being presented; they wait for the next frame.

@@ -32,6 +32,10 @@ class Window {
   // comes; headless, nothing.
   void Alert(const std::string& message);
 
+  // Takes the window off the screen, so that the player does not watch a frozen picture while the
+  // app ends.
+  void Hide();
+
   std::vector<InputEvent> PollEvents();
   void WaitForEvent(double seconds);
   void Sleep(double seconds);

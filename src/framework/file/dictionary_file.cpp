@@ -125,6 +125,14 @@ void DictionaryFile::WriteSoon() {
   }
 }
 
+void DictionaryFile::WriteAfter(std::shared_future<std::error_code> earlier) {
+  {
+    const std::lock_guard lock(mutex_);
+    after_ = std::move(earlier);
+  }
+  WriteSoon();
+}
+
 std::optional<DictionaryFile::SignedPair> DictionaryFile::TakeChange() {
   const std::lock_guard lock(mutex_);
   if (left_alone_) return std::nullopt;
@@ -137,7 +145,8 @@ std::optional<DictionaryFile::SignedPair> DictionaryFile::TakeChange() {
   on_disk_ = content;
   const RijndaelConverter converter = MakeConverter();
   const auto line = [&](std::string_view text) { return converter.Encrypt(text) + '\n'; };
-  return SignedPair{file_path_, signature_path_, line(content), line(Sign(content)), unwritten_};
+  return SignedPair{file_path_,          signature_path_, line(content),
+                    line(Sign(content)), unwritten_,      after_};
 }
 
 bool DictionaryFile::HasKey(std::string_view key) const { return Find(key).has_value(); }
@@ -233,6 +242,7 @@ bool DictionaryFile::RecoverSignature(std::string_view signature) const {
 }
 
 void DictionaryFile::SignedPair::WriteToDisk(Logger& logger) const {
+  if (after.valid()) after.wait();
   try {
     WriteOrThrow();
   } catch (const std::exception& error) {

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "framework/crypto/rijndael_converter.h"
 #include "framework/logging/logger.h"
@@ -50,6 +52,9 @@ class DictionaryFile {
   void Write();
   // The same without waiting for the disk.
   void WriteSoon();
+  // As WriteSoon, but neither this write nor a later one starts before `earlier` is ready, as the
+  // map stands for what that writes.
+  void WriteAfter(std::shared_future<std::error_code> earlier);
   // Blocks until what was handed over to be written is on the disk, or has failed.
   void WaitForWrites() const;
 
@@ -82,6 +87,8 @@ class DictionaryFile {
     std::string data;
     std::string signature;
     std::shared_ptr<std::atomic<bool>> unwritten;
+    // What must be written first.
+    std::shared_future<std::error_code> after;
 
     // Logs a failure, and marks the map unwritten.
     void WriteToDisk(Logger& logger) const;
@@ -107,6 +114,7 @@ class DictionaryFile {
   bool left_alone_ = false;
   // Set when a write failed, so that the next one is not skipped.
   std::shared_ptr<std::atomic<bool>> unwritten_ = std::make_shared<std::atomic<bool>>(false);
+  std::shared_future<std::error_code> after_;
 };
 
 }  // namespace duovex::framework

@@ -6,7 +6,6 @@
 
 #include "engine/core/console.h"
 #include "engine/io/data_file.h"
-#include "support/files.h"
 #include "support/text.h"
 
 namespace duovex::platform {
@@ -34,21 +33,40 @@ std::optional<std::string> DesktopDeviceIds::GetId() {
 
 std::string DesktopDeviceIds::Id(const std::string& name) {
   if (!ids_) {
-    const engine::DataFile file = engine::ReadDataFile(file_, kLargestFile);
+    engine::DataFile file = engine::ReadDataFile(file_, kLargestFile);
     ids_ = support::ParseJson(file.text.value_or(""));
+    on_disk_ = std::move(file.text);
     left_alone_ = !file.writable;
   }
   if (!ids_ || !ids_->is_object()) ids_ = support::JsonValue::object();
 
   if (!(*ids_)[name].is_string()) {
     (*ids_)[name] = NewUuid();
-    if (left_alone_) return (*ids_)[name].get<std::string>();
-    if (const auto error = support::WriteFileAtomically(file_, support::DumpJson(*ids_, 2))) {
+    if (!left_alone_) Save();
+  }
+  return (*ids_)[name].get<std::string>();
+}
+
+DesktopDeviceIds::~DesktopDeviceIds() {
+  if (!writer_) return;
+  writer_->Wait();
+  LogFailures();
+}
+
+void DesktopDeviceIds::Save() {
+  if (!writer_) writer_.emplace(file_, std::move(on_disk_));
+  LogFailures();
+  writer_->Write([text = support::DumpJson(*ids_, 2)] { return text; });
+}
+
+// Ids that were not written last this session.
+void DesktopDeviceIds::LogFailures() {
+  for (const std::error_code& error : writer_->TakeResults()) {
+    if (error) {
       engine::Console::LogError(
           fmt::format("Cannot write {}: {}", file_.string(), error.message()));
     }
   }
-  return (*ids_)[name].get<std::string>();
 }
 
 }  // namespace duovex::platform

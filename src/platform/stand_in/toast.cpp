@@ -14,7 +14,8 @@ namespace {
 namespace palette = engine::palette;
 
 constexpr char kName[] = "Toast";
-constexpr int kSortOrder = 500;
+// Above every other surface, the consent dialogs too: a link in them may fail.
+constexpr int kSortOrder = 1100;
 constexpr float kStaySeconds = 3.5f;
 constexpr float kFadeSeconds = 0.3f;
 

@@ -4,6 +4,7 @@
 #include "contracts/services/ilocalization.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/motion/tween.h"
 
 namespace duovex::screens {
@@ -18,6 +19,8 @@ constexpr float kFadeSeconds = 0.35f;
 
 void CreditsPanel::Start() {
   close_button->on_click.connect([this] { onClose(); });
+  // The back key closes them too, as it does every screen with a close button.
+  container->Add<engine::InputBlocker>().on_back.connect([this] { onClose(); });
   label->text = contracts::GameServices::GetLocalization().GetString(contracts::Dict::CREDITS_TEXT);
 }
 

@@ -25,6 +25,8 @@ struct SoundFlag {
 
 std::string Localized(Dict key) { return GameServices::GetLocalization().GetString(key); }
 void OpenLink(Dict key) { engine::Runtime::OpenUrl(Localized(key)); }
+// A page's own app is tried first; the web page follows when it does not take the link.
+void TryAppLink(Dict key) { engine::Runtime::TryUrl(Localized(key)); }
 
 // The subject and the body are percent-encoded in the text table already.
 void onFeedbackClick() {
@@ -101,10 +103,10 @@ void SettingsPanel::onTwitterClick() {
 engine::Routine SettingsPanel::OpenPage(std::string link) {
   co_await engine::NextFrame();
   if (link == "FB") {
-    OpenLink(Dict::SETTINGS_FB_ANDROID_LINK);
+    TryAppLink(Dict::SETTINGS_FB_ANDROID_LINK);
     open_fb_web_ = true;
   } else {
-    OpenLink(Dict::SETTINGS_TWITTER_ANDROID_APP_LINK);
+    TryAppLink(Dict::SETTINGS_TWITTER_ANDROID_APP_LINK);
     open_twitter_web_ = true;
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/runtime.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/component.h"
 #include "game/undo/undo_command_manager.h"
 #include "support/writer_threads.h"
@@ -125,6 +127,38 @@ TEST(SaveTime, AStartWaitsForNoSyncAndAQuitFindsTheSessionWritten) {
   EXPECT_EQ(disk.OwnThreadSyncTime(), 0ns);
   app.Close();
   EXPECT_THAT(disk.Calls(), Contains("sync kelvra_analytics_store.signature.tmp"));
+}
+
+// A first start makes the device's ids and announces the install, whose flag in the signed store
+// must follow the event to the disk.
+TEST(SaveTime, AFirstStartSyncsNothingOnTheMainThread) {
+  GameHarness app;
+  const DiskCalls disk(app.DataFolder(), 30ms);
+  app.Start();
+  EXPECT_EQ(disk.OwnThreadSyncs(), 0);
+  app.Close();
+  for (const char* file : {"device_ids.json", "kelvra_analytics_store"}) {
+    EXPECT_THAT(disk.Calls(), Contains(std::string("rename ") + file + ".tmp " + file));
+  }
+}
+
+// The ad is drawn by the app, and its frames should not wait for the pause's save; the save must
+// still reach the disk, kill or not.
+TEST(SaveTime, AFullScreenAdsPauseHoldsNoFrameUpAndStillSaves) {
+  GameHarness app;
+  app.Start();
+  app.Wait(1);
+  ASSERT_FALSE(support::WriterThread::WaitForAll());
+  const DiskCalls disk(app.DataFolder(), 300ms);
+  engine::Preferences::SetInt("watched", 1);
+  engine::Runtime::SetCovered(true);
+  const auto began = std::chrono::steady_clock::now();
+  app.Step();
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 200ms);
+  EXPECT_TRUE(engine::Runtime::IsPaused());
+
+  app.KillAndRestart();
+  EXPECT_EQ(engine::Preferences::GetInt("watched"), 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "screens/panels/settings_panel.h"
 #include "screens/panels/star_animation.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace duovex::screens {
 namespace {
@@ -111,6 +112,34 @@ TEST_F(MainMenuTest, ASocialPageOpensOnTheWebUnlessItsAppPausesTheGame) {
   EXPECT_EQ(OpenedUrls().size(), 1u);
 }
 
+// The social pages' own apps are tried quietly first; the web page that follows says so if it
+// fails.
+TEST_F(MainMenuTest, ALinkThatCannotBeOpenedTellsThePlayer) {
+  Options().link_opener = "false";
+  EngineHarness::Restart();
+  Open();
+  Click("SettingsButton");
+  Click("Settings/Twitter");
+  ASSERT_TRUE(test::Eventually([this] { return Step(), Find("Toast") != nullptr; }));
+  EXPECT_EQ(TextOf("Toast/Message"), "Nothing on this computer could open it.");
+  EXPECT_TRUE(
+      Log().Contains("Could not open https://example.com/twitter/duovex: the opener "
+                     "ended with status 1"));
+  EXPECT_EQ(Log().Count("Could not open twitter://"), 1);
+
+  Find("Toast")->Destroy();
+  Step();
+  Options().link_opener = "/nonexistent/opener";
+  EngineHarness::Restart();
+  Open();
+  engine::Runtime::OpenUrl("https://example.com/");
+  EXPECT_TRUE(Find("Toast")) << "an opener that does not start";
+  Find("Toast")->Destroy();
+  Step();
+  engine::Runtime::OpenUrl("ftp://example.com/");
+  EXPECT_TRUE(Find("Toast")) << "an address that is refused";
+}
+
 TEST_F(MainMenuTest, CreditsRiseAndSurviveBeingReopenedWhileTheyFadeOut) {
   Open();
   CreditsPanel& credits = *UIManager::Instance().credits_panel;
@@ -124,6 +153,19 @@ TEST_F(MainMenuTest, CreditsRiseAndSurviveBeingReopenedWhileTheyFadeOut) {
   EXPECT_EQ(credits.background->color, engine::kBlack);
   Click("CreditsPanel/CloseButton");
   EXPECT_FALSE(credits.container->ActiveSelf());
+}
+
+TEST_F(MainMenuTest, TheBackKeyClosesTheCreditsAndKeepsTheGameRunning) {
+  Open();
+  Click("SettingsButton");
+  Click("Settings/Credits");
+  Settle();
+  Back();
+  EXPECT_FALSE(Engine().HasQuit());
+  EXPECT_FALSE(UIManager::Instance().credits_panel->container->ActiveSelf());
+
+  Back();
+  EXPECT_TRUE(Engine().HasQuit()) << "the menu's back key quits again";
 }
 
 TEST_F(MainMenuTest, FriendRowsShowAPictureOnlyWhenTheyHaveOne) {

@@ -36,6 +36,12 @@ bool BufferSync::SaveNow() {
   return TakeResults();
 }
 
+// A failure is logged at the next save.
+std::shared_future<std::error_code> BufferSync::SaveSoon() {
+  Save();
+  return writer_.Written();
+}
+
 void BufferSync::Save() {
   TakeResults();
   EventQueue::FileChange change = queue_.TakeFileChange();

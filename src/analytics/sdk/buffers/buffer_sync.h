@@ -18,6 +18,7 @@ class BufferSync : public IBuffer {
   void Send(Event event) override;
   void Persist() override;
   bool SaveNow() override;
+  std::shared_future<std::error_code> SaveSoon() override;
   void KickQueue() override { SendFirstInQueue(); }
   void DestroyBuffer() override { SaveNow(); }
   bool HasPendingEvents() const override { return !queue_.Empty(); }

@@ -6,6 +6,12 @@
 
 namespace duovex::analytics {
 
+std::shared_future<std::error_code> IBuffer::SaveSoon() {
+  std::promise<std::error_code> saved;
+  saved.set_value(SaveNow() ? std::error_code() : std::make_error_code(std::errc::io_error));
+  return saved.get_future().share();
+}
+
 std::unique_ptr<IBuffer> CreateBuffer(const BufferSetup& setup) {
   using enum contracts::BufferType;
   switch (setup.config.buffer_type) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <system_error>
 
 #include "analytics/sdk/buffers/event_queue.h"
 #include "analytics/sdk/event.h"
@@ -24,6 +26,9 @@ class IBuffer {
   virtual void Persist() = 0;
   // Writes every event sent so far before it returns, and says whether they are on the disk.
   virtual bool SaveNow() = 0;
+  // Hands every event sent so far to be written, and gives what is ready once they are, with the
+  // error of that; any thread may wait for it. This one waits for SaveNow.
+  virtual std::shared_future<std::error_code> SaveSoon();
   virtual void KickQueue() = 0;
   // The app is ending: whatever is not yet in the file gets there now.
   virtual void DestroyBuffer() = 0;
