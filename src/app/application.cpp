@@ -38,7 +38,10 @@ class ServicesShutdown : public engine::Component {
 Application& Application::Instance() { return engine::Singleton<Application>(); }
 
 void Application::Start() {
-  FinishOwedDeletion(*wiring_.sdks.notifications);
+  SettleOwedDeletion(*wiring_.sdks.notifications, [this] { OpenGame(); });
+}
+
+void Application::OpenGame() {
   auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
   StartServices(game.Guard([&game] {
@@ -48,7 +51,14 @@ void Application::Start() {
 }
 
 void Application::StartServices(std::function<void()> on_complete) {
-  FinishOwedDeletion(*wiring_.sdks.notifications);  // Once done, it finds nothing more to do.
+  // After Start, this finds the deletion settled.
+  SettleOwedDeletion(*wiring_.sdks.notifications,
+                     [this, on_complete = std::move(on_complete)]() mutable {
+                       LoadServices(std::move(on_complete));
+                     });
+}
+
+void Application::LoadServices(std::function<void()> on_complete) {
   engine::Object::Create("Services").Add<ServicesShutdown>();
   framework::AndroidRuntime::Set(wiring_.sdks.android_runtime);
   consent::EngineComplianceListenerService::DisableAutoInitialization(

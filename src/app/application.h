@@ -21,11 +21,15 @@ class Application {
 
   // Starts the services alone. They may have to wait for the player's consent, so `on_complete`
   // can run many frames later.
+  // Both settle a deletion that an earlier run owed first, which may take a reply from a server.
   void StartServices(std::function<void()> on_complete = {});
 
   bool ServicesReady() const { return services_ready_; }
 
  private:
+  void OpenGame();
+  void LoadServices(std::function<void()> on_complete);
+
   Wiring wiring_;
   bool services_ready_ = false;
   support::ScopedConnection core_ready_;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "support/closed_folders.h"
+
 namespace duovex::support {
 namespace {
 
@@ -158,15 +160,19 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    Durability durability) {
-  const auto temporary = TemporaryPathOf(path);
-  const std::error_code error = Write(CreateNew(temporary), content, durability);
-  if (error) unlink(temporary.c_str());
-  return error;
+  return WriteUnlessClosed(path, [&] {
+    const auto temporary = TemporaryPathOf(path);
+    const std::error_code error = Write(CreateNew(temporary), content, durability);
+    if (error) unlink(temporary.c_str());
+    return error;
+  });
 }
 
 std::error_code MoveCopyIntoPlace(const std::filesystem::path& path) {
-  if (std::rename(TemporaryPathOf(path).c_str(), path.c_str()) != 0) return LastError();
-  return {};
+  return WriteUnlessClosed(path, [&] {
+    return std::rename(TemporaryPathOf(path).c_str(), path.c_str()) != 0 ? LastError()
+                                                                         : std::error_code();
+  });
 }
 
 std::error_code SyncFolderOf(const std::filesystem::path& path) {
@@ -182,7 +188,7 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
-  return Write(OpenForAdding(path), content, durability);
+  return WriteUnlessClosed(path, [&] { return Write(OpenForAdding(path), content, durability); });
 }
 
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
