@@ -8,8 +8,11 @@
 #   hang-kill  the back end deletes and holds its answer; a kill 5-6 s after the YES
 #   hang-term  the same, and a SIGTERM 5 s after it
 #   late       the same, and a SIGTERM once the game has given up waiting, 22 s after it
+#   cut        a power cut 0-1 s after it: the data folder is on a loop-mounted ext4 image, of
+#              which a copy taken then, without a sync, is what the next start finds (run as root)
 # The back end is the one beside the first game, started afresh for each run; each game's shim is
-# taken from beside it.
+# taken from beside it. DELETIONS (answer, refuse, hang, delete-and-hang) overrides what the back end
+# does with a deletion.
 set -u
 mode=$1 runs=$2 delay=$3
 shift 3
@@ -42,6 +45,12 @@ unserve() {
   back_end=
 }
 
+if [ "$mode" = cut ]; then
+  mkdir -p "$XDG_DATA_HOME"
+  truncate -s 64M "$home/empty.img" && mkfs.ext4 -q "$home/empty.img" || exit 1
+  mount -o loop "$home/empty.img" "$XDG_DATA_HOME" || exit 1
+fi
+
 # A player who has accepted the terms and has the game configuration.
 serve answer
 player=$home/player
@@ -52,10 +61,28 @@ stop TERM
 cp -a "$folder" "$player"
 user_id=$(preference userService_UserId | tr -d '"')
 unserve
+if [ "$mode" = cut ]; then
+  umount "$XDG_DATA_HOME"
+  trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$back_end" ] || kill "$back_end"
+    umount "$XDG_DATA_HOME" 2>/dev/null; rm -rf "$home"' EXIT
+fi
+
+# place_player: the player's folder as the run begins.
+place_player() {
+  if [ "$mode" = cut ]; then
+    cp "$home/empty.img" "$home/run.img" && mount -o loop "$home/run.img" "$XDG_DATA_HOME"
+  fi
+  rm -rf "$folder" && cp -a "$player" "$folder" && sync
+}
+# after_the_cut: the start that follows finds the disk as the cut left it.
+after_the_cut() {
+  [ "$mode" = cut ] || return 0
+  umount "$XDG_DATA_HOME" && mount -o loop "$home/cut.img" "$XDG_DATA_HOME"
+}
 
 case $mode in
-  kill | marked) deletions=answer ;;
-  *) deletions=delete-and-hang ;;
+  kill | marked | cut) deletions=${DELETIONS:-answer} ;;
+  *) deletions=${DELETIONS:-delete-and-hang} ;;
 esac
 cut_short() {
   case $mode in
@@ -64,6 +91,10 @@ cut_short() {
     hang-kill) sleep "$(printf '5.%03d' $((RANDOM % 1000)))" && kill -9 "$pid" ;;
     hang-term) sleep 5 && kill -TERM "$pid" ;;
     late) sleep 22 && kill -TERM "$pid" ;;
+    cut)
+      sleep "$(printf '%d.%03d' 0 $((RANDOM % 1000)))"
+      cp --sparse=always "$home/run.img" "$home/cut.img" && kill -9 "$pid"
+      ;;
   esac
 }
 
@@ -73,7 +104,7 @@ since() { tail -n +$(($1 + 1)) "$requests"; }
 # run <game>: one deletion cut short, and the start after it; prints what that start found.
 run() {
   game=$1
-  rm -rf "$folder" && cp -a "$player" "$folder"
+  place_player
   serve "$deletions"
   sleep 1 # The X server starts afresh once its last client has gone.
   : >"$log"
@@ -89,6 +120,7 @@ run() {
   cut_short
   wait "$pid" 2>/dev/null
   pid=
+  after_the_cut
 
   local started=$(lines)
   sleep 1
@@ -111,6 +143,7 @@ run() {
   [ $deleted = yes ] && [ "$named" -gt 0 ] && verdict=back
   echo "$verdict deleted=$deleted requests-naming-the-player=$named" \
     "preferences-naming-the-player=$keeps gameConfig-files=$cache"
+  [ "$mode" != cut ] || umount "$XDG_DATA_HOME"
 }
 
 declare -A counts
