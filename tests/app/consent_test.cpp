@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -381,32 +382,44 @@ TEST(Consent, AStartThatGetsNoAnswerEitherSendsNothingElse) {
 
 TEST(Consent, WhatElseStandsAtTheMarksNameIsSetAsideAndWipesNothing) {
   namespace fs = std::filesystem;
-  const std::pair<const char*, std::function<void(const fs::path&)>> kinds[] = {
+  using Plant = std::function<void(const fs::path& at, const std::string& user_id)>;
+  const auto write = [](const fs::path& at, const std::string& text) {
+    ASSERT_FALSE(support::WriteFileAtomically(at, text));
+  };
+  const auto sound_mark = [](const std::string& user_id) {
+    return support::DumpJson(
+        {{"userId", user_id}, {"confirmed", true}, {"request", {{"userId", user_id}}}});
+  };
+  const std::pair<const char*, Plant> kinds[] = {
       {"a link",
-       [](const fs::path& at) { fs::create_symlink(at.parent_path() / "gameConfig", at); }},
-      {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+       [](const fs::path& at, auto&) { fs::create_symlink(at.parent_path() / "gameConfig", at); }},
+      {"a pipe", [](const fs::path& at, auto&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
       {"a huge file",
-       [](const fs::path& at) {
-         ASSERT_FALSE(support::WriteFileAtomically(at, ""));
+       [&](const fs::path& at, auto&) {
+         write(at, "");
          fs::resize_file(at, std::uintmax_t{2} << 30);
        }},
       {"a folder that is not empty",
-       [](const fs::path& at) {
+       [&](const fs::path& at, auto&) {
          fs::create_directory(at);
-         ASSERT_FALSE(support::WriteFileAtomically(at / "inside", "x"));
+         write(at / "inside", "x");
        }},
-      {"an empty file",
-       [](const fs::path& at) { ASSERT_FALSE(support::WriteFileAtomically(at, "")); }},
-      {"a mark without its player", [](const fs::path& at) {
-         ASSERT_FALSE(support::WriteFileAtomically(at, R"({"confirmed":true,"request":{}})"));
+      {"an empty file", [&](const fs::path& at, auto&) { write(at, ""); }},
+      {"a mark without its player",
+       [&](const fs::path& at, auto&) { write(at, R"({"confirmed":true,"request":{}})"); }},
+      // Only the superuser can hand a file to another.
+      {"another user's mark", [&](const fs::path& at, const std::string& user_id) {
+         write(at, sound_mark(user_id));
+         ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
        }}};
   for (const auto& [kind, plant] : kinds) {
+    if (std::string_view(kind) == "another user's mark" && geteuid() != 0) continue;
     SCOPED_TRACE(kind);
     test::WebBackEnd back_end({.remote_config = "{}"});
     GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
     const std::string user_id = PlayALittle(app);
     app.Close();
-    ASSERT_NO_FATAL_FAILURE(plant(app.DataFolder() / "deletion_owed"));
+    ASSERT_NO_FATAL_FAILURE(plant(app.DataFolder() / "deletion_owed", user_id));
 
     EXPECT_FALSE(BeginsAsAFirstStart(app, back_end, user_id));
     EXPECT_TRUE(back_end.Http().Requests("/v2/personal-data/delete").empty());
