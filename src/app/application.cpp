@@ -38,11 +38,14 @@ class ServicesShutdown : public engine::Component {
 Application& Application::Instance() { return engine::Singleton<Application>(); }
 
 void Application::Start() {
-  SettleOwedDeletion(*wiring_.sdks.notifications, [this] { OpenGame(); });
+  // The splash comes first, as the start may wait for the server to answer an owed deletion.
+  auto screens = std::make_shared<std::unique_ptr<screens::Screens>>(
+      std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet));
+  SettleOwedDeletion(*wiring_.sdks.notifications,
+                     [this, screens] { OpenGame(std::move(*screens)); });
 }
 
-void Application::OpenGame() {
-  auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
+void Application::OpenGame(std::unique_ptr<screens::Screens> screens) {
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
   StartServices(game.Guard([&game] {
     game.OnServicesReady();

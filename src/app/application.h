@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/wiring.h"
 #include "support/signal.h"
+
+namespace duovex::screens {
+class Screens;
+}
 
 namespace duovex::app {
 
@@ -27,7 +32,7 @@ class Application {
   bool ServicesReady() const { return services_ready_; }
 
  private:
-  void OpenGame();
+  void OpenGame(std::unique_ptr<screens::Screens> screens);
   void LoadServices(std::function<void()> on_complete);
 
   Wiring wiring_;
