@@ -1,30 +1,58 @@
 #!/usr/bin/env bash
-# Kills each game at random moments of a deletion of the player's data, with every fsync slowed, the
-# games taking turns, and sorts what the next start finds: the player gone and named by no request,
-# or the deletion not confirmed and the player whole, or anything in between:
-#   xvfb-run -a -s '-screen 0 1280x1100x24' bench/deletion_kills.sh RUNS DELAY_MS GAME...
-# Each game's back end and shim are taken from beside it.
+# Cuts a deletion of the player's data short at random moments, with every fsync slowed, the games
+# taking turns, and sorts what the next start finds:
+#   xvfb-run -a -s '-screen 0 1280x1100x24' bench/deletion_kills.sh MODE RUNS DELAY_MS GAME...
+# MODE is how the deletion ends:
+#   kill       a kill 0-1 s after the last YES, the back end answering at once
+#   marked     a kill 0.13-0.19 s after it
+#   hang-kill  the back end deletes and holds its answer; a kill 5-6 s after the YES
+#   hang-term  the same, and a SIGTERM 5 s after it
+#   late       the same, and a SIGTERM once the game has given up waiting, 22 s after it
+#   cut        a power cut 0-1 s after it: the data folder is on a loop-mounted ext4 image, of
+#              which a copy taken then, without a sync, is what the next start finds (run as root)
+# The back end is the one beside the first game, started afresh for each run; each game's shim is
+# taken from beside it. DELETIONS (answer, refuse, hang, delete-and-hang) overrides what the back end
+# does with a deletion.
 set -u
-runs=$1 delay=$2
-shift 2
+mode=$1 runs=$2 delay=$3
+shift 3
 games=()
 for game in "$@"; do games+=("$(realpath "$game")"); done
 game=${games[0]}
+back_end_program=$(dirname "$game")/back_end
 source "$(dirname "$0")/../tests/support/real_window.sh"
 
 folder=$XDG_DATA_HOME/duovex
 requests=$home/requests
 echo '{}' >"$home/no_config.json"
-"$(dirname "$game")/back_end" --port 0 --remote-config "$home/no_config.json" >"$requests" &
-back_end=$!
-trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; kill "$back_end"; rm -rf "$home"' EXIT
-until grep -q '^Listening' "$requests" 2>/dev/null; do sleep 0.1; done
-mkdir -p "$XDG_CONFIG_HOME/duovex"
-sed "s|http://127.0.0.1:[0-9]*|$(grep -om1 'http://[0-9.:]*' "$requests")|" \
-  "$(dirname "$0")/../tools/back_end/config/duovex/settings.json" \
-  >"$XDG_CONFIG_HOME/duovex/settings.json"
+back_end=
+trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$back_end" ] || kill "$back_end"; rm -rf "$home"' EXIT
+
+# serve <deletions>: a new back end, which knows no player yet, and the settings that point at it.
+serve() {
+  : >"$requests"
+  "$back_end_program" --port 0 --remote-config "$home/no_config.json" --deletions "$1" \
+    >"$requests" &
+  back_end=$!
+  until grep -q '^Listening' "$requests" 2>/dev/null; do sleep 0.1; done
+  mkdir -p "$XDG_CONFIG_HOME/duovex"
+  sed "s|http://127.0.0.1:[0-9]*|$(grep -om1 'http://[0-9.:]*' "$requests")|" \
+    "$(dirname "$0")/../tools/back_end/config/duovex/settings.json" \
+    >"$XDG_CONFIG_HOME/duovex/settings.json"
+}
+unserve() {
+  kill "$back_end" && wait "$back_end" 2>/dev/null
+  back_end=
+}
+
+if [ "$mode" = cut ]; then
+  mkdir -p "$XDG_DATA_HOME"
+  truncate -s 64M "$home/empty.img" && mkfs.ext4 -q "$home/empty.img" || exit 1
+  mount -o loop "$home/empty.img" "$XDG_DATA_HOME" || exit 1
+fi
 
 # A player who has accepted the terms and has the game configuration.
+serve answer
 player=$home/player
 launch
 accept_terms
@@ -32,6 +60,43 @@ sleep 2
 stop TERM
 cp -a "$folder" "$player"
 user_id=$(preference userService_UserId | tr -d '"')
+unserve
+if [ "$mode" = cut ]; then
+  umount "$XDG_DATA_HOME"
+  trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$back_end" ] || kill "$back_end"
+    umount "$XDG_DATA_HOME" 2>/dev/null; rm -rf "$home"' EXIT
+fi
+
+# place_player: the player's folder as the run begins.
+place_player() {
+  if [ "$mode" = cut ]; then
+    cp "$home/empty.img" "$home/run.img" && mount -o loop "$home/run.img" "$XDG_DATA_HOME"
+  fi
+  rm -rf "$folder" && cp -a "$player" "$folder" && sync
+}
+# after_the_cut: the start that follows finds the disk as the cut left it.
+after_the_cut() {
+  [ "$mode" = cut ] || return 0
+  umount "$XDG_DATA_HOME" && mount -o loop "$home/cut.img" "$XDG_DATA_HOME"
+}
+
+case $mode in
+  kill | marked | cut) deletions=${DELETIONS:-answer} ;;
+  *) deletions=${DELETIONS:-delete-and-hang} ;;
+esac
+cut_short() {
+  case $mode in
+    kill) sleep "$(printf '%d.%03d' 0 $((RANDOM % 1000)))" && kill -9 "$pid" ;;
+    marked) sleep "$(printf '0.%03d' $((130 + RANDOM % 61)))" && kill -9 "$pid" ;;
+    hang-kill) sleep "$(printf '5.%03d' $((RANDOM % 1000)))" && kill -9 "$pid" ;;
+    hang-term) sleep 5 && kill -TERM "$pid" ;;
+    late) sleep 22 && kill -TERM "$pid" ;;
+    cut)
+      sleep "$(printf '%d.%03d' 0 $((RANDOM % 1000)))"
+      cp --sparse=always "$home/run.img" "$home/cut.img" && kill -9 "$pid"
+      ;;
+  esac
+}
 
 lines() { wc -l <"$requests"; }
 since() { tail -n +$(($1 + 1)) "$requests"; }
@@ -39,7 +104,8 @@ since() { tail -n +$(($1 + 1)) "$requests"; }
 # run <game>: one deletion cut short, and the start after it; prints what that start found.
 run() {
   game=$1
-  rm -rf "$folder" && cp -a "$player" "$folder"
+  place_player
+  serve "$deletions"
   sleep 1 # The X server starts afresh once its last client has gone.
   : >"$log"
   LD_PRELOAD="$(dirname "$game")/bench/slow_disk/libduovex_slow_disk.so" \
@@ -48,30 +114,36 @@ run() {
   await "the window" find_window
   await "the menu" logged "new Screen: main_screen"
   sleep 1
-  # Settings, Privacy, DELETE MY DATA, YES; then the last YES, and a kill 0.05 to 0.6 s later.
+  # Settings, Privacy, DELETE MY DATA, YES; then the last YES, and the end chosen.
   for point in "270 890" "329 728" "377 639" "377 640"; do tap $point; sleep 0.6; done
-  local asked=$(lines)
   xdotool mousemove --window "$window" 377 518 click 1
-  sleep "$(printf '0.%03d' $((50 + RANDOM % 551)))"
-  kill -9 "$pid"
+  cut_short
   wait "$pid" 2>/dev/null
   pid=
-  local confirmed=no
-  since "$asked" | grep -q '^200 POST /v2/personal-data/delete' && confirmed=yes
+  after_the_cut
 
   local started=$(lines)
   sleep 1
   launch
   sleep 4
   stop TERM
-  local named=$(since "$started" | grep -c "$user_id")
+  unserve
+  # The server deleted in the run or at the start after it, and nothing but a deletion named the
+  # player afterwards.
+  local deleted=no
+  grep -q '^200 POST /v2/personal-data/delete' "$requests" && deleted=yes
+  local named=$(since "$started" | grep -v ' /v2/personal-data/delete ' | grep -c "$user_id")
   local keeps=$(grep -c "$user_id" "$folder/preferences.json")
   local cache=$(ls "$folder" | grep -c '^gameConfig')
   local verdict=between
-  [ "$named$keeps$cache" = 000 ] && verdict=gone
-  [ "$confirmed" = no ] && [ "$keeps" -gt 0 ] && [ "$cache" = 2 ] &&
+  [ $deleted = yes ] && [ "$named$keeps$cache" = 000 ] && verdict=gone
+  [ $deleted = no ] && [ "$keeps" -gt 0 ] && [ "$cache" = 2 ] &&
     grep -q '"data_policy_terms_of_services_status": 1' "$folder/preferences.json" && verdict=whole
-  echo "$verdict confirmed=$confirmed requests-naming-the-player=$named preferences-naming-the-player=$keeps gameConfig-files=$cache"
+  [ $deleted = no ] && [ "$keeps" = 0 ] && verdict=wiped-unasked
+  [ $deleted = yes ] && [ "$named" -gt 0 ] && verdict=back
+  echo "$verdict deleted=$deleted requests-naming-the-player=$named" \
+    "preferences-naming-the-player=$keeps gameConfig-files=$cache"
+  [ "$mode" != cut ] || umount "$XDG_DATA_HOME"
 }
 
 declare -A counts
@@ -83,6 +155,7 @@ for ((i = 1; i <= runs; i++)); do
   done
 done
 for game in "${games[@]}"; do
-  echo "$game: gone ${counts["$game gone"]:-0}, whole and unconfirmed ${counts["$game whole"]:-0}," \
+  echo "$game $mode: gone ${counts["$game gone"]:-0}, whole ${counts["$game whole"]:-0}," \
+    "back ${counts["$game back"]:-0}, wiped unasked ${counts["$game wiped-unasked"]:-0}," \
     "in between ${counts["$game between"]:-0} of $runs"
 done

@@ -51,8 +51,14 @@ void Application::Start() {
   if (std::string fault = framework::CryptoFault(); !fault.empty()) {
     return engine::Runtime::QuitSaying(std::move(fault));
   }
-  FinishOwedDeletion(*wiring_.sdks.notifications);
-  auto screens = std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet);
+  // The splash comes first, as the start may wait for the server to answer an owed deletion.
+  auto screens = std::make_shared<std::unique_ptr<screens::Screens>>(
+      std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet));
+  SettleOwedDeletion(*wiring_.sdks.notifications,
+                     [this, screens] { OpenGame(std::move(*screens)); });
+}
+
+void Application::OpenGame(std::unique_ptr<screens::Screens> screens) {
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
   StartServices(game.Guard([&game] {
     game.OnServicesReady();
@@ -61,7 +67,14 @@ void Application::Start() {
 }
 
 void Application::StartServices(std::function<void()> on_complete) {
-  FinishOwedDeletion(*wiring_.sdks.notifications);  // Once done, it finds nothing more to do.
+  // After Start, this finds the deletion settled.
+  SettleOwedDeletion(*wiring_.sdks.notifications,
+                     [this, on_complete = std::move(on_complete)]() mutable {
+                       LoadServices(std::move(on_complete));
+                     });
+}
+
+void Application::LoadServices(std::function<void()> on_complete) {
   engine::Object::Create("Services").Add<ServicesShutdown>();
   link_failures_ = engine::Runtime::OnUrlFailed().connect(&TellLinkFailed);
   framework::AndroidRuntime::Set(wiring_.sdks.android_runtime);

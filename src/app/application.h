@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/wiring.h"
 #include "support/signal.h"
+
+namespace duovex::screens {
+class Screens;
+}
 
 namespace duovex::app {
 
@@ -22,11 +27,15 @@ class Application {
 
   // Starts the services alone. They may have to wait for the player's consent, so `on_complete`
   // can run many frames later.
+  // Both settle a deletion that an earlier run owed first, which may take a reply from a server.
   void StartServices(std::function<void()> on_complete = {});
 
   bool ServicesReady() const { return services_ready_; }
 
  private:
+  void OpenGame(std::unique_ptr<screens::Screens> screens);
+  void LoadServices(std::function<void()> on_complete);
+
   Wiring wiring_;
   bool services_ready_ = false;
   support::ScopedConnection core_ready_;

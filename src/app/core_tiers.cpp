@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "analytics/analytics_service.h"
 #include "analytics/attribution/zelvo_attribution_service.h"
@@ -73,8 +74,8 @@ ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_comp
       batch, consent::ComplianceSettings::Load(), std::make_unique<online::VarnoxApiAdapter>(),
       DeviceWipe{.owe = OweDeletion,
                  .cancel = CancelDeletion,
-                 .wipe = [notifications = wiring.sdks.notifications] {
-                   return DeletePlayerData(*notifications);
+                 .wipe = [notifications = wiring.sdks.notifications](DeviceWipe::Done done) {
+                   DeletePlayerData(*notifications, std::move(done));
                  }});
   compliance.OnBootChecksCompleted().connect([=](const auto&) { on_boot_checks_completed(); });
   return batch;

@@ -40,12 +40,13 @@ class PersonalDataRequests {
   void OnDeleteDataConfirmedRequest(bool confirmed, Owner owner);
   void SendDeletion(Owner owner);
   DeletePersonalDataRequestRequest NewDeletion() const;
+  void OnDeletionAnswer(DeletionAnswer answer, Owner owner);
   void OnDeleted(Owner owner);
-  // Each says whether it held; a missing callback does.
-  bool OweWipe();
-  bool WipeDevice();
-  // The device could not take the note, so the deletion was not sent.
-  void QueueUnnotedError(Owner owner);
+  // Each tells `done`, in a later frame, whether it held; a missing callback does.
+  void OweWipe(const DeletePersonalDataRequestRequest& request, contracts::DeviceWipe::Done done);
+  void WipeDevice(contracts::DeviceWipe::Done done);
+  // A deletion that went wrong, before or after the server had it.
+  void QueueWipeError(WipeError error, Owner owner);
   void OnDeletedDataRequest();
 
   // When offline, shows the connection error and returns true.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/closed_folders.h"
 #include "support/player_account.h"
 
 namespace duovex::support {
@@ -223,28 +224,32 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    CopyIdentity& copy, Durability durability) {
-  const auto temporary = TemporaryPathOf(path);
-  const int file = CreateNew(temporary);
-  struct stat status {};
-  copy = file >= 0 && fstat(file, &status) == 0 ? CopyIdentity{status.st_dev, status.st_ino}
-                                                : CopyIdentity{};
-  const std::error_code error = Write(file, content, durability);
-  if (error) unlink(temporary.c_str());
-  return error;
+  return WriteUnlessClosed(path, [&] {
+    const auto temporary = TemporaryPathOf(path);
+    const int file = CreateNew(temporary);
+    struct stat status {};
+    copy = file >= 0 && fstat(file, &status) == 0 ? CopyIdentity{status.st_dev, status.st_ino}
+                                                  : CopyIdentity{};
+    const std::error_code error = Write(file, content, durability);
+    if (error) unlink(temporary.c_str());
+    return error;
+  });
 }
 
 // A name is swapped between the look and the rename only by a race, which the look after the rename
 // catches: what went into place then is taken out again.
 std::error_code MoveCopyIntoPlace(const std::filesystem::path& path, const CopyIdentity& copy) {
-  const auto temporary = TemporaryPathOf(path);
-  if (!Holds(temporary, copy)) {
-    unlink(temporary.c_str());
+  return WriteUnlessClosed(path, [&] {
+    const auto temporary = TemporaryPathOf(path);
+    if (!Holds(temporary, copy)) {
+      unlink(temporary.c_str());
+      return CopyReplaced();
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) return LastError();
+    if (Holds(path, copy)) return std::error_code();
+    unlink(path.c_str());
     return CopyReplaced();
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) return LastError();
-  if (Holds(path, copy)) return {};
-  unlink(path.c_str());
-  return CopyReplaced();
+  });
 }
 
 std::optional<CopyIdentity> CopyLeftFor(const std::filesystem::path& path) {
@@ -264,7 +269,7 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
-  return Write(OpenForAdding(path), content, durability);
+  return WriteUnlessClosed(path, [&] { return Write(OpenForAdding(path), content, durability); });
 }
 
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {

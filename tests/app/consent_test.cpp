@@ -2,11 +2,16 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +26,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/file/write_queue.h"
 #include "support/files.h"
+#include "support/writer_threads.h"
 #include "tests/consent/dialog_helpers.h"
 #include "tests/support/app/game_harness.h"
 #include "tests/support/consent_server.h"
@@ -217,10 +223,24 @@ bool BeginsAsAFirstStart(GameHarness& app, test::WebBackEnd& back_end, const std
   EXPECT_EQ(GameServices::GetStarService().GetStarCount(), first ? 0 : 7);
   EXPECT_EQ(GameServices::GetGameSettings().HasSavedGame(), !first);
   if (!first) return false;
-  for (const auto& request : back_end.Http().Requests())
+  // The start may ask the server for the deletion again; nothing else names the player.
+  for (const auto& request : back_end.Http().Requests()) {
+    if (request.path == "/v2/personal-data/delete") continue;
     EXPECT_THAT(request.target + request.body, testing::Not(testing::HasSubstr(user_id)))
         << request.path;
+  }
   return true;
+}
+
+// Whether the deletion was the first request of the start, and how many went out with it.
+std::size_t AskedAgainFirst(test::WebBackEnd& back_end) {
+  const auto requests = back_end.Http().Requests();
+  const auto deletions = back_end.Http().Requests("/v2/personal-data/delete");
+  EXPECT_FALSE(requests.empty());
+  if (!requests.empty()) {
+    EXPECT_EQ(requests.front().path, "/v2/personal-data/delete");
+  }
+  return deletions.size();
 }
 
 TEST(Consent, AWipeThatFailsEndsTheSessionAndIsFinishedLater) {
@@ -274,6 +294,169 @@ TEST(Consent, AKillAnywhereInADeletionLeavesItDoneOrNotBegun) {
     if (BeginsAsAFirstStart(app, back_end, user_id)) continue;
     EXPECT_FALSE(deleted) << "The server forgot a player whom the device kept.";
   }
+}
+
+// However the first answer to a deletion is lost, the server is asked again at the next start
+// before anything else, and the device is wiped once it has answered.
+TEST(Consent, ADeletionWithoutAnAnswerIsAskedAgainBeforeAnythingElse) {
+  using test::Deletions;
+  enum class End { KillOnceMarked, KillWhileHung, QuitWhileHung, QuitAfterTheWait };
+  for (const auto& [end, deletions] : {std::pair{End::KillWhileHung, Deletions::DeleteAndHang},
+                                       {End::KillWhileHung, Deletions::Hang},
+                                       {End::QuitWhileHung, Deletions::DeleteAndHang},
+                                       {End::QuitAfterTheWait, Deletions::DeleteAndHang},
+                                       {End::KillOnceMarked, Deletions::Answer}}) {
+    SCOPED_TRACE(static_cast<int>(end) * 10 + static_cast<int>(deletions));
+    test::WebBackEnd back_end({.remote_config = "{}"});
+    GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+    const std::string user_id = PlayALittle(app);
+    const auto mark = app.DataFolder() / "deletion_owed";
+    back_end.SetDeletions(deletions);
+    back_end.Http().ClearRequests();
+
+    if (end == End::KillOnceMarked) {
+      // The mark is on the disk, and its folder's sync keeps the request back.
+      test::DiskCalls disk(app.DataFolder(), 300ms);
+      ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+      ASSERT_TRUE(app.StepUntil([&] { return std::filesystem::exists(mark); }));
+      app.Kill();
+      ASSERT_EQ(back_end.Http().Requests("/v2/personal-data/delete").size(), 0u);
+    } else {
+      ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+      ASSERT_TRUE(app.StepUntil(
+          [&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
+      app.Wait(end == End::QuitAfterTheWait ? 21 : 5);
+      if (end == End::QuitAfterTheWait) {
+        EXPECT_THAT(consent::TextOf(app, "ErrorDialog/Body"),
+                    testing::HasSubstr("ask them again every time it starts"));
+        app.Click("ErrorDialog/OkButton");
+        app.Wait(2);
+      }
+      // Nothing went out after it, and the player stays whole on the device meanwhile.
+      EXPECT_EQ(back_end.Http().Requests().back().path, "/v2/personal-data/delete");
+      back_end.Http().ReleaseHanging();
+      end == End::KillWhileHung ? app.Kill() : app.Close();
+      EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(mark));
+
+    back_end.SetDeletions(Deletions::Answer);
+    EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+    EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+    EXPECT_FALSE(std::filesystem::exists(mark));
+  }
+}
+
+TEST(Consent, ADeletionThatTheServerRefusesAtTheNextStartKeepsThePlayer) {
+  test::WebBackEnd back_end({.remote_config = "{}", .deletions = test::Deletions::Hang});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const std::string user_id = PlayALittle(app);
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+  app.Wait(21);
+  back_end.Http().ReleaseHanging();
+  app.Kill();
+
+  back_end.SetDeletions(test::Deletions::Refuse);
+  EXPECT_FALSE(BeginsAsAFirstStart(app, back_end, user_id));
+  EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+  EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+  // It is said as a refusal, not as a lost connection.
+  back_end.SetDeletions(test::Deletions::Refuse);
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "ErrorDialog/OkButton"));
+  EXPECT_THAT(consent::TextOf(app, "ErrorDialog/Body"), testing::HasSubstr("turned down"));
+  EXPECT_THAT(consent::TextOf(app, "ErrorDialog/Body"),
+              testing::Not(testing::HasSubstr("connection")));
+}
+
+TEST(Consent, AStartThatGetsNoAnswerEitherSendsNothingElse) {
+  test::WebBackEnd back_end({.remote_config = "{}", .deletions = test::Deletions::Hang});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const std::string user_id = PlayALittle(app);
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+  app.Kill();
+  back_end.Http().ReleaseHanging();
+
+  back_end.Http().ClearRequests();
+  app.Launch();
+  app.App().Start();
+  app.Wait(21);
+  back_end.Http().ReleaseHanging();
+  ASSERT_TRUE(app.StepUntil([&] { return app.App().ServicesReady(); }));
+  app.SettleNetwork();
+  app.Wait(5);
+  EXPECT_EQ(GameServices::GetStarService().GetStarCount(), 7);
+  EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+  EXPECT_EQ(back_end.Http().Requests().size(), 1u);
+  app.Close();
+
+  back_end.SetDeletions(test::Deletions::Answer);
+  EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+}
+
+TEST(Consent, WhatElseStandsAtTheMarksNameIsSetAsideAndWipesNothing) {
+  namespace fs = std::filesystem;
+  using Plant = std::function<void(const fs::path& at, const std::string& user_id)>;
+  const auto write = [](const fs::path& at, const std::string& text) {
+    ASSERT_FALSE(support::WriteFileAtomically(at, text));
+  };
+  const auto sound_mark = [](const std::string& user_id) {
+    return support::DumpJson(
+        {{"userId", user_id}, {"confirmed", true}, {"request", {{"userId", user_id}}}});
+  };
+  const std::pair<const char*, Plant> kinds[] = {
+      {"a link",
+       [](const fs::path& at, auto&) { fs::create_symlink(at.parent_path() / "gameConfig", at); }},
+      {"a pipe", [](const fs::path& at, auto&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a huge file",
+       [&](const fs::path& at, auto&) {
+         write(at, "");
+         fs::resize_file(at, std::uintmax_t{2} << 30);
+       }},
+      {"a folder that is not empty",
+       [&](const fs::path& at, auto&) {
+         fs::create_directory(at);
+         write(at / "inside", "x");
+       }},
+      {"an empty file", [&](const fs::path& at, auto&) { write(at, ""); }},
+      {"a mark without its player",
+       [&](const fs::path& at, auto&) { write(at, R"({"confirmed":true,"request":{}})"); }},
+      // Only the superuser can hand a file to another.
+      {"another user's mark", [&](const fs::path& at, const std::string& user_id) {
+         write(at, sound_mark(user_id));
+         ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+       }}};
+  for (const auto& [kind, plant] : kinds) {
+    if (std::string_view(kind) == "another user's mark" && geteuid() != 0) continue;
+    SCOPED_TRACE(kind);
+    test::WebBackEnd back_end({.remote_config = "{}"});
+    GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+    const std::string user_id = PlayALittle(app);
+    app.Close();
+    ASSERT_NO_FATAL_FAILURE(plant(app.DataFolder() / "deletion_owed", user_id));
+
+    EXPECT_FALSE(BeginsAsAFirstStart(app, back_end, user_id));
+    EXPECT_TRUE(back_end.Http().Requests("/v2/personal-data/delete").empty());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(app.DataFolder() / "deletion_owed.damaged-1")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(app.DataFolder() / "deletion_owed")));
+    app.Close();
+    EXPECT_FALSE(BeginsAsAFirstStart(app, back_end, user_id));
+  }
+}
+
+TEST(Consent, AWriteThatWaitedPastTheWipeIsDropped) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  PlayALittle(app);
+  const auto late = app.DataFolder() / "late_record.json";
+  {
+    support::WriteHold hold;
+    framework::WriteQueue::Instance().Hand(
+        late, [late] { std::ignore = support::WriteFileAtomically(late, "{}"); });
+    ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
+  }
+  EXPECT_FALSE(std::filesystem::exists(late));
+  app.Close();
+  EXPECT_THAT(FilesIn(app.DataFolder()), testing::IsSubsetOf(kAfterADeletion));
 }
 
 }  // namespace

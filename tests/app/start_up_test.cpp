@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -198,7 +199,10 @@ TEST(StartUp, DeletingTheDataTakesTheGameConfigurationAlong) {
   app.Restart();
   ASSERT_TRUE(engine::Preferences::HasKey("ApplicationKillAt"));
   ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
-  EXPECT_TRUE(DeletePlayerData(*app.App().GetWiring().sdks.notifications));
+  std::optional<bool> held;
+  DeletePlayerData(*app.App().GetWiring().sdks.notifications, [&](bool done) { held = done; });
+  ASSERT_TRUE(app.StepUntil([&] { return held.has_value(); }));
+  EXPECT_TRUE(*held);
   EXPECT_THAT(GameServices::GetDB().GetKeys(), IsEmpty());
   EXPECT_FALSE(engine::Preferences::HasKey("ApplicationKillAt"));
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "gameConfig"));

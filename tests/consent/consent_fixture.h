@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "consent/compliance_service.h"
+#include "consent/delayed_call.h"
 #include "consent/ui/compliance_canvas.h"
 #include "contracts/consent/consent_contexts.h"
 #include "contracts/online/iinstruments_service.h"
@@ -160,12 +161,16 @@ class ConsentFixture : public test::ServiceFixture {
         ComplianceSettings{server.http.Url(), "https://x.test/terms", "https://x.test/privacy",
                            "https://x.test/maker", "https://x.test/ads", "https://x.test/support"},
         std::make_unique<FakeLocationApi>(place),
-        contracts::DeviceWipe{.owe = [this] { return owed = note_holds; },
+        contracts::DeviceWipe{.owe =
+                                  [this](const auto&, auto done) {
+                                    owed = note_holds;
+                                    DelayedCall(0, [done, held = note_holds] { done(held); });
+                                  },
                               .cancel = [this] { owed = false; },
                               .wipe =
-                                  [this] {
+                                  [this](auto done) {
                                     ++wipes;
-                                    return wipe_holds;
+                                    DelayedCall(0, [done, held = wipe_holds] { done(held); });
                                   }});
     events.clear();
     const auto record = [this](const char* name) {

@@ -240,6 +240,10 @@ TEST_F(ConsentDialogs, FitTheScreenInEveryLanguage) {
        {Notice, CCPAConsent, GDPRConsent, PrivacySettings, Error, AgeGateHardAge}) {
     forms.push_back({type, second});
   }
+  for (const auto error : {WipeError::NothingDeleted, WipeError::Refused, WipeError::Unanswered,
+                           WipeError::DeletedOnServer}) {
+    forms.push_back({Error, {.wipe_error = error}});
+  }
 
   for (const auto language : support::EnumValues<SupportedLanguage>()) {
     Translator::SwitchTranslation(language);

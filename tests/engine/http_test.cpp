@@ -236,6 +236,17 @@ TEST_F(HttpTest, OnlyThisMachinesOwnHostGoesPastTheProxyAtEveryHop) {
   EXPECT_EQ(proxy.Requests().size(), proxied.size());
 }
 
+TEST_F(HttpTest, AHoldLetsOnlyItsOneAddressOut) {
+  server.On("/", test::Reply{200, "yes"});
+  Http::HoldAllBut(server.Url() + "/only");
+  EXPECT_EQ(Fetch({.url = server.Url() + "/only"}).body, "yes");
+  for (const std::string path : {"/other", "/only?x=1"})
+    EXPECT_TRUE(Fetch({.method = "POST", .url = server.Url() + path}).network_error) << path;
+  EXPECT_EQ(server.Requests().size(), 1u);
+  Http::EndHold();
+  EXPECT_EQ(Fetch({.url = server.Url() + "/other"}).body, "yes");
+}
+
 TEST_F(HttpTest, AHangingRequestTimesOutAndNeverHoldsUpOthersOrQuitting) {
   server.On("/hang", test::Reply{.hang = true});
   const HttpCall limited({.url = server.Url() + "/hang", .timeout = 2});

@@ -78,7 +78,7 @@ Reply AnswerTheRest(const RecordedRequest& request) {
 }  // namespace
 
 WebBackEnd::WebBackEnd(BackEndOptions options)
-    : options_(std::move(options)), http_(options_.port) {
+    : options_(std::move(options)), deletions_(options_.deletions), http_(options_.port) {
   Route("/", AnswerTheRest);
   Route("/v2/", [this](const auto& request) { return AnswerConsent(request); });
   Route("/Duovex-cfg.json", [this](auto&) { return Reply{.body = options_.remote_config}; });
@@ -169,6 +169,7 @@ Reply WebBackEnd::AnswerConsent(const RecordedRequest& received) {
     return Refusal(400, "Wrong code");
 
   const std::string user = request.at("userId");
+  if (path == "/personal-data/delete") return AnswerDeletion(request);
   Json& record = players_[user];
   for (const auto& [name, value] : request.items()) {
     if (!value.is_null()) record[name] = value;
@@ -176,8 +177,22 @@ Reply WebBackEnd::AnswerConsent(const RecordedRequest& received) {
   if (verifying || path == "/personal-data/show") record["emailIsVerified"] = verifying;
   if (path == "/accept")
     record["policyAcceptedTime"] = fmt::format("{:%FT%T}.000Z", fmt::gmtime(std::time(nullptr)));
-  const Reply reply = Ok(ConsentServer::RecordReply(record));
-  if (path == "/personal-data/delete") players_.erase(user);
+  return Ok(ConsentServer::RecordReply(record));
+}
+
+Reply WebBackEnd::AnswerDeletion(const Json& request) {
+  const std::string user = request.at("userId");
+  if (deleted_.contains(user)) return Refusal(410, "No such player");
+  const Deletions how = deletions_;
+  if (how == Deletions::Refuse) return Refusal(500, "Not now");
+  // Taken in, as the bench tells from a deletion, but never answered.
+  if (how == Deletions::Hang) return {.status = 202, .hang = true};
+  Json record = players_[user];
+  record.update(request);
+  players_.erase(user);
+  deleted_.insert(user);
+  Reply reply = Ok(ConsentServer::RecordReply(record));
+  reply.hang = how == Deletions::DeleteAndHang;
   return reply;
 }
 

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "support/json.h"
 #include "tests/support/loopback_server.h"
 
 namespace duovex::test {
+
+// What the back end does with a deletion of a player's data: answers it; turns it down with a 500
+// and keeps the player; holds it unanswered without deleting; or deletes and holds the answer. A
+// player it has deleted it no longer knows, and says so with a 410 whatever the choice.
+enum class Deletions { Answer, Refuse, Hang, DeleteAndHang };
 
 struct BackEndOptions {
   // 0 picks a free one.
@@ -20,6 +27,7 @@ struct BackEndOptions {
   std::string remote_config = R"({"welcomeMessage":"Hello from the back end!"})";
   // Hears of each exchange, on the server's threads, one at a time.
   std::function<void(const RecordedRequest&, const Reply&)> on_exchange;
+  Deletions deletions = Deletions::Answer;
 };
 
 // Every web service that the game can talk to, on one loopback port. It checks the signatures of
@@ -35,16 +43,22 @@ class WebBackEnd {
   static std::map<std::string, std::string> SettingsFor(const std::string& url);
 
   LoopbackServer& Http() { return http_; }
+  // From the next deletion on. A held answer waits for Http().ReleaseHanging().
+  void SetDeletions(Deletions deletions) { deletions_ = deletions; }
 
  private:
   void Route(std::string prefix, LoopbackServer::Handler handler);
   void ServeLocation();
   void ServeExperiments();
   Reply AnswerConsent(const RecordedRequest& received);
+  Reply AnswerDeletion(const support::JsonValue& request);
 
   const BackEndOptions options_;
+  std::atomic<Deletions> deletions_;
   // The consent records, by user id.
   std::map<std::string, support::JsonValue> players_;
+  // Whom it has deleted, and so no longer knows.
+  std::set<std::string> deleted_;
   // Last, so that it stops before what its handlers use is gone.
   LoopbackServer http_;
 };

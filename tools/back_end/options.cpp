@@ -27,6 +27,15 @@ std::string Read(const std::string& path) {
   throw std::runtime_error("Cannot read " + path);
 }
 
+test::Deletions ParseDeletions(const std::string& text) {
+  using enum test::Deletions;
+  if (text == "answer") return Answer;
+  if (text == "refuse") return Refuse;
+  if (text == "hang") return Hang;
+  if (text == "delete-and-hang") return DeleteAndHang;
+  throw std::runtime_error(kBackEndUsage);
+}
+
 }  // namespace
 
 test::BackEndOptions ParseBackEndOptions(std::span<const std::string> arguments) {
@@ -44,6 +53,8 @@ test::BackEndOptions ParseBackEndOptions(std::span<const std::string> arguments)
       options.legal_version = value;
     } else if (name == "--remote-config") {
       options.remote_config = Read(value);
+    } else if (name == "--deletions") {
+      options.deletions = ParseDeletions(value);
     } else {
       throw std::runtime_error(kBackEndUsage);
     }

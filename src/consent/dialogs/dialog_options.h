@@ -9,8 +9,9 @@
 
 namespace duovex::consent {
 
-// Error: how far a deletion got when the device could not be cleared of the player's data.
-enum class WipeError { None, NothingDeleted, DeletedOnServer };
+// Error: how far a deletion got when it did not go through: the device could not take its note, the
+// server turned it down, the server did not answer, or the device could not be cleared after it.
+enum class WipeError { None, NothingDeleted, Refused, Unanswered, DeletedOnServer };
 
 // What a dialog is shown with. Each dialog reads only its own fields.
 struct DialogOptions {

@@ -57,13 +57,28 @@ void ErrorDialog::Compose(DialogCard& card) {
         return Phrase(phrase::WipeError_BodyNothingDeleted);
       case WipeError::DeletedOnServer:
         return Phrase(phrase::WipeError_BodyDeletedOnServer);
+      case WipeError::Refused:
+        return Phrase(phrase::DeletionRefused_Body);
+      case WipeError::Unanswered:
+        return Phrase(phrase::DeletionUnanswered_Body);
       case WipeError::None:
         break;
     }
     return Phrase(connection_error_ ? phrase::Connection_Error_Body : phrase::Error_Body);
   };
   const auto title = [this, other = either(phrase::Connection_Error_Title, phrase::Error_Title)] {
-    return wipe_error_ == WipeError::None ? other() : Phrase(phrase::WipeError_Title);
+    switch (wipe_error_) {
+      case WipeError::None:
+        return other();
+      case WipeError::Refused:
+        return Phrase(phrase::DeletionRefused_Title);
+      case WipeError::Unanswered:
+        return Phrase(phrase::DeletionUnanswered_Title);
+      case WipeError::NothingDeleted:
+      case WipeError::DeletedOnServer:
+        break;
+    }
+    return Phrase(phrase::WipeError_Title);
   };
   const auto ok = [this] { Controller().HideDialog(); };
   badge_ = &card.AddBadge("no_internet", engine::palette::kDanger);

@@ -31,8 +31,12 @@ std::string ReadSharedSecret() {
 }  // namespace
 
 KelvraGamesComplianceRestAdapter::KelvraGamesComplianceRestAdapter(std::string host)
+    : KelvraGamesComplianceRestAdapter(std::move(host), ReadSharedSecret()) {}
+
+KelvraGamesComplianceRestAdapter::KelvraGamesComplianceRestAdapter(std::string host,
+                                                                   std::string shared_secret)
     : host_(std::move(host)),
-      shared_secret_(ReadSharedSecret()),
+      shared_secret_(std::move(shared_secret)),
       http_(
           std::make_unique<framework::EngineWebRequestHttpAdapter>(kTimeoutSeconds, kLargestReply)),
       http_short_timeout_(std::make_unique<framework::EngineWebRequestHttpAdapter>(
@@ -49,10 +53,7 @@ void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Tim
     }));
   }
 
-  request.header = RestUtils::CreateHeaderHash(
-      shared_secret_,
-      {request.app_id, request.app_version, request.language, request.platform,
-       std::to_string(request.request_timestamp), request.sdk_version, request.user_id});
+  Sign(request);
   const auto on_answer = [deliver, on_error](const framework::ResponseData& answer) {
     if (const auto error =
             RestUtils::ParseErrorResponse(answer.error_message, answer.error_type, answer.body)) {
@@ -64,6 +65,40 @@ void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Tim
   };
   auto& http = timeout == endpoint::Timeout::Short ? http_short_timeout_ : http_;
   http->Post(base + std::string(path), request.ToJson(), on_answer);
+}
+
+void KelvraGamesComplianceRestAdapter::Sign(ComplianceRequest& request) const {
+  request.header = RestUtils::CreateHeaderHash(
+      shared_secret_,
+      {request.app_id, request.app_version, request.language, request.platform,
+       std::to_string(request.request_timestamp), request.sdk_version, request.user_id});
+}
+
+std::string KelvraGamesComplianceRestAdapter::DeletionUrl() const {
+  const std::string base = GetApiEndpoint();
+  return base.empty() ? "" : base + std::string(endpoint::kDeletePersonalDataRequest.path);
+}
+
+void KelvraGamesComplianceRestAdapter::PostDeletion(DeletePersonalDataRequestRequest request,
+                                                    std::function<void(DeletionAnswer)> done) {
+  const std::string url = DeletionUrl();
+  if (url.empty()) return DelayedCall(0, lifetime_.Guard([done] { done(DeletionAnswer::None); }));
+  Sign(request);
+  http_->Post(url, request.ToJson(),
+              [this, done](const framework::ResponseData& answer) { done(Classify(answer)); });
+}
+
+DeletionAnswer KelvraGamesComplianceRestAdapter::Classify(
+    const framework::ResponseData& answer) const {
+  using framework::HttpError;
+  if (answer.error_type == HttpError::None) {
+    UserDataResponse response;
+    return Read(answer.body, endpoint::Check::Signature, response) ? DeletionAnswer::Deleted
+                                                                   : DeletionAnswer::None;
+  }
+  if (answer.status_code == kPlayerUnknown) return DeletionAnswer::Deleted;
+  const bool answered = answer.error_type == HttpError::Client && answer.status_code >= 400;
+  return answered ? DeletionAnswer::Refused : DeletionAnswer::None;
 }
 
 bool KelvraGamesComplianceRestAdapter::Read(const std::string& body, endpoint::Check check,

@@ -19,12 +19,26 @@ template <class Response>
 using SuccessHandler = framework::InternalApiSuccessHandler<Response>;
 using ErrorHandler = framework::InternalApiErrorHandler;
 
+// What the server made of a deletion. It holds nothing more of a player it says it never knew.
+// An answer that fails the check is no answer: it may well have deleted.
+enum class DeletionAnswer { Deleted, Refused, None };
+
 // The consent server's client: signs a request, posts it, and checks the reply's signature. It
 // holds no consent state, never retries and logs nothing. Main thread only.
 class KelvraGamesComplianceRestAdapter {
  public:
+  // The status with which the server says that it holds nothing of the player to delete.
+  static constexpr int kPlayerUnknown = 410;
+
   // Takes the shared secret from the start-up context.
   explicit KelvraGamesComplianceRestAdapter(std::string host);
+  KelvraGamesComplianceRestAdapter(std::string host, std::string shared_secret);
+
+  // Where the deletion goes; empty when there is no server to ask.
+  std::string DeletionUrl() const;
+  // `done` runs in a later frame, unless the client is gone by then.
+  void PostDeletion(DeletePersonalDataRequestRequest request,
+                    std::function<void(DeletionAnswer)> done);
 
   // Exactly one handler runs, in a later frame, unless the client is gone by then.
   template <class Request, class Response>
@@ -46,6 +60,8 @@ class KelvraGamesComplianceRestAdapter {
 
   void Send(std::string_view path, endpoint::Timeout timeout, ComplianceRequest& request,
             Deliver deliver, ErrorHandler on_error);
+  void Sign(ComplianceRequest& request) const;
+  DeletionAnswer Classify(const framework::ResponseData& answer) const;
   bool Read(const std::string& body, endpoint::Check check,
             framework::RestBaseResponse& response) const;
   // Empty when there is no server to ask.

@@ -92,6 +92,10 @@ inline constexpr char Connection_Error_Ok[] = "Connection_Error_Ok";
 inline constexpr char WipeError_Title[] = "WipeError_Title";
 inline constexpr char WipeError_BodyNothingDeleted[] = "WipeError_BodyNothingDeleted";
 inline constexpr char WipeError_BodyDeletedOnServer[] = "WipeError_BodyDeletedOnServer";
+inline constexpr char DeletionRefused_Title[] = "DeletionRefused_Title";
+inline constexpr char DeletionRefused_Body[] = "DeletionRefused_Body";
+inline constexpr char DeletionUnanswered_Title[] = "DeletionUnanswered_Title";
+inline constexpr char DeletionUnanswered_Body[] = "DeletionUnanswered_Body";
 
 inline constexpr char AgeGate_AgeCollection_Title[] = "AgeGate_AgeCollection_Title";
 inline constexpr char AgeGate_AgeCollection_Body[] = "AgeGate_AgeCollection_Body";

@@ -6,6 +6,7 @@
 
 #include "contracts/consent/consent_status.h"
 #include "framework/services/iservice.h"
+#include "support/json.h"
 #include "support/signal.h"
 
 namespace duovex::contracts {
@@ -19,16 +20,19 @@ struct ComplianceAgeGateEventArgs {
   std::string sdk_version;
 };
 
-// What the device does about a deletion the player asked for. Any of them may be empty.
+// What the device does about a deletion the player asked for. Any of them may be empty. Each that
+// takes `done` calls it once, in a later frame, unless the app quits first.
 struct DeviceWipe {
-  // Notes on the disk, before the request goes out, that the device owes the player a wipe, and
-  // says whether the note will outlast a kill or a power cut. Every start that finds it wipes.
-  std::function<bool()> owe;
+  using Done = std::function<void(bool held)>;
+  // Notes on the disk, before the request goes out, that the player's deletion is owed, with the
+  // request as it is sent, so that a later start can ask the server again until it answers. Says
+  // whether the note will outlast a kill or a power cut.
+  std::function<void(const support::JsonValue& request, Done done)> owe;
   // Takes the note back, as the server refused the deletion.
   std::function<void()> cancel;
-  // Wipes everything the game keeps on the device, once the server has deleted the player. Says
-  // whether the wipe held; one that did not stays owed, and the quit tries it again.
-  std::function<bool()> wipe;
+  // Notes that the server has deleted the player, and wipes everything the game keeps on the
+  // device. Says whether the wipe held; one that did not stays owed, and the quit tries it again.
+  std::function<void(Done done)> wipe;
 };
 
 // The consent service: asks the legal questions at start, keeps the answers, and tells the other

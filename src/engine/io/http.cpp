@@ -1,6 +1,8 @@
 #include "engine/io/http.h"
 
 #include <map>
+#include <string>
+#include <utility>
 
 #include "engine/core/offstage.h"
 #include "engine/core/singleton.h"
@@ -50,6 +52,12 @@ HttpRequestId Http::DownloadPicture(
   };
   *id = Send({.url = std::move(url), .largest_body = kLargestPicture}, decode);
   return *id;
+}
+
+void Http::HoldAllBut(std::string only_url) { State().http.HoldAllBut(std::move(only_url)); }
+
+void Http::EndHold() {
+  if (HasEngine()) State().http.EndHold();
 }
 
 int Http::RequestsInFlight() {

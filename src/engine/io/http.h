@@ -74,6 +74,11 @@ class Http {
       std::string url, PictureLimits limits,
       std::function<void(std::optional<Bitmap>, const std::string& error)> done);
 
+  // Until EndHold or the engine's end, every request but those to `only_url` fails in a later
+  // frame as a network error, and nothing of it goes out.
+  static void HoldAllBut(std::string only_url);
+  static void EndHold();
+
   // Pictures that are being decoded count until they are delivered.
   static int RequestsInFlight();
 };

@@ -269,6 +269,8 @@ HttpTransport::~HttpTransport() = default;
 
 HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completion) {
   std::string refusal = Refusal(request);
+  if (refusal.empty() && only_url_ && request.url != *only_url_)
+    refusal = "Held back until the server answers a deletion of the player's data";
   if (refusal.empty() && !OpenedLibrary<CurlLibrary>()) refusal = "The network library is missing";
   auto& transfer = transfers_[++last_id_];
   transfer = std::make_unique<Transfer>(std::move(request), std::move(completion), share_);

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/io/http.h"
 
@@ -23,6 +25,9 @@ class HttpTransport {
   HttpRequestId Send(HttpRequest request, Http::Completion completion);
   void Abort(HttpRequestId id);
   void AbortAll();
+  // While held, every request but those to `only_url` fails at once, as one to an empty host does.
+  void HoldAllBut(std::string only_url) { only_url_ = std::move(only_url); }
+  void EndHold() { only_url_.reset(); }
   int InFlight() const { return static_cast<int>(transfers_.size()); }
   // Whether a transfer has ended and waits for the next Poll to complete it.
   bool HasEnded() const;
@@ -45,6 +50,7 @@ class HttpTransport {
   // Made by the first real request, so that a run without any never starts libcurl.
   std::shared_ptr<void> multi_;
   std::string trusted_certificates_;
+  std::optional<std::string> only_url_;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
   HttpRequestId last_id_ = 0;
   // What is left of this frame's share.
