@@ -373,6 +373,9 @@ TEST(Consent, AStartThatGetsNoAnswerEitherSendsNothingElse) {
   GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
   const std::string user_id = PlayALittle(app);
   ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+  // Killed before the request is out, the start would rightly have nothing to ask again.
+  ASSERT_TRUE(app.StepUntil(
+      [&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
   app.Kill();
   back_end.Http().ReleaseHanging();
 
