@@ -9,4 +9,7 @@ namespace duovex::test {
 // be counted (a build without the sanitizers' allocation hooks).
 std::ptrdiff_t MostHeldWhile(const std::function<void()>& work);
 
+// What the process holds allocated now, on all threads; negative where it cannot be counted.
+std::ptrdiff_t HeldNow();
+
 }  // namespace duovex::test
