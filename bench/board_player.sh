@@ -42,7 +42,7 @@ first_fit() {
 }
 
 # play_until_stuck [moves]: places pieces until none fits, or that many have been placed. A batch is saved with its first move, so for a
-# new one the board is left for the menu and resumed, which saves it.
+# new one the board is left for the menu and resumed, which saves it. $moves_placed counts the moves of every call.
 play_until_stuck() {
   local slot x y w h moves misses=0 placed=0
   local menus boards
@@ -71,6 +71,7 @@ play_until_stuck() {
       [ $misses -lt 5 ] || fail "pieces do not land where they fit"
     else
       placed=$((placed + 1))
+      moves_placed=$((${moves_placed:-0} + 1))
     fi
   done
 }
