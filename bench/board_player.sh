@@ -1,5 +1,5 @@
-# Plays the game in a real window by reading the saved game. Source it after
-# tests/support/real_window.sh, with the window at 540 by 960.
+# Plays the game in a real window by reading the saved game, and sets up a returning player. Source
+# it after tests/support/real_window.sh, with the window at 540 by 960.
 
 screens_shown() { [ "$(grep -c "new Screen: $1" "$log")" -ge "$2" ]; }
 
@@ -74,4 +74,20 @@ play_until_stuck() {
       moves_placed=$((${moves_placed:-0} + 1))
     fi
   done
+}
+
+set_preference() { sed -i "s/^ \"$1\": [0-9]*/ \"$1\": $2/" "$XDG_DATA_HOME/duovex/preferences.json"; }
+
+# A player who has been through the tutorials and used both power-ups, with a game in progress.
+become_returning_player() {
+  rm -rf "$XDG_DATA_HOME"
+  launch
+  accept_terms
+  press_play
+  place 1 0 160 558
+  stop TERM
+  set_preference RotateFTUE 1
+  set_preference UndoFTUE 1
+  set_preference Rotate_UIState 2
+  set_preference Undo_UIState 5
 }

@@ -10,20 +10,9 @@ games=${2:-20}
 source "$(dirname "$0")/../tests/support/real_window.sh"
 source "$(dirname "$0")/board_player.sh"
 
-set_preference() { sed -i "s/^ \"$1\": [0-9]*/ \"$1\": $2/" "$XDG_DATA_HOME/duovex/preferences.json"; }
 mebibytes() { awk -v key="$1:" '$1 == key { printf "%.1f", $2 / 1024 }' /proc/"$pid"/"${2:-status}"; }
 
-# A player who has been through the tutorials and used both power-ups, with a game in progress.
-launch
-accept_terms
-press_play
-place 1 0 160 558
-stop TERM
-set_preference RotateFTUE 1
-set_preference UndoFTUE 1
-set_preference Rotate_UIState 2
-set_preference Undo_UIState 5
-
+become_returning_player
 launch
 await "the resumed game" logged "new Screen: game_screen"
 for ((number = 1; number <= games; number++)); do
