@@ -1,5 +1,5 @@
-# Plays the game in a real window by reading the saved game. Source it after
-# tests/support/real_window.sh, with the window at 540 by 960.
+# Plays the game in a real window by reading the saved game, and sets up a returning player. Source
+# it after tests/support/real_window.sh, with the window at 540 by 960.
 
 screens_shown() { [ "$(grep -c "new Screen: $1" "$log")" -ge "$2" ]; }
 
@@ -42,7 +42,7 @@ first_fit() {
 }
 
 # play_until_stuck [moves]: places pieces until none fits, or that many have been placed. A batch is saved with its first move, so for a
-# new one the board is left for the menu and resumed, which saves it.
+# new one the board is left for the menu and resumed, which saves it. $moves_placed counts the moves of every call.
 play_until_stuck() {
   local slot x y w h moves misses=0 placed=0
   local menus boards
@@ -71,6 +71,23 @@ play_until_stuck() {
       [ $misses -lt 5 ] || fail "pieces do not land where they fit"
     else
       placed=$((placed + 1))
+      moves_placed=$((${moves_placed:-0} + 1))
     fi
   done
+}
+
+set_preference() { sed -i "s/^ \"$1\": [0-9]*/ \"$1\": $2/" "$XDG_DATA_HOME/duovex/preferences.json"; }
+
+# A player who has been through the tutorials and used both power-ups, with a game in progress.
+become_returning_player() {
+  rm -rf "$XDG_DATA_HOME"
+  launch
+  accept_terms
+  press_play
+  place 1 0 160 558
+  stop TERM
+  set_preference RotateFTUE 1
+  set_preference UndoFTUE 1
+  set_preference Rotate_UIState 2
+  set_preference Undo_UIState 5
 }

@@ -27,22 +27,6 @@ report_still() {
 
 peak_memory() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status; }
 
-set_preference() { sed -i "s/^ \"$1\": [0-9]*/ \"$1\": $2/" "$XDG_DATA_HOME/duovex/preferences.json"; }
-
-# A player who has been through the tutorials and used both power-ups, with a game in progress.
-become_returning_player() {
-  rm -rf "$XDG_DATA_HOME"
-  launch
-  accept_terms
-  press_play
-  place 1 0 160 558
-  stop TERM
-  set_preference RotateFTUE 1
-  set_preference UndoFTUE 1
-  set_preference Rotate_UIState 2
-  set_preference Undo_UIState 5
-}
-
 # report_wait <what>: CPU through the 20 s wait of a power-up, in 5 s slices, and still after it.
 report_wait() {
   local slices=()

@@ -10,6 +10,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile
                                                                   std::size_t),
                                                          void (*)(const volatile void*));
 extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void*);
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace duovex::test {
@@ -61,5 +62,13 @@ std::ptrdiff_t MostHeld(const std::function<void()>& work, bool here_only) {
 std::ptrdiff_t MostHeldWhile(const std::function<void()>& work) { return MostHeld(work, false); }
 
 std::ptrdiff_t MostHeldHereWhile(const std::function<void()>& work) { return MostHeld(work, true); }
+
+std::ptrdiff_t HeldNow() {
+#ifdef DUOVEX_ALLOCATION_HOOKS
+  return static_cast<std::ptrdiff_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  return -1;
+#endif
+}
 
 }  // namespace duovex::test

@@ -13,4 +13,7 @@ std::ptrdiff_t MostHeldWhile(const std::function<void()>& work);
 // answers it.
 std::ptrdiff_t MostHeldHereWhile(const std::function<void()>& work);
 
+// What the process holds allocated now, on all threads; negative where it cannot be counted.
+std::ptrdiff_t HeldNow();
+
 }  // namespace duovex::test

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
@@ -25,6 +26,7 @@ struct MixerLibrary {
   DUOVEX_LAZY_FUNCTION(library, Mix_, LoadWAV_RW);
   DUOVEX_LAZY_FUNCTION(library, Mix_, OpenAudio);
   DUOVEX_LAZY_FUNCTION(library, Mix_, PlayChannel);
+  DUOVEX_LAZY_FUNCTION(library, Mix_, QuickLoad_RAW);
   DUOVEX_LAZY_FUNCTION(library, Mix_, VolumeChunk);
 };
 
@@ -67,21 +69,34 @@ class Mixer {
     }
   }
 
+  // A sound in the device's format. The decoder's own buffer has room for every step of the
+  // conversion, several times the sound, so only a copy of the samples is kept. The samples
+  // outlast the chunk that plays them.
+  struct Clip {
+    std::vector<Uint8> samples;
+    std::shared_ptr<Mix_Chunk> chunk;
+  };
+
   Mix_Chunk* Load(const std::string& path) {
-    auto& clip = clips_[path];
-    if (!clip) {
+    Clip& clip = clips_[path];
+    if (!clip.chunk) {
       const std::string bytes = Resources::Read(path).value_or("");
-      clip.reset(
+      const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> decoded(
           mix_->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
           mix_->FreeChunk);
-      if (!clip) Console::LogWarning("The sound " + path + " cannot be decoded.");
+      if (!decoded) {
+        Console::LogWarning("The sound " + path + " cannot be decoded.");
+        return nullptr;
+      }
+      clip.samples.assign(decoded->abuf, decoded->abuf + decoded->alen);
+      clip.chunk.reset(mix_->QuickLoad_RAW(clip.samples.data(), decoded->alen), mix_->FreeChunk);
     }
-    return clip.get();
+    return clip.chunk.get();
   }
 
   const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
-  std::map<std::string, std::shared_ptr<Mix_Chunk>> clips_;
+  std::map<std::string, Clip> clips_;
   std::future<void> opened_;
 };
 

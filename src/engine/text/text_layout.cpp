@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -47,6 +48,22 @@ void Note(TextLayout::FontSize size) {
   if (noted.on && std::ranges::find(noted.sizes, size) == noted.sizes.end()) {
     noted.sizes.push_back(size);
   }
+}
+
+// The scale that draws lines of this natural size into a box of whole pixels: the one from the
+// coarsest grid of halvings that lands within half a pixel of the box on both axes. Cairo keeps a
+// font with its glyphs for each scale that it draws text at, and the ratios of the rounded boxes
+// differ for nearly every text, so a session's new scores would each add a font and its glyphs. A
+// box stretched out of shape keeps its own ratios.
+Vec2 DrawingScale(Vec2 natural, int width, int height) {
+  const Vec2 exact{width / natural.x, height / natural.y};
+  const double lowest = std::max((width - 0.5) / natural.x, (height - 0.5) / natural.y);
+  const double highest = std::min((width + 0.5) / natural.x, (height + 0.5) / natural.y);
+  for (double step = 1; lowest <= highest && step > 1e-6; step /= 2) {
+    const double scale = std::ceil(lowest / step) * step;
+    if (scale <= highest) return Vec2{1, 1} * static_cast<float>(scale);
+  }
+  return exact;
 }
 
 // Lays text out without hinting, so that it wraps alike at every window size.
@@ -291,8 +308,9 @@ Bitmap TextLayout::Rasterize(int width, int height) const {
   // Drawing loads glyphs into the fonts that the loading thread may be filling.
   AwaitFontsLoaded();
   const Color color = request_.color;
+  const Vec2 scale = DrawingScale(NaturalSize(), width, height);
   return DrawWithCairo(width, height, color.ToRgb(), [&](cairo_t* cairo) {
-    cairo_scale(cairo, width / NaturalSize().x, height / NaturalSize().y);
+    cairo_scale(cairo, scale.x, scale.y);
     cairo_move_to(cairo, Margin() - lines_.x, Margin() - lines_.y);
     cairo_set_source_rgb(cairo, color.r, color.g, color.b);
     pango_cairo_show_layout(cairo, layout_.get());
