@@ -374,8 +374,8 @@ TEST(Consent, AStartThatGetsNoAnswerEitherSendsNothingElse) {
   const std::string user_id = PlayALittle(app);
   ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
   // Killed before the request is out, the start would rightly have nothing to ask again.
-  ASSERT_TRUE(app.StepUntil(
-      [&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
+  ASSERT_TRUE(
+      app.StepUntil([&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
   app.Kill();
   back_end.Http().ReleaseHanging();
 
