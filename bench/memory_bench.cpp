@@ -57,10 +57,15 @@ void ManyGames(benchmark::State& state) {
   app.OpenFreshGame();
   const auto play = [&](int games) {
     for (int number = 0; number < games; ++number) PlayAGame(app, number);
+    // Their room too: a longer round would otherwise leave a larger reserve, read as growth.
     app.Log().Clear();
-    app.analytics->events.clear();
-    app.ads->notifications.clear();
-    app.sounds.clear();
+    const auto empty = [](auto& kept) {
+      kept.clear();
+      kept.shrink_to_fit();
+    };
+    empty(app.analytics->events);
+    empty(app.ads->notifications);
+    empty(app.sounds);
     return HeapKibibytes();
   };
   const double warm = play(kThemes);

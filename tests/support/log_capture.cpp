@@ -47,6 +47,7 @@ int LogCapture::Count(std::string_view part) const {
 void LogCapture::Clear() {
   const std::lock_guard lock(mutex_);
   entries_.clear();
+  entries_.shrink_to_fit();
 }
 
 }  // namespace duovex::test
