@@ -47,6 +47,22 @@ void AppendToString(png_structp png, png_bytep data, png_size_t count) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), count);
 }
 
+// A PNG as libpng writes it; `write` sets the header and writes the rows.
+std::string WritePng(const std::function<void(png_structp, png_infop)>& write) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    throw std::runtime_error("The PNG could not be written.");
+  }
+  png_set_write_fn(png, &out, AppendToString, nullptr);
+  write(png, info);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
 }  // namespace
 
 std::string DecoyJpeg(int side) {
@@ -82,22 +98,13 @@ std::string SvgBehindJpegHeader(int rectangles) {
 }
 
 std::string DeepPng(int side) {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("The PNG could not be written.");
-  }
-  png_set_write_fn(png, &out, AppendToString, nullptr);
-  png_set_IHDR(png, info, side, side, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  const std::vector<png_byte> row(static_cast<std::size_t>(side) * 8, 0x80);
-  for (int y = 0; y < side; ++y) png_write_row(png, row.data());
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  return WritePng([&](png_structp png, png_infop info) {
+    png_set_IHDR(png, info, side, side, 16, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const std::vector<png_byte> row(static_cast<std::size_t>(side) * 8, 0x80);
+    for (int y = 0; y < side; ++y) png_write_row(png, row.data());
+  });
 }
 
 namespace {
@@ -203,51 +210,33 @@ constexpr std::size_t kPngHeadLength = 8 + 25;
 }  // namespace
 
 std::string InterlacedPng(const engine::Bitmap& picture) {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("The PNG could not be written.");
-  }
-  png_set_write_fn(png, &out, AppendToString, nullptr);
-  png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-               PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  png_set_bgr(png);
-  const int passes = png_set_interlace_handling(png);
-  for (int pass = 0; pass < passes; ++pass) {
-    for (int y = 0; y < picture.Height(); ++y) {
-      const auto* row = picture.Pixels().data() + std::size_t(y) * picture.Width();
-      png_write_row(png, reinterpret_cast<png_const_bytep>(row));
+  return WritePng([&](png_structp png, png_infop info) {
+    png_set_IHDR(png, info, picture.Width(), picture.Height(), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (int y = 0; y < picture.Height(); ++y) {
+        const auto* row = picture.Pixels().data() + std::size_t(y) * picture.Width();
+        png_write_row(png, reinterpret_cast<png_const_bytep>(row));
+      }
     }
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  });
 }
 
 std::string PalettePng() {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("The PNG could not be written.");
-  }
-  png_set_write_fn(png, &out, AppendToString, nullptr);
-  png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  const png_color colours[] = {{255, 0, 0}, {0, 0, 255}};
-  png_set_PLTE(png, info, colours, 2);
-  const png_byte alphas[] = {255, 0};
-  png_set_tRNS(png, info, alphas, 2, nullptr);
-  png_write_info(png, info);
-  const png_byte row[] = {0, 1};
-  png_write_row(png, row);
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  return WritePng([&](png_structp png, png_infop info) {
+    png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    const png_color colours[] = {{255, 0, 0}, {0, 0, 255}};
+    png_set_PLTE(png, info, colours, 2);
+    const png_byte alphas[] = {255, 0};
+    png_set_tRNS(png, info, alphas, 2, nullptr);
+    png_write_info(png, info);
+    const png_byte row[] = {0, 1};
+    png_write_row(png, row);
+  });
 }
 
 std::string PngClaimingChunk(const char* type, std::uint32_t length) {
