@@ -1,6 +1,5 @@
 #include "app/deletion_mark.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,14 +46,11 @@ std::string Examine(const fs::path& path, std::optional<DeletionMark>& mark,
                     support::ReadFailure& failure) {
   support::ReadableFile file(path, kLargestMark);
   failure = file.Failure();
-  if (!file)
-    return failure == support::ReadFailure::Refused ? "not a plain file within 16 KiB" : "";
-  struct stat status {};
-  if (fstat(file.Descriptor(), &status) != 0) {
-    failure = support::ReadFailure::Failed;
-    return "";
+  if (!file) {
+    return failure == support::ReadFailure::Refused
+               ? "not a plain file of the player's within 16 KiB"
+               : "";
   }
-  if (status.st_uid != geteuid()) return "owned by another user";
   const auto text = file.ReadRest();
   failure = file.Failure();
   if (!text) return failure == support::ReadFailure::Refused ? "grew past 16 KiB" : "";
