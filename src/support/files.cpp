@@ -294,13 +294,15 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
 void RemoveTemporaries(const std::filesystem::path& folder, std::string_view spared) {
   const std::string_view ending = ".tmp";
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator entry(folder, error);
+       !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (!name.ends_with(ending)) continue;
-    const auto type = entry.symlink_status(error).type();
+    std::error_code unknown;
+    const auto type = entry->symlink_status(unknown).type();
     const bool kept =
         !spared.empty() && name.ends_with(spared) && type == std::filesystem::file_type::regular;
-    if (!kept && type != std::filesystem::file_type::directory) unlink(entry.path().c_str());
+    if (!kept && type != std::filesystem::file_type::directory) unlink(entry->path().c_str());
   }
 }
 

@@ -184,7 +184,7 @@ Reply WebBackEnd::AnswerDeletion(const Json& request) {
   const std::string user = request.at("userId");
   if (deleted_.contains(user)) return Refusal(410, "No such player");
   const Deletions how = deletions_;
-  if (how == Deletions::Refuse) return Refusal(500, "Not now");
+  if (how == Deletions::Refuse) return Refusal(403, "Not now");
   // Taken in, as the bench tells from a deletion, but never answered.
   if (how == Deletions::Hang) return {.status = 202, .hang = true};
   Json record = players_[user];

@@ -11,7 +11,7 @@
 
 namespace duovex::test {
 
-// What the back end does with a deletion of a player's data: answers it; turns it down with a 500
+// What the back end does with a deletion of a player's data: answers it; turns it down with a 403
 // and keeps the player; holds it unanswered without deleting; or deletes and holds the answer. A
 // player it has deleted it no longer knows, and says so with a 410 whatever the choice.
 enum class Deletions { Answer, Refuse, Hang, DeleteAndHang };
