@@ -46,6 +46,7 @@ void PersonalDataRequests::Subscribe(support::Connections& connections) {
          &Self::OnDeleteDataRequestWithOwnerDialogType);
   handle(dialogs.on_delete_data_confirmed_request, &Self::OnDeleteDataConfirmedRequest);
   handle(dialogs.on_deleted_data_result, &Self::OnDeletedDataRequest);
+  connections += state_.on_boot_checks_completed.connect([this](auto&) { TellRefusalAtStart(); });
 }
 
 void PersonalDataRequests::OnShowMyDataRequest() {
@@ -161,8 +162,12 @@ void PersonalDataRequests::OnDeletionOutcome(PlayerDeletion::Outcome outcome, Ow
   state_.dialogs->HideLoading();
 }
 
+// The player was told that the game would ask again at every start, so they hear how it ended.
 void PersonalDataRequests::TellRefusalAtStart() {
-  if (deletion_->TakeRefusalAtStart()) QueueWipeError(WipeError::Refused, std::nullopt);
+  if (!deletion_->TakeRefusalAtStart()) return;
+  state_.dialogs->BuildQueue().Add(
+      {.type = DialogType::Error, .options = {.wipe_error = WipeError::Refused}});
+  if (state_.dialogs->CurrentDialogType() == DialogType::None) state_.dialogs->Dequeue();
 }
 
 DeletePersonalDataRequestRequest PersonalDataRequests::NewDeletion() const {

@@ -25,8 +25,6 @@ class PersonalDataRequests {
       : state_(state), sync_(sync), funnel_(funnel), deletion_(std::move(deletion)) {}
 
   void Subscribe(support::Connections& connections);
-  // Tells the player of a deletion that the server turned down at this start.
-  void TellRefusalAtStart();
 
  private:
   // The dialog to come back to when a deletion is cancelled or fails.
@@ -45,6 +43,8 @@ class PersonalDataRequests {
   DeletePersonalDataRequestRequest NewDeletion() const;
   void OnDeleted();
   void OnDeletionOutcome(PlayerDeletion::Outcome outcome, Owner owner);
+  // Once the start's questions are done, tells of a deletion that the server turned down at it.
+  void TellRefusalAtStart();
   // A deletion that went wrong, before or after the server had it.
   void QueueWipeError(WipeError error, Owner owner);
   void OnDeletedDataRequest();

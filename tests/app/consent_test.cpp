@@ -366,6 +366,9 @@ TEST(Consent, ADeletionThatTheServerRefusesAtTheNextStartKeepsThePlayer) {
   EXPECT_FALSE(BeginsAsAFirstStart(app, back_end, user_id));
   EXPECT_EQ(AskedAgainFirst(back_end), 1u);
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+  // The player was told that it would be asked again, and hears how it ended.
+  EXPECT_THAT(consent::TextOf(app, "ErrorDialog/Body"), testing::HasSubstr("turned down"));
+  app.Click("ErrorDialog/OkButton");
   // It is said as a refusal, not as a lost connection.
   back_end.SetDeletions(test::Deletions::Refuse);
   ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "ErrorDialog/OkButton"));
@@ -531,8 +534,9 @@ TEST(Consent, ThePreviousVersionsEmptyMarkIsADeletionOwed) {
 
   EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
   EXPECT_EQ(AskedAgainFirst(back_end), 1u);
-  const auto sent =
-      support::ParseJson(back_end.Http().Requests("/v2/personal-data/delete")[0].body);
+  const auto deletions = back_end.Http().Requests("/v2/personal-data/delete");
+  ASSERT_FALSE(deletions.empty());
+  const auto sent = support::ParseJson(deletions.front().body);
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->value("userId", ""), user_id);
   EXPECT_EQ(sent->value("tosStatus", false), true);
@@ -550,8 +554,9 @@ TEST(Consent, AMarkIsReadAgainWhateverItHolds) {
 
   EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
   EXPECT_EQ(AskedAgainFirst(back_end), 1u);
-  const auto sent =
-      support::ParseJson(back_end.Http().Requests("/v2/personal-data/delete")[0].body);
+  const auto deletions = back_end.Http().Requests("/v2/personal-data/delete");
+  ASSERT_FALSE(deletions.empty());
+  const auto sent = support::ParseJson(deletions.front().body);
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->value("nxid", ""), nxid);
 }

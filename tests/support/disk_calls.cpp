@@ -256,7 +256,8 @@ extern "C" ssize_t read(int file, void* bytes, size_t size) {
 extern "C" struct dirent* readdir(DIR* folder) {
   using duovex::test::NextSymbol;
   static auto* const next = NextSymbol<struct dirent*(DIR*)>("readdir");
-  if (duovex::test::lists_fail) {
+  // A listing fails once it has begun, as one whose folder's disk goes bad does.
+  if (duovex::test::lists_fail && telldir(folder) != 0) {
     if (const int fault = duovex::test::FaultFor(
             duovex::test::Describe("list", {duovex::test::PathOf(dirfd(folder))}))) {
       errno = fault;
