@@ -72,31 +72,26 @@ Problems EmptyDataFolder(const fs::path& folder) {
   return problems;
 }
 
-bool ClearReminders(platform::ILocalNotifications& notifications) {
-  notifications.CancelAll();
-  return notifications.Flush();
-}
-
-// The services, when they run, and the preferences forget the player; at the quit nothing may be
-// saved after it.
-bool Forget(contracts::WipeMoment moment, platform::ILocalNotifications& notifications) {
+// The services, when they run, the preferences and the reminders forget the player; at the quit
+// nothing may be saved after it. In the session the files are written on their writers' threads,
+// so that no frame waits for the disk.
+std::function<bool()> Forget(contracts::WipeMoment moment,
+                             platform::ILocalNotifications& notifications) {
   using enum contracts::WipeMoment;
-  bool forgotten = true;
+  std::function<bool()> written = [] { return true; };
   if (moment == InSession) {
-    forgotten = contracts::GameServices::DeleteDataFromDevice();
+    written = contracts::GameServices::DeleteDataFromDevice();
   } else {
     engine::Preferences::DeleteAll();
-    forgotten = moment == AtQuit ? engine::Preferences::Seal() : engine::Preferences::Write();
+    const bool held = moment == AtQuit ? engine::Preferences::Seal() : engine::Preferences::Write();
+    written = [held] { return held; };
   }
-  return ClearReminders(notifications) && forgotten;
+  notifications.CancelAll();
+  return [written, reminders = notifications.Written()] { return !reminders.get() && written(); };
 }
 
 // Once the folder is closed no write that was waiting lands in it.
-Problems ClearFolder() {
-  const fs::path folder = Folder();
-  support::CloseFolder(folder, KeptNames());
-  return EmptyDataFolder(folder);
-}
+void CloseDataFolder() { support::CloseFolder(Folder(), KeptNames()); }
 
 std::string StoredPlayer() {
   return persistence::PlayerPrefsAdapter().GetString(online::UserService::kPersistencyUserIdKey);
@@ -124,8 +119,9 @@ std::shared_ptr<consent::PlayerDeletion> PlayerDeletion(
         contracts::DeviceWipe{
             .stored_player = StoredPlayer,
             .stored_request = StoredRequest,
+            .close = CloseDataFolder,
             .forget = [&notifications](auto moment) { return Forget(moment, notifications); },
-            .clear = [](auto) { return ClearFolder(); }});
+            .clear = [] { return EmptyDataFolder(Folder()); }});
   }
   return deletion;
 }

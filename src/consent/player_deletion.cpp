@@ -37,10 +37,12 @@ DeletePersonalDataRequestRequest Resent(const support::JsonValue& marked) {
   return request;
 }
 
-// Off the main thread but at the quit. The mark goes only when everything else held.
-Problems ClearAndUnmark(const std::function<Problems(WipeMoment)>& clear, WipeMoment moment,
-                        bool forgotten) {
-  Problems problems = clear ? clear(moment) : Problems{};
+// Off the main thread but at the quit: waits for what forgetting wrote, and empties the folder.
+// The mark goes only when everything else held.
+Problems ClearAndUnmark(const std::function<Problems()>& clear,
+                        const std::function<bool()>& written) {
+  const bool forgotten = !written || written();
+  Problems problems = clear ? clear() : Problems{};
   if (!forgotten && problems.empty())
     problems.push_back("The player's data is not all forgotten yet.");
   if (!problems.empty()) return problems;
@@ -128,9 +130,17 @@ void PlayerDeletion::Unmark() {
       });
 }
 
-// The mark notes the server's confirmation first, so that a wipe cut short is finished later.
+// The mark notes the server's confirmation first, so that a wipe cut short is finished later. The
+// folder closes before the services forget, so that what their writers still hold drops at once.
 void PlayerDeletion::Wipe(WipeMoment moment, std::function<void(bool held)> done) {
-  const auto forget = [this, moment, done] { ClearFiles(moment, Forget(moment), done); };
+  const auto forget = [this, moment, done] {
+    worker_.Run<bool>(
+        [close = device_.close] {
+          if (close) close();
+          return true;
+        },
+        lifetime_.Guard([this, moment, done](bool) { ClearFiles(Forget(moment), done); }));
+  };
   if (!mark_ || mark_->confirmed) return forget();
   mark_->confirmed = true;
   Mark(lifetime_.Guard([forget](bool noted) {
@@ -142,14 +152,16 @@ void PlayerDeletion::Wipe(WipeMoment moment, std::function<void(bool held)> done
 }
 
 // A step that throws half-way counts as one that did not hold.
-bool PlayerDeletion::Forget(WipeMoment moment) {
-  bool forgotten = !device_.forget;
-  return engine::RunGuarded([&] { forgotten = forgotten || device_.forget(moment); }) && forgotten;
+std::function<bool()> PlayerDeletion::Forget(WipeMoment moment) {
+  if (!device_.forget) return nullptr;
+  std::function<bool()> written;
+  if (!engine::RunGuarded([&] { written = device_.forget(moment); })) return [] { return false; };
+  return written;
 }
 
-void PlayerDeletion::ClearFiles(WipeMoment moment, bool forgotten, std::function<void(bool)> done) {
-  worker_.Run<Problems>([clear = device_.clear, moment,
-                         forgotten] { return ClearAndUnmark(clear, moment, forgotten); },
+void PlayerDeletion::ClearFiles(std::function<bool()> written, std::function<void(bool)> done) {
+  worker_.Run<Problems>([clear = device_.clear,
+                         written = std::move(written)] { return ClearAndUnmark(clear, written); },
                         lifetime_.Guard([this, done = std::move(done)](const Problems& problems) {
                           Log(problems);
                           if (problems.empty()) mark_.reset();
@@ -232,7 +244,8 @@ void PlayerDeletion::FinishAtQuit() {
   if (!mark_) mark_ = ReadDeletionMark(Folder()).mark;
   if (!mark_ || !mark_->confirmed || IsStale(*mark_)) return;
   engine::Console::Log("Finishing the deletion of the player's data.");
-  Log(ClearAndUnmark(device_.clear, WipeMoment::AtQuit, Forget(WipeMoment::AtQuit)));
+  if (device_.close) device_.close();
+  Log(ClearAndUnmark(device_.clear, Forget(WipeMoment::AtQuit)));
 }
 
 DeletePersonalDataRequestRequest StoredDeletionRequest(contracts::IRDataStore& store,

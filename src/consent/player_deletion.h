@@ -68,8 +68,8 @@ class PlayerDeletion {
   void Unmark();
   void Wipe(contracts::WipeMoment moment, std::function<void(bool held)> done);
   void WipeAtStart(std::function<void()> then);
-  bool Forget(contracts::WipeMoment moment);
-  void ClearFiles(contracts::WipeMoment moment, bool forgotten, std::function<void(bool)> done);
+  std::function<bool()> Forget(contracts::WipeMoment moment);
+  void ClearFiles(std::function<bool()> written, std::function<void(bool)> done);
   void OnAnswerAtStart(DeletionAnswer answer, std::function<void()> then);
   // The mark of another player than the one on the device is one whose wipe held already.
   bool IsStale(const DeletionMark& mark) const;

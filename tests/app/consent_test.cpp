@@ -391,7 +391,9 @@ TEST(Consent, AStartThatGetsNoAnswerEitherSendsNothingElse) {
   back_end.Http().ClearRequests();
   app.Launch();
   app.App().Start();
-  app.Wait(21);
+  app.Wait(1);
+  EXPECT_THAT(consent::TextOf(app, "Splash/Note"), testing::HasSubstr("Asking our servers"));
+  app.Wait(20);
   back_end.Http().ReleaseHanging();
   ASSERT_TRUE(app.StepUntil([&] { return app.App().ServicesReady(); }));
   app.SettleNetwork();
@@ -629,6 +631,28 @@ TEST(Consent, TheWipeSparesTheTemporaryOfAFileThatStays) {
   ASSERT_FALSE(support::WriteFileAtomically(temporary, "{"));
   ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
   EXPECT_TRUE(std::filesystem::exists(temporary));
+}
+
+// The wipe's writes and their syncs are the disk's business, not the frame's.
+TEST(Consent, TheWipeHoldsUpNoFrameForTheDisk) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  PlayALittle(app);
+  back_end.SetDeletions(test::Deletions::DeleteAndHang);
+  test::DiskCalls disk(app.DataFolder(), 100ms);
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+  ASSERT_TRUE(
+      app.StepUntil([&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
+  back_end.Http().ReleaseHanging();
+  std::chrono::steady_clock::duration longest{};
+  for (int frame = 0; frame < 600 && !app.Find("DeletedDataDialog/OkButton"); ++frame) {
+    const auto began = std::chrono::steady_clock::now();
+    app.Step();
+    longest = std::max(longest, std::chrono::steady_clock::now() - began);
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(app.Find("DeletedDataDialog/OkButton"));
+  EXPECT_LT(longest, 150ms);
 }
 
 }  // namespace

@@ -174,7 +174,8 @@ class ConsentFixture : public test::ServiceFixture {
         std::make_shared<PlayerDeletion>(server.http.Url(), test::ConsentServer::kSecret,
                                          contracts::DeviceWipe{.forget = [this](auto) {
                                            ++wipes;
-                                           return wipe_holds;
+                                           return std::function<bool()>(
+                                               [held = wipe_holds] { return held; });
                                          }}));
     events.clear();
     const auto record = [this](const char* name) {

@@ -32,12 +32,16 @@ struct DeviceWipe {
   std::function<std::string()> stored_player;
   // Main thread: the deletion request for that player as the consent service makes it, unsigned.
   std::function<support::JsonValue()> stored_request;
-  // Main thread: the services, the preferences and the reminders forget the player. Says whether
-  // all of it held.
-  std::function<bool(WipeMoment)> forget;
-  // The deletion's own thread, after `forget`: empties the data folder of everything but what
-  // stands for the phone or for a server, and closes it to later writes. Says what failed.
-  std::function<std::vector<std::string>(WipeMoment)> clear;
+  // The deletion's own thread, first: closes the data folder to every write but those of the files
+  // that stay, once the writes under way have ended.
+  std::function<void()> close;
+  // Main thread: the services, the preferences and the reminders forget the player. Gives the
+  // wait for their files, which the deletion's own thread runs, and which says whether all of it
+  // held.
+  std::function<std::function<bool()>(WipeMoment)> forget;
+  // The deletion's own thread, after that wait: empties the data folder of everything but what
+  // stands for the phone or for a server. Says what failed.
+  std::function<std::vector<std::string>()> clear;
 };
 
 // The consent service: asks the legal questions at start, keeps the answers, and tells the other
