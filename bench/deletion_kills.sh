@@ -112,7 +112,10 @@ cut_short() {
     hang-term) sleep 5 && kill -TERM "$pid" ;;
     late) sleep 22 && kill -TERM "$pid" ;;
     503 | redirect) sleep 4 && kill -TERM "$pid" ;;
-    farewell) for ((t = 0; t < 300 && -e /proc/$pid; t++)); do sleep 0.1; done ;;
+    farewell)
+      local t=0
+      while [ -e "/proc/$pid" ] && ((t++ < 300)); do sleep 0.1; done
+      ;;
     cut)
       sleep "$(printf '%d.%03d' 0 $((RANDOM % 1000)))"
       cp --sparse=always "$home/run.img" "$home/cut.img" && kill -9 "$pid"
