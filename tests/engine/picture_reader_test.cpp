@@ -106,6 +106,17 @@ TEST(PictureReader, ReadsAnInterlacedPngAsTheSamePicture) {
   }
 }
 
+TEST(PictureReader, ReadsNothingOfThePixelsStreamPastTheLastRow) {
+  for (const bool interlaced : {false, true}) {
+    const Bitmap drawn = Pattern(37, 23);
+    const std::string running_on = test::PngRunningOn(drawn, 64, interlaced);
+    EXPECT_EQ(ReadPicture(running_on, {}).picture, drawn) << interlaced;
+    // Cut short well past the last row: only a reader that finishes the stream finds that out.
+    const std::string cut = running_on.substr(0, running_on.size() / 2);
+    EXPECT_EQ(ReadPicture(cut, {}).picture, drawn) << interlaced;
+  }
+}
+
 TEST(PictureReader, ReducesIntoTheBoxByTheMeanOfWhatEachPixelCovers) {
   Bitmap halves(300, 200, 0xFFFF0000);
   for (int y = 0; y < 200; ++y) {

@@ -225,6 +225,75 @@ std::string InterlacedPng(const engine::Bitmap& picture) {
   });
 }
 
+namespace {
+
+// Deflates what `in` holds into `out` up to a byte boundary, so that what follows can be appended.
+void DeflateSome(z_stream& stream, std::vector<Bytef> in, std::string& out, int flush) {
+  stream.next_in = in.data();
+  stream.avail_in = static_cast<uInt>(in.size());
+  Bytef buffer[1 << 14];
+  do {
+    stream.next_out = buffer;
+    stream.avail_out = sizeof buffer;
+    deflate(&stream, flush);
+    out.append(reinterpret_cast<char*>(buffer), sizeof buffer - stream.avail_out);
+  } while (stream.avail_out == 0);
+}
+
+// The rows as they go into the stream, unfiltered, pass by pass when interlaced.
+std::vector<Bytef> StreamedRows(const engine::Bitmap& picture, bool interlaced) {
+  const auto width = static_cast<png_uint_32>(picture.Width());
+  const auto height = static_cast<png_uint_32>(picture.Height());
+  std::vector<Bytef> rows;
+  for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+    const png_uint_32 columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
+    const png_uint_32 count = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+    for (png_uint_32 row = 0; columns > 0 && row < count; ++row) {
+      rows.push_back(0);
+      const png_uint_32 y = interlaced ? PNG_ROW_FROM_PASS_ROW(row, pass) : row;
+      for (png_uint_32 column = 0; column < columns; ++column) {
+        const png_uint_32 x = interlaced ? PNG_COL_FROM_PASS_COL(column, pass) : column;
+        const std::uint32_t pixel = picture.Pixels()[std::size_t(y) * width + x];
+        for (const int shift : {16, 8, 0, 24}) rows.push_back(static_cast<Bytef>(pixel >> shift));
+      }
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool interlaced) {
+  std::vector<Bytef> rows = StreamedRows(picture, interlaced);
+  // The rows and a window of zeros; then one MiB of zeros deflated once, which reads the same
+  // wherever it stands after a window of zeros, is repeated; then an empty last block.
+  constexpr uInt kMiB = 1 << 20;
+  rows.resize(rows.size() + (1 << 15));
+  z_stream stream{};
+  deflateInit(&stream, 9);
+  std::string stream_bytes;
+  DeflateSome(stream, rows, stream_bytes, Z_SYNC_FLUSH);
+  std::string mib_of_zeros;
+  DeflateSome(stream, std::vector<Bytef>(kMiB), mib_of_zeros, Z_SYNC_FLUSH);
+  deflateEnd(&stream);
+  uLong sum = adler32(0, rows.data(), static_cast<uInt>(rows.size()));
+  const std::vector<Bytef> zeros(kMiB);
+  const uLong zeros_sum = adler32(adler32(0, nullptr, 0), zeros.data(), kMiB);
+  for (int i = 0; i < extra_mib; ++i) {
+    stream_bytes += mib_of_zeros;
+    sum = adler32_combine(sum, zeros_sum, kMiB);
+  }
+  stream_bytes += std::string("\x03\x00", 2);
+  for (int shift = 24; shift >= 0; shift -= 8)
+    stream_bytes += static_cast<char>(sum >> shift & 0xFF);
+
+  std::string png =
+      (interlaced ? InterlacedPng(picture) : picture.EncodePng()).substr(0, kPngHeadLength);
+  PutChunk(png, "IDAT", stream_bytes);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
 std::string PalettePng() {
   return WritePng([&](png_structp png, png_infop info) {
     png_set_IHDR(png, info, 2, 1, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,

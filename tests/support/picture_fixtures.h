@@ -49,6 +49,10 @@ std::string PalettePng();
 // The picture as an interlaced PNG.
 std::string InterlacedPng(const engine::Bitmap& picture);
 
+// The picture as a PNG whose pixel stream goes on past the last row: `extra_mib` MiB of zeros
+// and a little more, at about a kilobyte for each MiB, in a stream that is otherwise sound.
+std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool interlaced = false);
+
 // A JPEG of four inks of one colour, stored inverted with Adobe's marker as print files are.
 std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
                     std::uint8_t black);
