@@ -43,14 +43,15 @@ void CheckProgress(j_common_ptr info) {
   if (progress.stop->stop_requested() || reading->input_scan_number > kMostScans) Jump(info);
 }
 
-// The largest of libjpeg's own reductions, 1/2, 1/4 or 1/8, that leaves the picture no smaller
-// than it will be once scaled into the box.
+// The largest of libjpeg's own reductions, 1/2, 1/4 or 1/8, that leaves the picture at least twice
+// as large as it will be once scaled into the box. libjpeg's reduction is no mean of the area, and
+// rings at edges; with twice the pixels left the mean that follows settles what is shown.
 unsigned ReductionFor(JDIMENSION width, JDIMENSION height, const PictureLimits& limits) {
   if (limits.fit_width <= 0 || limits.fit_height <= 0) return 1;
   const double scale =
       std::min(double(limits.fit_width) / width, double(limits.fit_height) / height);
   unsigned reduction = 1;
-  while (reduction < 8 && 2 * reduction * scale <= 1) reduction *= 2;
+  while (reduction < 8 && 4 * reduction * scale <= 1) reduction *= 2;
   return reduction;
 }
 
