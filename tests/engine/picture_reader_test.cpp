@@ -10,10 +10,14 @@
 
 #include "tests/support/held_memory.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_measures.h"
 
 namespace duovex::engine {
 namespace {
 
+using test::AreaMean;
+using test::MeanOff;
+using test::MostOff;
 using testing::HasSubstr;
 
 constexpr std::ptrdiff_t kMiB = 1 << 20;
@@ -44,7 +48,11 @@ TEST(PictureReader, RefusesWhatItWouldNotTakeBeforeAnyPixelIsAllocated) {
       {"progressive inks at the cap",
        test::ProgressiveInkJpeg(2048),
        {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
-       "more than 16 MiB"},
+       "more than 17 MiB"},
+      {"progressive full colour at the cap",
+       test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), test::Chroma::k444),
+       {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
+       "more than 17 MiB"},
   };
   for (const auto& refused : cases) {
     PictureRead read;
@@ -80,6 +88,21 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
     const Bitmap print = ReadPicture(inks, {}).picture;
     ASSERT_FALSE(print.Empty());
     EXPECT_EQ(print.At(3, 3).ToRgb() & 0xF0F0F0, 0xF00000u) << "red ink on white";
+  }
+}
+
+TEST(PictureReader, TakesAProgressiveJpegAtTheCapWithItsColourAtHalfWidthOrHalfSize) {
+  for (const test::Chroma chroma : {test::Chroma::k420, test::Chroma::k422}) {
+    const std::string jpeg = test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), chroma);
+    PictureRead read;
+    const std::ptrdiff_t most = test::MostHeldWhile([&] {
+      read = ReadPicture(jpeg, {.largest_side = 2048, .fit_width = 920, .fit_height = 1200});
+    });
+    EXPECT_EQ(read.error, "") << int(chroma);
+    EXPECT_EQ(read.picture.Width(), 920) << int(chroma);
+    if (most >= 0) {
+      EXPECT_LT(most, 20 * kMiB) << int(chroma);
+    }
   }
 }
 
@@ -132,73 +155,18 @@ TEST(PictureReader, ReducesIntoTheBoxByTheMeanOfWhatEachPixelCovers) {
   EXPECT_EQ(one.Pixels()[0], 0x80FF0000u) << "the transparent half lends no blue";
 }
 
-// The picture scaled down to `width` by `height` by the mean of the area each pixel covers, with
-// parts of pixels, weighted by alpha.
-Bitmap AreaMean(const Bitmap& picture, int width, int height) {
-  const double across = double(picture.Width()) / width, down = double(picture.Height()) / height;
-  const auto overlap = [](double from, double to, int pixel) {
-    return std::max(0.0, std::min(to, pixel + 1.0) - std::max(from, double(pixel)));
-  };
-  Bitmap mean(width, height);
-  for (int row = 0; row < height; ++row) {
-    for (int column = 0; column < width; ++column) {
-      double sums[4] = {};
-      for (int y = int(row * down); y < std::min(picture.Height(), int((row + 1) * down) + 1);
-           ++y) {
-        for (int x = int(column * across);
-             x < std::min(picture.Width(), int((column + 1) * across) + 1); ++x) {
-          const double weight = overlap(column * across, (column + 1) * across, x) *
-                                overlap(row * down, (row + 1) * down, y);
-          const std::uint32_t pixel = picture.Pixels()[std::size_t(y) * picture.Width() + x];
-          const double alpha = (pixel >> 24) * weight;
-          sums[0] += alpha;
-          for (int channel = 1; channel < 4; ++channel) {
-            sums[channel] += (pixel >> (24 - 8 * channel) & 0xFF) * alpha;
-          }
-        }
-      }
-      std::uint32_t out = std::uint32_t(std::lround(sums[0] / (across * down))) << 24;
-      for (int channel = 1; channel < 4 && sums[0] > 0; ++channel) {
-        out |= std::uint32_t(std::lround(sums[channel] / sums[0])) << (24 - 8 * channel);
-      }
-      mean.Pixels()[std::size_t(row) * width + column] = sums[0] > 0 ? out : 0;
-    }
-  }
-  return mean;
-}
-
-// The largest difference of any channel of any pixel.
-int MostOff(const Bitmap& one, const Bitmap& other) {
-  int most = 0;
-  for (std::size_t i = 0; i < one.Pixels().size(); ++i) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      const int a = one.Pixels()[i] >> shift & 0xFF, b = other.Pixels()[i] >> shift & 0xFF;
-      most = std::max(most, std::abs(a - b));
-    }
-  }
-  return most;
-}
-
 TEST(PictureReader, AFinePatternComesOutAsTheMeanOfTheAreaEachPixelCovers) {
-  const auto drawn = [](auto colour) {
-    Bitmap picture(205, 130);
-    for (int y = 0; y < picture.Height(); ++y) {
-      for (int x = 0; x < picture.Width(); ++x)
-        picture.Pixels()[std::size_t(y) * 205 + x] = colour(x, y);
-    }
-    return picture;
-  };
+  Bitmap clear_and_colours = Pattern(205, 130);
+  for (std::size_t i = 0; i < clear_and_colours.Pixels().size(); i += 3) {
+    clear_and_colours.Pixels()[i] = 0;
+  }
   const struct {
     const char* what;
     Bitmap picture;
   } cases[] = {
-      {"stripes down", drawn([](int x, int) { return x % 2 ? 0xFFFFFFFFu : 0xFF000000u; })},
-      {"stripes across", drawn([](int, int y) { return y % 2 ? 0xFFFFFFFFu : 0xFF000000u; })},
-      {"colours through clear", drawn([](int x, int y) {
-         return (x + y) % 3 == 0
-                    ? 0u
-                    : 0xFF000000u | std::uint32_t(x * 37 % 256) << 16 | std::uint32_t(y * 91 % 256);
-       })},
+      {"stripes down", test::Stripes(205, 130, true)},
+      {"stripes across", test::Stripes(205, 130, false)},
+      {"colours through clear", clear_and_colours},
   };
   for (const auto& [what, picture] : cases) {
     const Bitmap reduced =
@@ -209,33 +177,8 @@ TEST(PictureReader, AFinePatternComesOutAsTheMeanOfTheAreaEachPixelCovers) {
   }
 }
 
-// The mean difference of the colour channels over all pixels.
-double MeanOff(const Bitmap& one, const Bitmap& other) {
-  double sum = 0;
-  for (std::size_t i = 0; i < one.Pixels().size(); ++i) {
-    for (int shift = 0; shift < 24; shift += 8) {
-      sum +=
-          std::abs(int(one.Pixels()[i] >> shift & 0xFF) - int(other.Pixels()[i] >> shift & 0xFF));
-    }
-  }
-  return sum / (3.0 * double(one.Pixels().size()));
-}
-
 TEST(PictureReader, AJpegThatItsLibraryReducesIsNoSofterThanTheAreaMean) {
-  // Squares of 8 pixels and a disc's edge, which a reduction too far and then a box blurs.
-  Bitmap scene(1000, 1000);
-  for (int y = 0; y < 1000; ++y) {
-    for (int x = 0; x < 1000; ++x) {
-      const int dx = x - 700, dy = y - 500;
-      std::uint32_t& pixel = scene.Pixels()[std::size_t(y) * 1000 + x];
-      if (x < 400) {
-        pixel = (x / 8 + y / 8) % 2 ? 0xFFF0F0F0 : 0xFF101010;
-      } else {
-        pixel = dx * dx + dy * dy < 250 * 250 ? 0xFFE03020 : 0xFF2040A0;
-      }
-    }
-  }
-  const std::string jpeg = test::EncodeJpeg(scene);
+  const std::string jpeg = test::EncodeJpeg(test::SquaresAndDisc(1000));
   const Bitmap whole = ReadPicture(jpeg, {}).picture;
   for (const int side : {160, 480}) {
     const Bitmap reduced = ReadPicture(jpeg, {.fit_width = side, .fit_height = side}).picture;

@@ -109,11 +109,10 @@ std::string DeepPng(int side) {
 
 namespace {
 
-// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one; colour at
-// half resolution unless `full_colour`.
+// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
 std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
                          const std::function<JSAMPROW(int)>& row, bool progressive = false,
-                         bool full_colour = false) {
+                         Chroma chroma = Chroma::k420) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -127,7 +126,11 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
   info.in_color_space = colours;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
-  if (full_colour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+  // The light is sampled this much more finely than the colours; the defaults are 4:2:0's.
+  if (chroma != Chroma::k420) {
+    info.comp_info[0].h_samp_factor = chroma == Chroma::k444 ? 1 : 2;
+    info.comp_info[0].v_samp_factor = 1;
+  }
   if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
@@ -157,10 +160,10 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
                       [&](int y) { return RowOf(picture, y); });
 }
 
-std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour) {
+std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma) {
   return CompressJpeg(
       picture.Width(), picture.Height(), JCS_EXT_BGRA, 90, [&](int y) { return RowOf(picture, y); },
-      true, full_colour);
+      true, chroma);
 }
 
 namespace {
@@ -190,6 +193,31 @@ std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
   std::mt19937 random(seed);
   for (std::uint32_t& pixel : noise.Pixels()) pixel = 0xFF000000 | (random() & 0xFFFFFF);
   return EncodeJpeg(noise, quality);
+}
+
+namespace {
+
+engine::Bitmap Drawn(int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
+  engine::Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.Pixels()[std::size_t(y) * width + x] = colour(x, y);
+  }
+  return picture;
+}
+
+}  // namespace
+
+engine::Bitmap Stripes(int width, int height, bool down) {
+  return Drawn(width, height,
+               [down](int x, int y) { return (down ? x : y) % 2 ? 0xFFFFFFFFu : 0xFF000000u; });
+}
+
+engine::Bitmap SquaresAndDisc(int side) {
+  return Drawn(side, side, [side](int x, int y) {
+    if (x * 5 < side * 2) return (x / 8 + y / 8) % 2 ? 0xFFF0F0F0u : 0xFF101010u;
+    const std::int64_t dx = x * 10 - side * 7, dy = y * 10 - side * 5;
+    return dx * dx + dy * dy < std::int64_t{side} * side * 25 / 4 ? 0xFFE03020u : 0xFF2040A0u;
+  });
 }
 
 namespace {

@@ -81,6 +81,8 @@ class JpegReader {
     return Jpeg()->read_header(&info_, TRUE) == JPEG_HEADER_OK;
   }
 
+  // A progressive picture is held whole, as coefficients, until its last row.
+  bool HeldWhole() const { return info_.progressive_mode != 0; }
   JDIMENSION Width() const { return info_.image_width; }
   JDIMENSION Height() const { return info_.image_height; }
 
@@ -146,10 +148,9 @@ class JpegReader {
 
 namespace pictures {
 
-PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
-                     const std::stop_token& stop) {
-  if (!Jpeg()) return {.error = "The JPEG library is missing"};
-  JpegReader reader(bytes, stop);
+namespace {
+
+PictureRead Decode(JpegReader& reader, const PictureLimits& limits, const std::stop_token& stop) {
   if (!reader.ReadHeader()) return {.error = "The JPEG's header is damaged"};
   if (std::string refusal = SizeRefusal(reader.Width(), reader.Height(), limits); !refusal.empty())
     return {.error = std::move(refusal)};
@@ -164,6 +165,22 @@ PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
                      static_cast<int>(reader.OutputHeight()), shown.width, shown.height);
   if (!reader.ReadRows(picture, stop)) return {.error = "The JPEG is damaged"};
   return {.picture = picture.Take()};
+}
+
+}  // namespace
+
+PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
+                     const std::stop_token& stop) {
+  if (!Jpeg()) return {.error = "The JPEG library is missing"};
+  bool held_whole = false;
+  PictureRead read;
+  {
+    JpegReader reader(bytes, stop);
+    read = Decode(reader, limits, stop);
+    held_whole = reader.HeldWhole();
+  }
+  if (held_whole) ReturnFreedMemory();
+  return read;
 }
 
 }  // namespace pictures
