@@ -8,9 +8,10 @@
 // The promotion is measured once more with the same picture in both of its slots, for the
 // pictures that its large one takes at the largest side.
 //
-// Also the start that follows the keeping of a promotion of two 2048 by 2048 pictures, of noise or
-// of one colour, against one that follows none: the time from the engine's launch until the
-// services are up, and the longest frame and the peak until the stored pictures are in place.
+// Also the start that follows the keeping of a promotion of a 2048 by 2048 picture and an icon of
+// 512, of noise or of one colour, against one that follows none: the time from the engine's launch
+// until the services are up, and the longest frame and the peak until the stored pictures are in
+// place.
 //
 // And how far a picture scaled into a box strays from the mean of the area each of its pixels
 // covers: the mean and the largest difference of a channel, out of 255, for one-pixel stripes as a
@@ -239,12 +240,13 @@ Figures MeasurePicture(Path path, const std::string& bytes) {
           .ok = true};
 }
 
-// A start after one that kept a promotion of two such pictures, which the player has seen; or,
-// without a picture, after one that kept none.
-Figures MeasureStart(const std::string& picture) {
+// A start after one that kept a promotion of such a picture and icon, which the player has seen;
+// or, without a picture, after one that kept none.
+Figures MeasureStart(const std::string& picture, const std::string& icon) {
   const bool after_a_promotion = !picture.empty();
   WebBackEnd back_end;
-  back_end.Http().On("/pictures/", Reply{.body = picture, .content_type = "image/jpeg"});
+  back_end.Http().On("/pictures/picture", Reply{.body = picture, .content_type = "image/jpeg"});
+  back_end.Http().On("/pictures/icon", Reply{.body = icon, .content_type = "image/jpeg"});
   AppHarness app(OptionsFor(back_end));
   app.Start();
   app.SettleNetwork();
@@ -312,19 +314,23 @@ void RegisterAll() {
           ->Unit(benchmark::kMillisecond);
     }
   }
+  // The picture at 2048 a side and the icon at 512, the largest each slot takes.
   static const struct {
     const char* name;
-    std::string (*make)();
+    std::string (*make)(int side);
   } kStarts[] = {
-      {"without_promotion", [] { return std::string(); }},
-      {"after_noise_promotion", [] { return NoiseJpeg(2048); }},
-      {"after_flat_promotion", [] { return EncodeJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
+      {"without_promotion", [](int) { return std::string(); }},
+      {"after_noise_promotion", [](int side) { return NoiseJpeg(side); }},
+      {"after_flat_promotion",
+       [](int side) { return EncodeJpeg(engine::Bitmap(side, side, 0xFF3080C0)); }},
   };
   for (const auto& start : kStarts) {
     const std::string name = std::string("PictureStart/") + start.name;
     const auto measure = [name, &start](benchmark::State& state) {
-      const std::string picture = start.make();
-      for (auto _ : state) Report(state, InChild(name, [&] { return MeasureStart(picture); }));
+      const std::string picture = start.make(2048), icon = start.make(512);
+      for (auto _ : state) {
+        Report(state, InChild(name, [&] { return MeasureStart(picture, icon); }));
+      }
     };
     benchmark::RegisterBenchmark(name.c_str(), measure)
         ->Iterations(1)
