@@ -24,16 +24,14 @@ void Log(const Problems& problems) {
   for (const std::string& problem : problems) engine::Console::LogError(problem);
 }
 
-// What the mark kept, signed afresh, as the server turns down a request it has seen.
-DeletePersonalDataRequestRequest Resent(const support::JsonValue& marked) {
+// The request that the mark kept.
+DeletePersonalDataRequestRequest Marked(const support::JsonValue& marked) {
   DeletePersonalDataRequestRequest request;
-  const std::int64_t now = request.request_timestamp;
   try {
     framework::FromJsonValue(marked, request);
   } catch (const std::exception&) {
     // The mark's read lets through only requests that can be sent again.
   }
-  request.request_timestamp = now;
   return request;
 }
 
@@ -107,6 +105,7 @@ void PlayerDeletion::Begin(DeletePersonalDataRequestRequest request,
   }));
 }
 
+// Stamped and signed afresh, as the server turns down a request it has seen.
 void PlayerDeletion::Send(DeletePersonalDataRequestRequest request, Answer answer) {
   request.request_timestamp = DeletePersonalDataRequestRequest().request_timestamp;
   Server().PostDeletion(std::move(request), lifetime_.Guard(std::move(answer)));
@@ -186,7 +185,7 @@ void PlayerDeletion::Settle(std::function<void()> then) {
   if (mark_->confirmed) return WipeAtStart(std::move(then));
   Hold();
   asking_ = true;
-  Send(Resent(mark_->request), [this, then](DeletionAnswer answer) {
+  Send(Marked(mark_->request), [this, then](DeletionAnswer answer) {
     asking_ = false;
     OnAnswerAtStart(answer, then);
   });

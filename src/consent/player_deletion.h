@@ -62,7 +62,6 @@ class PlayerDeletion {
   KelvraGamesComplianceRestAdapter& Server();
   void Hold();
   void EndHold();
-  // Sends the marked request, signed afresh.
   void Send(DeletePersonalDataRequestRequest request, Answer answer);
   void Mark(std::function<void(bool held)> then);
   void Unmark();
