@@ -43,7 +43,8 @@ struct HttpResponse {
   // with a line break, a body larger than the request allows (none of it is kept), or a redirect
   // that leaves https (or, from http, leaves both).
   bool network_error = false;
-  // Empty unless there is a network error or the status is 400 or above.
+  // Empty unless there is a network error, the status is 400 or above, or it is a redirect that
+  // the request did not follow.
   std::string error;
 
   bool Ok() const { return error.empty(); }
