@@ -148,6 +148,7 @@ for ((round = 0; round < ${ROUNDS:-1}; round++)); do
 done
 awk '
   { key = $1 " " $2 " " $3; if ($4 > worst[key]) worst[key] = $4; over[key] += $5
+    each[key] = each[key] (each[key] == "" ? "" : ", ") $4
     if (!(($1 " " $2) in known)) { known[$1 " " $2] = 1; runs[++m] = $1 " " $2 }
     if (!($3 in seen)) { seen[$3] = 1; flows[++n] = $3 } }
   END {
@@ -156,7 +157,8 @@ awk '
       printf "fsync +%d ms, %s:\n", r[1], r[2]
       for (i = 1; i <= n; i++) {
         key = runs[j] " " flows[i]
-        printf "  %-26s longest frame %7.1f ms, %d over 50 ms\n", flows[i], worst[key], over[key]
+        printf "  %-26s longest frame %7.1f ms, %d over 50 ms (by round: %s)\n", flows[i], worst[key],
+          over[key], each[key]
       }
     }
   }' "$home/figures"
