@@ -14,6 +14,7 @@ BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path path,
     : path_(std::move(path)), on_disk_(std::move(on_disk)), thread_(Elsewhere([this] { Run(); })) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
+  Leave();
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
