@@ -138,9 +138,9 @@ std::optional<DictionaryFile::SignedPair> DictionaryFile::TakeChange() {
   if (left_alone_) return std::nullopt;
   const std::string content = Json::Serialize(data_);
   const bool unwritten = unwritten_->exchange(false);
-  std::error_code ignored;
-  if (content == on_disk_ && !unwritten && fs::exists(file_path_, ignored) &&
-      fs::exists(signature_path_, ignored))
+  struct stat status {};
+  if (content == on_disk_ && !unwritten && support::StatusOf(file_path_, status) &&
+      support::StatusOf(signature_path_, status))
     return std::nullopt;
   on_disk_ = content;
   const RijndaelConverter converter = MakeConverter();
@@ -260,9 +260,8 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   if (!error) error = support::WriteTemporaryCopy(signature_file, signature, signature_copy);
   if (!error) error = support::MoveCopyIntoPlace(file, data_copy);
   if (error) {
-    std::error_code ignored;
-    fs::remove(CopyOf(file), ignored);
-    fs::remove(CopyOf(signature_file), ignored);
+    std::ignore = support::RemoveFile(CopyOf(file));
+    std::ignore = support::RemoveFile(CopyOf(signature_file));
     ThrowIf(error, file);
   }
   // If any of this fails the copy stays, because it is the only signature of the new data.

@@ -21,8 +21,8 @@ constexpr char kHeading[] = "Share sheet stand-in";
 // "Image.png", then "Image-2.png" and so on.
 fs::path UnusedPath(const fs::path& folder, const fs::path& name) {
   fs::path path = folder / name;
-  std::error_code error;
-  for (int n = 2; fs::exists(path, error); ++n) {
+  struct stat status {};
+  for (int n = 2; support::StatusOf(path, status); ++n) {
     path = folder / fmt::format("{}-{}{}", name.stem().string(), n, name.extension().string());
   }
   return path;
@@ -43,9 +43,10 @@ void DesktopShareSheet::ShareData(const std::string& text, const std::string& fi
   if (bytes.empty()) return ReportFailure(path, "there is nothing to save");
   std::error_code error;
   support::MakeFolders(folder, error);
-  if (error) return ReportFailure(path, error.message());
+  // What stands in the folder's place says more than the failure to make it.
   if (const std::string fault = engine::FaultOfOwnFolder(folder); !fault.empty())
     return ReportFailure(path, folder.string() + ": " + fault);
+  if (error) return ReportFailure(path, error.message());
   if ((error = support::WriteFileAtomically(path, bytes)))
     return ReportFailure(path, error.message());
 
