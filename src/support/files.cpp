@@ -80,7 +80,7 @@ Place PlaceOf(const FolderUse& use, const std::filesystem::path& path) {
     return place;
   }
   place.held = true;
-  place.name = names.empty() ? "." : names.back();
+  place.name = names.empty() ? "." : std::move(names.back());
   if (held->descriptor < 0) {
     place.error = ENOENT;
     return place;

@@ -1,9 +1,11 @@
 #include "support/held_folders.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <shared_mutex>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace duovex::support {
@@ -20,24 +22,38 @@ std::shared_mutex& UseMutex() {
 HeldFolders* in_use = nullptr;
 thread_local int uses = 0;
 
-fs::path Normal(const fs::path& path) {
-  std::error_code ignored;  // An empty path stays empty, and lies below no folder.
-  return fs::absolute(path, ignored).lexically_normal();
+// The names of the path from the root down, as lexically_normal leaves them. Split by hand, as the
+// game's every file passes here and a path's own iteration costs more than the write.
+std::vector<std::string_view> NamesOf(const std::string& absolute) {
+  std::vector<std::string_view> names;
+  std::string_view rest = absolute;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('/'), rest.size());
+    const std::string_view name = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      names.push_back(name);
+    }
+  }
+  return names;
 }
 
-// The names from `folder` down to `path`, or nothing when `path` is not within it.
-bool NamesWithin(const fs::path& folder, const fs::path& path, std::vector<std::string>& names) {
-  auto inside = path.begin();
-  for (auto step = folder.begin(); step != folder.end(); ++step, ++inside) {
-    // A trailing separator leaves an empty last name.
-    if (step->empty() && std::next(step) == folder.end()) break;
-    if (inside == path.end() || *inside != *step) return false;
-  }
-  names.clear();
-  for (; inside != path.end(); ++inside) {
-    if (!inside->empty()) names.push_back(inside->string());
-  }
-  return true;
+// The path from the root; empty for an empty path, which lies below no folder.
+std::string Absolute(const fs::path& path) {
+  if (path.is_absolute()) return path.native();
+  std::error_code ignored;
+  return fs::absolute(path, ignored).native();
+}
+
+std::vector<std::string> Owned(const std::vector<std::string_view>& names) {
+  return {names.begin(), names.end()};
+}
+
+// Whether `names` lie within the folder, and how many of them it takes.
+bool Within(const std::vector<std::string>& folder, const std::vector<std::string_view>& names) {
+  return names.size() >= folder.size() && std::equal(folder.begin(), folder.end(), names.begin());
 }
 
 }  // namespace
@@ -58,29 +74,32 @@ HeldFolders::~HeldFolders() {
 
 void HeldFolders::Hold(const fs::path& path, int descriptor) {
   const std::unique_lock lock(UseMutex());
-  held_.push_back({Normal(path), descriptor});
+  held_.push_back({Owned(NamesOf(Absolute(path))), descriptor});
 }
 
 const HeldFolders::Held* HeldFolders::Holding(const fs::path& path,
                                               std::vector<std::string>& names) const {
   if (held_.empty()) return nullptr;
-  const fs::path normal = Normal(path);
+  const std::string absolute = Absolute(path);
+  if (absolute.empty()) return nullptr;
+  const std::vector<std::string_view> all = NamesOf(absolute);
   // The innermost, such as the pictures folder within the cache folder, is the shortest way.
   const Held* holding = nullptr;
-  std::vector<std::string> below;
   for (const Held& held : held_) {
-    if (NamesWithin(held.path, normal, below) && (!holding || below.size() < names.size())) {
+    if (Within(held.names, all) && (!holding || held.names.size() > holding->names.size()))
       holding = &held;
-      names = below;
-    }
   }
+  if (holding)
+    names.assign(all.begin() + static_cast<std::ptrdiff_t>(holding->names.size()), all.end());
   return holding;
 }
 
 bool HeldFolders::Refuses(const fs::path& path) const {
-  std::vector<std::string> names;
-  if (closed_.empty() || !NamesWithin(closed_, Normal(path), names) || names.empty()) return false;
-  return std::ranges::count(spared_, names.front()) == 0;
+  if (!closed_) return false;
+  const std::string absolute = Absolute(path);
+  const std::vector<std::string_view> names = NamesOf(absolute);
+  if (absolute.empty() || !Within(*closed_, names) || names.size() == closed_->size()) return false;
+  return std::ranges::count(spared_, names[closed_->size()]) == 0;
 }
 
 unsigned PlayerAccount() {
@@ -91,14 +110,14 @@ unsigned PlayerAccount() {
 void CloseFolder(const fs::path& folder, std::vector<std::string> spared) {
   const std::unique_lock lock(UseMutex());
   if (!in_use) return;
-  in_use->closed_ = Normal(folder);
+  in_use->closed_ = Owned(NamesOf(Absolute(folder)));
   in_use->spared_ = std::move(spared);
 }
 
 void ReopenFolders() {
   const std::unique_lock lock(UseMutex());
   if (!in_use) return;
-  in_use->closed_.clear();
+  in_use->closed_.reset();
   in_use->spared_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ class HeldFolders {
   unsigned Owner() const { return owner_; }
 
   struct Held {
-    std::filesystem::path path;  // As the game names it, lexically normal.
+    std::vector<std::string> names;  // Of its path as the game names it, from the root down.
     int descriptor;
   };
   // The innermost held folder that holds `path` or is it, and the names on the way down to it
@@ -50,7 +51,7 @@ class HeldFolders {
 
   const unsigned owner_;
   std::vector<Held> held_;
-  std::filesystem::path closed_;
+  std::optional<std::vector<std::string>> closed_;
   std::vector<std::string> spared_;
 };
 

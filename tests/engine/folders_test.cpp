@@ -106,6 +106,10 @@ void DamageData(const std::string& fault, const fs::path& home, const fs::path& 
     link_data(above / "elsewhere");
     ASSERT_TRUE(test::GiveAway(above / "elsewhere"));
   }
+  if (fault == "own link to nothing") {
+    fs::remove_all(data);
+    fs::create_directory_symlink(above / "nowhere", data);
+  }
   if (fault == "own link to an open folder") {
     fs::create_directory(home / "open");
     fs::permissions(home / "open", fs::perms::all);
@@ -129,6 +133,7 @@ TEST(Folders, TheDataFolderIsUsedOnlyWhenItIsThePlayersAlone) {
       {"another's link", "it is a link"},
       {"own link to another's", "/elsewhere: it belongs to another user"},
       {"own link to an open folder", "/open: other users can write to it"},
+      {"own link to nothing", "it is a link that leads nowhere"},
   };
   for (const DataCase& test : cases) {
     SCOPED_TRACE(test.fault);
@@ -154,7 +159,7 @@ TEST(Folders, TheDataFolderIsUsedOnlyWhenItIsThePlayersAlone) {
       EXPECT_EQ(log.Count(refused), 1);
     }
     // What a refused folder holds, or what its link leads to, is left alone.
-    if (test.fault != std::string("a file")) {
+    if (fs::is_directory(data)) {
       EXPECT_EQ(fs::exists(data / "stale.tmp"), test.refusal != nullptr);
     }
   }
@@ -207,7 +212,8 @@ TEST(Folders, WhatIsDoneAboveTheHeldDataFolderSendsNoFileElsewhere) {
   }
 }
 
-// Nothing below a data folder that could not be opened is reached by its name.
+// Nothing below a data folder that could not be opened is reached by its name, even once someone
+// has made a folder there.
 TEST(Folders, ADataFolderThatCannotBeOpenedTakesNoFiles) {
   const test::TempFolder home;
   const fs::path data = home.Path() / "share/duovex";
@@ -216,7 +222,10 @@ TEST(Folders, ADataFolderThatCannotBeOpenedTakesNoFiles) {
   const test::LogCapture log;
   const DataFolderLock lock(folders, data);
   EXPECT_EQ(log.Count("Nothing can be saved in " + data.string()), 1);
+  fs::remove(home.Path() / "share");
+  fs::create_directories(data);
   EXPECT_TRUE(support::WriteFileAtomically(data / "preferences.json", "{}"));
+  EXPECT_TRUE(fs::is_empty(data));
 }
 
 // A folder that another account planted while the player's folder was open to it.

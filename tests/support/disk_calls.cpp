@@ -233,6 +233,13 @@ fs::path FullPath(int folder, const char* path) {
   return folder == AT_FDCWD || path[0] == '/' ? fs::path(path) : PathOf(folder) / path;
 }
 
+// Whether any call is recorded now; the paths of the others are not worth looking up.
+bool Records() {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  return recording.folder.has_value();
+}
+
 }  // namespace
 }  // namespace duovex::test
 
@@ -240,6 +247,7 @@ fs::path FullPath(int folder, const char* path) {
 extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
   using duovex::test::NextSymbol;
   static auto* const next = NextSymbol<int(int, const char*, int)>("unlinkat");
+  if (!duovex::test::Records()) return next(folder, path, flags);
   return duovex::test::Pass(
       duovex::test::Describe("remove", {duovex::test::FullPath(folder, path)}),
       [&] { return next(folder, path, flags); });
@@ -249,6 +257,7 @@ extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
 extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) noexcept {
   using duovex::test::NextSymbol;
   static auto* const next = NextSymbol<int(int, const char*, int, const char*)>("renameat");
+  if (!duovex::test::Records()) return next(from_folder, from, to_folder, to);
   return duovex::test::Pass(
       duovex::test::Describe("rename", {duovex::test::FullPath(from_folder, from),
                                         duovex::test::FullPath(to_folder, to)}),

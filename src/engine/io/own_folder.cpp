@@ -93,7 +93,7 @@ OpenedFolder Open(const fs::path& folder, unsigned owner, support::Links links,
       return {.fault = "it is a link"};
     std::error_code error;
     const fs::path target = fs::canonical(folder, error);
-    if (error) return {.fault = error.message(), .failed = true};
+    if (error) return {.fault = "it is a link that leads nowhere"};
     OpenedFolder there = Open(target, owner, support::Links::Refused, opened);
     if (there.failing.empty()) there.failing = target;
     return there;
