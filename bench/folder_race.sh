@@ -62,9 +62,11 @@ run() {
     started="no: $(grep -m1 -F 'cannot' "$log")"
     pid=
   fi
-  local landed
+  local landed kept
   landed=$(find "$loot" -type f -printf '%P\n' | sort | tr '\n' ' ')
-  echo "$game | started: $started | landed: $(find "$loot" -type f | wc -l) files: $landed"
+  kept=$(find "$shared" -path "$shared/moved-*" -type f | wc -l)
+  echo "$game | started: $started | kept in the player's folder, moved: $kept files" \
+    "| landed in the other account's: $(find "$loot" -type f | wc -l) files: $landed"
 }
 
 for round in 1 2; do
