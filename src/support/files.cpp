@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -219,16 +220,16 @@ std::vector<std::string> NamesIn(int folder, std::error_code& error) {
 constexpr std::string_view kDamaged = ".damaged-";
 
 // The copies kept aside of the file, by their numbers, with their names in its folder.
-std::vector<std::pair<std::uintmax_t, std::string>> DamagedCopiesOf(
+std::vector<std::pair<std::uint64_t, std::string>> DamagedCopiesOf(
     const FolderUse& use, const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + std::string(kDamaged);
   std::error_code error;
-  std::vector<std::pair<std::uintmax_t, std::string>> copies;
+  std::vector<std::pair<std::uint64_t, std::string>> copies;
   for (std::string& name : NamesIn(OpenFolder(use, path.parent_path()).Get(), error)) {
     if (!name.starts_with(prefix)) continue;
     const std::string_view digits = std::string_view(name).substr(prefix.size());
-    // Numbers this wide leave the next one room.
-    std::uint32_t number = 0;
+    // Wider numbers are no copies of ours.
+    std::uint64_t number = 0;
     const auto [end, failure] =
         std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (failure == std::errc() && end == digits.data() + digits.size() && !digits.empty())
@@ -237,9 +238,11 @@ std::vector<std::pair<std::uintmax_t, std::string>> DamagedCopiesOf(
   return copies;
 }
 
-std::filesystem::path DamagedNameFor(const FolderUse& use, const std::filesystem::path& path) {
-  std::uintmax_t highest = 0;
+std::optional<std::filesystem::path> DamagedNameFor(const FolderUse& use,
+                                                    const std::filesystem::path& path) {
+  std::uint64_t highest = 0;
   for (const auto& [number, copy] : DamagedCopiesOf(use, path)) highest = std::max(highest, number);
+  if (highest == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
   return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
 }
 
@@ -350,17 +353,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
   return content;
 }
 
-std::filesystem::path DamagedNameFor(const std::filesystem::path& path) {
+std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path) {
   const FolderUse use;
   return DamagedNameFor(use, path);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
   const FolderUse use;
-  std::filesystem::path spare = DamagedNameFor(use, path);
+  auto spare = DamagedNameFor(use, path);
   const Place from = PlaceOf(use, path);
-  const Place to = Sibling(from, spare);
-  if (!from || renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
+  if (!spare || !from) return std::nullopt;
+  const Place to = Sibling(from, *spare);
+  if (renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
     return std::nullopt;
   RemoveOldDamagedCopies(path);
   return spare;

@@ -335,5 +335,29 @@ TEST(Files, OnlyTheNewestDamagedCopiesAreKept) {
   EXPECT_EQ(ReadFile(path.string() + ".damaged-x"), "not a copy");
 }
 
+TEST(Files, DamagedCopiesAreNumberedOnWithoutWrapping) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  const auto copy = [&](std::uint64_t number) {
+    return path.string() + ".damaged-" + std::to_string(number);
+  };
+  Put(copy(4294967295), "older");
+  for (std::uint64_t number = 4294967296; number < 4294967300; ++number) {
+    Put(path, std::to_string(number));
+    EXPECT_EQ(SetAside(path), copy(number));
+  }
+  EXPECT_FALSE(std::filesystem::exists(copy(4294967295)) ||
+               std::filesystem::exists(copy(4294967296)));
+  for (std::uint64_t kept = 4294967297; kept < 4294967300; ++kept)
+    EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
+
+  // With the last number taken none is free, and the file stays where it is.
+  Put(copy(UINT64_MAX), "last");
+  Put(path, "damaged");
+  EXPECT_EQ(SetAside(path), std::nullopt);
+  EXPECT_EQ(DamagedNameFor(path), std::nullopt);
+  EXPECT_EQ(ReadFile(path), "damaged");
+}
+
 }  // namespace
 }  // namespace duovex::support

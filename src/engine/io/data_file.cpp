@@ -27,4 +27,22 @@ std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path
   return spare;
 }
 
+void SetAsideDamaged(const std::filesystem::path& path, DataFile& file) {
+  file.text.reset();
+  file.kept_as = SetAsideDamaged(path);
+  file.writable = file.kept_as.has_value();
+}
+
+void KeepDamagedCopy(const std::filesystem::path& path, std::string_view text) {
+  const auto spare = support::DamagedNameFor(path);
+  const std::error_code error =
+      spare ? support::WriteFileAtomically(*spare, text, support::Durability::Cached)
+            : std::make_error_code(std::errc::value_too_large);
+  if (!error) support::RemoveOldDamagedCopies(path);
+  Console::LogError(path.string() + " is partly unreadable; " +
+                    (error ? "no copy of it could be kept: " + error.message()
+                           : "it is kept as " + spare->string()) +
+                    ".");
+}
+
 }  // namespace duovex::engine
