@@ -51,7 +51,7 @@ std::vector<std::string> Owned(const std::vector<std::string_view>& names) {
   return {names.begin(), names.end()};
 }
 
-// Whether `names` lie within the folder, and how many of them it takes.
+// Whether `names` lie within the folder, or are its own.
 bool Within(const std::vector<std::string>& folder, const std::vector<std::string_view>& names) {
   return names.size() >= folder.size() && std::equal(folder.begin(), folder.end(), names.begin());
 }
