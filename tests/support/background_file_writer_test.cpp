@@ -47,10 +47,16 @@ TEST_F(WriterThread, WritesTheNewestContentInOrderAndNothingThatIsOnTheDiskAlrea
   writer.Write(Text("40"));
   writer.Wait();
   EXPECT_EQ(disk.Calls().size(), calls);
-  std::filesystem::remove(file);
-  writer.Write(Text("40"));
-  writer.Wait();
-  EXPECT_EQ(ReadFile(file), "40") << "a file that has gone is written again";
+  for (const bool linked : {false, true}) {
+    std::filesystem::remove(file);
+    if (linked) {
+      ASSERT_FALSE(WriteFileAtomically(folder.Path() / "elsewhere", "40"));
+      std::filesystem::create_symlink(folder.Path() / "elsewhere", file);
+    }
+    writer.Write(Text("40"));
+    writer.Wait();
+    EXPECT_EQ(ReadFile(file), "40") << "a file that has gone, even for a link, is written again";
+  }
 }
 
 TEST_F(WriterThread, AWriteTakesNoTimeAndAWaitLastsUntilTheFileIsOnTheDisk) {

@@ -30,8 +30,8 @@ constexpr char kWaiterName[] = "ShareSheetStandIn";
 // "Image.png", then "Image-2.png" and so on.
 fs::path UnusedPath(const fs::path& folder, const fs::path& name, const std::set<fs::path>& taken) {
   fs::path path = folder / name;
-  std::error_code error;
-  for (int n = 2; fs::exists(path, error) || taken.contains(path); ++n) {
+  struct stat status {};
+  for (int n = 2; support::StatusOf(path, status) || taken.contains(path); ++n) {
     path = folder / fmt::format("{}-{}{}", name.stem().string(), n, name.extension().string());
   }
   return path;
@@ -86,9 +86,10 @@ void DesktopShareSheet::ShareData(const std::string& text, const std::string& fi
   if (bytes.empty()) return ReportFailure(path, "there is nothing to save");
   std::error_code error;
   support::MakeFolders(folder, error);
-  if (error) return ReportFailure(path, error.message());
+  // What stands in the folder's place says more than the failure to make it.
   if (const std::string fault = engine::FaultOfOwnFolder(folder); !fault.empty())
     return ReportFailure(path, folder.string() + ": " + fault);
+  if (error) return ReportFailure(path, error.message());
 
   auto saving = std::make_shared<Saving>(path, text);
   saving->writer.Write([bytes] { return bytes; });
