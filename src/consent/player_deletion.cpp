@@ -10,7 +10,7 @@
 #include "engine/core/runtime.h"
 #include "engine/io/http.h"
 #include "framework/json/json_fields.h"
-#include "support/closed_folders.h"
+#include "support/held_folders.h"
 
 namespace duovex::consent {
 namespace {

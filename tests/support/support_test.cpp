@@ -123,6 +123,21 @@ TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
   EXPECT_EQ(support::LogLine(std::string(2000, 'a')), std::string(2000, 'a'));
 }
 
+// A terminal acts on the C1 controls as on the C0 ones (U+009B begins an escape like ESC [), and
+// some viewers break lines at U+2028 and U+2029; malformed bytes are shown for what they are.
+TEST(Text, ALogLineEscapesWhatATerminalOrViewerWouldActOn) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"a\u0085b", "a\\u0085b"},
+      {"\u009B2J\u0080\u009F", "\\u009B2J\\u0080\\u009F"},
+      {"one\u2028two\u2029", "one\\u2028two\\u2029"},
+      {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
+      {"cut \xE2\x80 short, \xED\xA0\x80 a surrogate",
+       "cut \\xE2\\x80 short, \\xED\\xA0\\x80 a surrogate"},
+      {"kept: \u00A0é中🙂\uFFFD", "kept: \u00A0é中🙂\uFFFD"},
+  };
+  for (const auto& [message, line] : kCases) EXPECT_EQ(support::LogLine(message), line) << line;
+}
+
 TEST(OrderedMap, KeepsAReplacedKeyInPlace) {
   OrderedMap<std::string, int> map{{"b", 1}, {"a", 2}};
   map.Set("b", 3);

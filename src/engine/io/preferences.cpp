@@ -42,6 +42,11 @@ std::shared_future<std::error_code> Preferences::SealInTheBackground() {
   return File().HandOverSealed();
 }
 
+std::optional<std::string> Preferences::KeptAside() {
+  const auto& kept = File().KeptAs();
+  return kept ? std::optional(kept->string()) : std::nullopt;
+}
+
 bool Preferences::Seal() {
   File().StopWriting();
   return File().WriteNow();
