@@ -203,8 +203,12 @@ void PlayerDeletion::WipeAtStart(std::function<void()> then) {
 
 std::optional<DeletionMark> PlayerDeletion::Adopt(MarkRead read) {
   const std::string stored = device_.stored_player ? device_.stored_player() : "";
+  if (read.without_request && stored.empty()) {
+    // No player is left to delete.
+    Unmark();
+    return std::nullopt;
+  }
   if (read.without_request) {
-    if (stored.empty()) return std::nullopt;
     engine::Console::Log("The previous version's deletion mark is a deletion owed for the player.");
     read.mark = DeletionMark{
         stored, false,
