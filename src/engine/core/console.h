@@ -25,6 +25,10 @@ class Console {
   static void LogError(std::string_view message) { Write(LogType::Error, message); }
   static void LogException(const std::exception& error) { Write(LogType::Exception, error.what()); }
   static void Write(LogType type, std::string_view message);
+  // The game's own text of several lines, written together a line at a time, each as Write writes
+  // it. Anything from outside in it comes escaped (support::LogLine), so that the only breaks left
+  // are the game's.
+  static void WriteLines(LogType type, std::string_view text);
 
   // Listeners run on the thread that logs, one at a time, and do not hear their own lines.
   [[nodiscard]] static Subscription Listen(Listener listener);
