@@ -5,9 +5,17 @@
 // picture has been dealt with. Each case runs in a process of its own, so that one case's memory
 // cannot hide another's peak.
 //
-// Also the start that follows the keeping of a promotion of two 2048 by 2048 pictures, of noise or
-// of one colour, against one that follows none: the time from the engine's launch until the
-// services are up, and the longest frame and the peak until the stored pictures are in place.
+// The promotion is measured once more with the same picture in both of its slots, for the
+// pictures that its large one takes at the largest side.
+//
+// Also the start that follows the keeping of a promotion of a 2048 by 2048 picture and an icon of
+// 512, of noise or of one colour, against one that follows none: the time from the engine's launch
+// until the services are up, and the longest frame and the peak until the stored pictures are in
+// place.
+//
+// And how far a picture scaled into a box strays from the mean of the area each of its pixels
+// covers: the mean and the largest difference of a channel, out of 255, for one-pixel stripes as a
+// PNG and for squares and a disc's edge as a JPEG that libjpeg reduces first.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -38,6 +46,7 @@
 #include "tests/support/app/app_harness.h"
 #include "tests/support/hostile_replies.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_measures.h"
 #include "tests/support/web_back_end.h"
 
 namespace duovex::test {
@@ -136,12 +145,18 @@ bool Settled() {
   return engine::Http::RequestsInFlight() == 0;
 }
 
-enum class Path { kPromotion, kAvatar, kOffer };
+enum class Path { kPromotion, kBothSlots, kAvatar, kOffer };
 
 struct Fixture {
   const char* name;
   std::string (*make)();
+  // Also measured in both of the promotion's slots.
+  bool both_slots = false;
 };
+
+std::string Flat2048(Chroma chroma) {
+  return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), chroma);
+}
 
 const Fixture kFixtures[] = {
     {"64px", [] { return engine::Bitmap(64, 64, 0xFF3080C0).EncodePng(); }},
@@ -158,10 +173,12 @@ const Fixture kFixtures[] = {
     {"png_2048", [] { return engine::Bitmap(2048, 2048, 0xFF3080C0).EncodePng(); }},
     {"png_interlaced_2048", [] { return InterlacedPng(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
     {"progressive_cmyk_jpeg_2048", [] { return ProgressiveInkJpeg(2048); }},
-    {"progressive_444_jpeg_2048",
-     [] { return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), true); }},
-    {"progressive_420_jpeg_2048",
-     [] { return ProgressiveJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0), false); }},
+    {"progressive_444_jpeg_2048", [] { return Flat2048(Chroma::k444); }},
+    {"progressive_420_jpeg_2048", [] { return Flat2048(Chroma::k420); }, true},
+    {"progressive_422_jpeg_2048", [] { return Flat2048(Chroma::k422); }, true},
+    // 4,000 MiB of zeros after the last row, in a reply of 4 MB.
+    {"png_running_on_4000MiB",
+     [] { return PngRunningOn(engine::Bitmap(64, 64, 0xFF3080C0), 4000); }},
     // Refused unread, so that only the reply itself costs anything.
     {"bmp_4MiB", [] { return "BM" + std::string(engine::Http::kLargestPicture - 2, '\x5a'); }},
 };
@@ -174,7 +191,9 @@ void Begin(Path path, const std::string& url, bool& done) {
   const auto finish = [&done](auto&&...) { done = true; };
   switch (path) {
     case Path::kPromotion:
-      screens::PromoStore::IconURL.Set(url + "/pictures/icon");
+    case Path::kBothSlots:
+      screens::PromoStore::IconURL.Set(
+          url + (path == Path::kBothSlots ? "/pictures/p" : "/pictures/icon"));
       screens::PromoStore::PictureURL.Set(url + "/pictures/p");
       screens::PromoStore::AndroidURL.Set("market://details?id=other");
       screens::PromoStore::Version.Set(screens::PromoStore::CurrentVersion.Get() + 1);
@@ -202,7 +221,7 @@ Figures MeasurePicture(Path path, const std::string& bytes) {
   app.Wait(1);
 
   const double resident = ResetPeak();
-  bool done = path == Path::kPromotion;
+  bool done = path == Path::kPromotion || path == Path::kBothSlots;
   const engine::Clock& clock = engine::SystemClock();
   const double began = clock.Monotonic();
   Begin(path, back_end.Http().Url(), done);
@@ -221,12 +240,13 @@ Figures MeasurePicture(Path path, const std::string& bytes) {
           .ok = true};
 }
 
-// A start after one that kept a promotion of two such pictures, which the player has seen; or,
-// without a picture, after one that kept none.
-Figures MeasureStart(const std::string& picture) {
+// A start after one that kept a promotion of such a picture and icon, which the player has seen;
+// or, without a picture, after one that kept none.
+Figures MeasureStart(const std::string& picture, const std::string& icon) {
   const bool after_a_promotion = !picture.empty();
   WebBackEnd back_end;
-  back_end.Http().On("/pictures/", Reply{.body = picture, .content_type = "image/jpeg"});
+  back_end.Http().On("/pictures/picture", Reply{.body = picture, .content_type = "image/jpeg"});
+  back_end.Http().On("/pictures/icon", Reply{.body = icon, .content_type = "image/jpeg"});
   AppHarness app(OptionsFor(back_end));
   app.Start();
   app.SettleNetwork();
@@ -274,9 +294,13 @@ void RegisterAll() {
   const struct {
     const char* name;
     Path path;
-  } paths[] = {{"promotion", Path::kPromotion}, {"avatar", Path::kAvatar}, {"offer", Path::kOffer}};
+  } paths[] = {{"promotion", Path::kPromotion},
+               {"promotion_both_slots", Path::kBothSlots},
+               {"avatar", Path::kAvatar},
+               {"offer", Path::kOffer}};
   for (const auto& [path_name, path] : paths) {
     for (const Fixture& fixture : kFixtures) {
+      if (path == Path::kBothSlots && !fixture.both_slots) continue;
       const std::string name = std::string("Picture/") + path_name + "/" + fixture.name;
       benchmark::RegisterBenchmark(
           name.c_str(),
@@ -290,19 +314,23 @@ void RegisterAll() {
           ->Unit(benchmark::kMillisecond);
     }
   }
+  // The picture at 2048 a side and the icon at 512, the largest each slot takes.
   static const struct {
     const char* name;
-    std::string (*make)();
+    std::string (*make)(int side);
   } kStarts[] = {
-      {"without_promotion", [] { return std::string(); }},
-      {"after_noise_promotion", [] { return NoiseJpeg(2048); }},
-      {"after_flat_promotion", [] { return EncodeJpeg(engine::Bitmap(2048, 2048, 0xFF3080C0)); }},
+      {"without_promotion", [](int) { return std::string(); }},
+      {"after_noise_promotion", [](int side) { return NoiseJpeg(side); }},
+      {"after_flat_promotion",
+       [](int side) { return EncodeJpeg(engine::Bitmap(side, side, 0xFF3080C0)); }},
   };
   for (const auto& start : kStarts) {
     const std::string name = std::string("PictureStart/") + start.name;
     const auto measure = [name, &start](benchmark::State& state) {
-      const std::string picture = start.make();
-      for (auto _ : state) Report(state, InChild(name, [&] { return MeasureStart(picture); }));
+      const std::string picture = start.make(2048), icon = start.make(512);
+      for (auto _ : state) {
+        Report(state, InChild(name, [&] { return MeasureStart(picture, icon); }));
+      }
     };
     benchmark::RegisterBenchmark(name.c_str(), measure)
         ->Iterations(1)
@@ -310,7 +338,44 @@ void RegisterAll() {
   }
 }
 
-const int kRegistered = (RegisterAll(), 0);
+// What the promotion's large slot makes of a 2048 by 2048 picture, against the area's mean.
+void MeasureLikeness(benchmark::State& state, const engine::Bitmap& drawn, bool as_jpeg,
+                     engine::PictureLimits box) {
+  const std::string bytes = as_jpeg ? EncodeJpeg(drawn) : drawn.EncodePng();
+  const engine::Bitmap whole = engine::ReadPicture(bytes, {}).picture;
+  engine::Bitmap shown;
+  for (auto _ : state) shown = engine::ReadPicture(bytes, box).picture;
+  const engine::Bitmap mean = AreaMean(whole, shown.Width(), shown.Height());
+  state.counters["mean_off_255"] = MeanOff(shown, mean);
+  state.counters["most_off_255"] = MostOff(shown, mean);
+}
+
+void RegisterLikeness() {
+  constexpr engine::PictureLimits kLarge{
+      .largest_side = 2048, .fit_width = 920, .fit_height = 1200};
+  constexpr engine::PictureLimits kIcon{.largest_side = 2048, .fit_width = 160, .fit_height = 160};
+  static const struct {
+    const char* name;
+    engine::Bitmap (*draw)();
+    bool as_jpeg;
+    engine::PictureLimits box;
+  } kCases[] = {
+      {"stripes_png_2048_to_920", [] { return Stripes(2048, 2048, true); }, false, kLarge},
+      {"squares_and_disc_jpeg_2048_to_920", [] { return SquaresAndDisc(2048); }, true, kLarge},
+      {"squares_and_disc_jpeg_2048_to_160", [] { return SquaresAndDisc(2048); }, true, kIcon},
+  };
+  for (const auto& likeness : kCases) {
+    benchmark::RegisterBenchmark((std::string("PictureLikeness/") + likeness.name).c_str(),
+                                 [&likeness](benchmark::State& state) {
+                                   MeasureLikeness(state, likeness.draw(), likeness.as_jpeg,
+                                                   likeness.box);
+                                 })
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+const int kRegistered = (RegisterAll(), RegisterLikeness(), 0);
 
 }  // namespace
 }  // namespace duovex::test

@@ -8,6 +8,7 @@
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/io/http.h"
+#include "framework/net/rest/rest_base_response.h"
 
 namespace duovex::consent {
 namespace {
@@ -17,8 +18,9 @@ using contracts::ConsentStatus;
 // How long the farewell stays up before the app quits by itself.
 constexpr double kWaitTimeBeforeClose = 10;
 
-DialogRequest CodeEntryFor(const std::string& email) {
-  return {DialogType::Confirmation, {.confirmation_email = email}};
+DialogRequest CodeEntryFor(const std::string& email, bool wrong_code = false) {
+  return {DialogType::Confirmation,
+          {.confirmation_email = email, .show_wrong_code_error = wrong_code}};
 }
 
 // Where a player who says they have a code goes on, by what the server knows of them.
@@ -88,10 +90,16 @@ void PersonalDataRequests::OnConfirmation(const std::string& email, const std::s
   auto request = state_.NewRequest<VerifyEmailForShowPersonalDataRequest>();
   request.email = email;
   request.email_verification_code = code;
+  // A code that the server turns down is asked for again, for the same address.
+  const auto on_error = [this, email](const framework::RestErrorResponse& error, auto&&) {
+    const bool wrong_code = error.status_code == KelvraGamesComplianceRestAdapter::kWrongCode;
+    state_.ShowAfterLoading(wrong_code ? CodeEntryFor(email, true)
+                                       : DialogRequest{DialogType::Error});
+  };
   state_.server->Post(
       endpoint::kVerifyEmailForShowPersonalData, request,
       state_.Guard([this](auto&&...) { state_.ShowAfterLoading({DialogType::Success}); }),
-      ShowingError());
+      state_.Guard(on_error));
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kShowMyData, "submit_code");
 }
 

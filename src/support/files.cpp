@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -90,18 +91,18 @@ std::error_code Write(int file, std::string_view content, Durability durability)
 constexpr std::string_view kDamaged = ".damaged-";
 
 // The copies kept aside of the file, by their numbers.
-std::vector<std::pair<std::uintmax_t, std::filesystem::path>> DamagedCopiesOf(
+std::vector<std::pair<std::uint64_t, std::filesystem::path>> DamagedCopiesOf(
     const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + std::string(kDamaged);
   const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  std::vector<std::pair<std::uintmax_t, std::filesystem::path>> copies;
+  std::vector<std::pair<std::uint64_t, std::filesystem::path>> copies;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix)) continue;
     const std::string_view digits = std::string_view(name).substr(prefix.size());
-    // Numbers this wide leave the next one room.
-    std::uint32_t number = 0;
+    // Wider numbers are no copies of ours.
+    std::uint64_t number = 0;
     const auto [end, failure] =
         std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (failure == std::errc() && end == digits.data() + digits.size() && !digits.empty())
@@ -186,15 +187,16 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
   return content;
 }
 
-std::filesystem::path DamagedNameFor(const std::filesystem::path& path) {
-  std::uintmax_t highest = 0;
+std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path) {
+  std::uint64_t highest = 0;
   for (const auto& [number, copy] : DamagedCopiesOf(path)) highest = std::max(highest, number);
+  if (highest == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
   return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
-  std::filesystem::path spare = DamagedNameFor(path);
-  if (std::rename(path.c_str(), spare.c_str()) != 0) return std::nullopt;
+  auto spare = DamagedNameFor(path);
+  if (!spare || std::rename(path.c_str(), spare->c_str()) != 0) return std::nullopt;
   RemoveOldDamagedCopies(path);
   return spare;
 }

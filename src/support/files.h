@@ -70,8 +70,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     ReadFailure* failure = nullptr, Links links = Links::Refused);
 
 // `<name>.damaged-N`, N one past the highest in use: where a damaged file is kept, so that the
-// highest number is the newest copy.
-std::filesystem::path DamagedNameFor(const std::filesystem::path& path);
+// highest number is the newest copy. N is 64 bits wide, and never wraps: nothing when the highest
+// in use is the largest.
+std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path);
 // Moves a damaged file (or whatever is at the path) out of the way to DamagedNameFor(path), and
 // keeps only the newest copies. Returns the new name, or nothing when it cannot be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);

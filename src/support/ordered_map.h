@@ -126,7 +126,7 @@ class OrderedMap {
   }
 
   // Removes in one pass every entry for which `unwanted(entry)` holds, where Remove would take a
-  // pass for each. Returns how many went.
+  // pass for each. It asks about the entries in their order, once each. Returns how many went.
   template <class Predicate>
   std::size_t RemoveIf(Predicate unwanted) {
     const std::size_t before = entries_.size();

@@ -1,6 +1,10 @@
 #include "support/text.h"
 
+#include <cstdint>
+
 #include <fmt/format.h>
+
+#include "support/unicode.h"
 
 namespace duovex::support {
 namespace {
@@ -16,6 +20,11 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 bool IsUnreserved(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_' || c == '~';
+}
+
+// Whether TakeUtf8 took malformed bytes, rather than a replacement character that was there.
+bool IsMalformed(char32_t c, std::string_view bytes) {
+  return c == 0xFFFD && bytes != "\xEF\xBF\xBD";
 }
 
 }  // namespace
@@ -86,12 +95,20 @@ std::string PercentEncode(std::string_view text) {
 
 std::string LogLine(std::string_view message) {
   std::string line;
-  for (const char c : message.substr(0, kLongestLogLine)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
-      line += fmt::format("\\x{:02X}", byte);
+  std::string_view rest = message.substr(0, kLongestLogLine);
+  while (!rest.empty()) {
+    const std::string_view from = rest;
+    const char32_t c = TakeUtf8(rest);
+    const std::string_view bytes = from.substr(0, from.size() - rest.size());
+    if (IsMalformed(c, bytes)) {
+      for (const char byte : bytes)
+        line += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+    } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+      line += fmt::format("\\x{:02X}", static_cast<std::uint32_t>(c));
+    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
+      line += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(c));
     } else {
-      line += c;
+      line += bytes;
     }
   }
   if (message.size() <= kLongestLogLine && line.size() <= kLongestLogLine) return line;

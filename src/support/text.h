@@ -36,7 +36,8 @@ std::string PercentEncode(std::string_view text);
 std::string Excerpt(std::string_view text, std::size_t shown = 300);
 
 // A message as a log writes it, whatever outside input it quotes: one line, each control byte but
-// the tab escaped as \xNN, and a message longer than kLongestLogLine cut as Excerpt cuts.
+// the tab escaped as \xNN, the C1 controls and the line and paragraph separators as \uNNNN, each
+// byte of malformed UTF-8 as \xNN, and a message longer than kLongestLogLine cut as Excerpt cuts.
 inline constexpr std::size_t kLongestLogLine = 2000;
 std::string LogLine(std::string_view message);
 

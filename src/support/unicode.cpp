@@ -7,23 +7,6 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-char32_t TakeUtf8(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
-
-  const int extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t c = lead & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-    c = (c << 6) | (text.front() & 0x3F);
-    text.remove_prefix(1);
-  }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  return c < kSmallest[extra] || c > 0x10FFFF || IsSurrogate(c) ? kReplacement : c;
-}
-
 char32_t TakeUtf16(std::u16string_view& text) {
   const char32_t first = text.front();
   text.remove_prefix(1);
@@ -42,6 +25,23 @@ void AppendUtf8(std::string& text, char32_t c) {
 }
 
 }  // namespace
+
+char32_t TakeUtf8(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
+
+  const int extra = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t c = lead & (0x3F >> extra);
+  for (int i = 0; i < extra; ++i) {
+    if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+    c = (c << 6) | (text.front() & 0x3F);
+    text.remove_prefix(1);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  return c < kSmallest[extra] || c > 0x10FFFF || IsSurrogate(c) ? kReplacement : c;
+}
 
 std::u16string ToUtf16(std::string_view utf8) {
   std::u16string result;

@@ -14,6 +14,7 @@
 #include "online/rest_support.h"
 #include "support/files.h"
 #include "support/text.h"
+#include "support/unicode.h"
 #include "tests/support/app/app_harness.h"
 #include "tests/support/hostile_replies.h"
 #include "tests/support/web_back_end.h"
@@ -69,12 +70,16 @@ TEST(HostileReplies, FeedNoLogLineOverItsLengthAndNoRawControlByte) {
   const std::pair<const char*, std::size_t> paths[] = {{"/location/ip", online::kSmallReply},
                                                        {"/v2/test/sample", online::kSmallReply},
                                                        {"/Duovex-cfg.json", 256 << 10}};
-  for (const std::string_view kind : {"one number", "control bytes"}) {
+  // The C1 CSI and a line separator, then a byte that is no UTF-8, where the parser stops and
+  // quotes what it read.
+  const std::string malformed = "{\"a\":\"\u009B2J\u2028\xFF\"}";
+  for (const std::string_view kind : {"one number", "control bytes", "malformed UTF-8"}) {
     for (const auto& [path, size] : paths) {
-      back_end.Http().On(
-          path, {.body = kind == "one number" ? std::string(size - 1, '7')
-                                              : std::string("{\"a\":\"\0\x07\x1b[2J\r\n\x7f", 15) +
-                                                    std::string(size / 2, '\x01')});
+      back_end.Http().On(path, {.body = kind == "one number" ? std::string(size - 1, '7')
+                                        : kind == "malformed UTF-8"
+                                            ? malformed
+                                            : std::string("{\"a\":\"\0\x07\x1b[2J\r\n\x7f", 15) +
+                                                  std::string(size / 2, '\x01')});
     }
     AppHarness app({.settings = WebBackEnd::SettingsFor(back_end.Http().Url())});
     app.GiveConsent();
@@ -88,6 +93,9 @@ TEST(HostileReplies, FeedNoLogLineOverItsLengthAndNoRawControlByte) {
           line,
           [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F; }))
           << kind << ": " << line.substr(0, 200);
+      EXPECT_EQ(support::ToValidUtf8(line), line) << kind << ": " << line.substr(0, 200);
+      for (const std::string_view acted_on : {"\u009B", "\u2028"})
+        EXPECT_FALSE(support::Contains(line, acted_on)) << kind << ": " << line.substr(0, 200);
     }
   }
 }

@@ -3,11 +3,15 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "contracts/game/game_data_json.h"
+#include "contracts/services/game_services.h"
+#include "contracts/services/ihigh_score.h"
 #include "contracts/services/inet_config.h"
 #include "contracts/services/isettings.h"
 #include "game/powerups/power_up_manager.h"
@@ -17,6 +21,7 @@
 #include "support/json.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/loopback_server.h"
+#include "tests/support/web_back_end.h"
 
 namespace duovex::test {
 namespace {
@@ -131,6 +136,43 @@ TEST(HugeReplies, AreRefusedWithoutFreezingTheGame) {
   EXPECT_TRUE(app.Log().Contains("Failed Age Gate Location API"));
   EXPECT_TRUE(app.Log().Contains("The file is too large"));
   EXPECT_FALSE(GameServices::GetNetConfig().HasKey("motto"));
+}
+
+// Each group is damaged at one start: the files that hold data, then the signatures alone.
+TEST(DamagedFiles, EveryStoredFileThatCannotBeReadIsKeptAsideBeforeItIsWrittenAnew) {
+  const std::vector<std::vector<std::string>> groups = {
+      {"preferences.json", "gameConfig", "kelvra_analytics_store", "kelvra_analytics_buffer",
+       "device_ids.json", "reminders.json", "game_service.json"},
+      {"gameConfig.signature", "kelvra_analytics_store.signature"}};
+  WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const auto play = [&] {
+    app.Start();
+    contracts::GameServices::GetHighScore().NewScore(5230);
+    app.Minimize();
+    app.Close();
+  };
+  play();
+  for (const auto& group : groups) {
+    const auto garbage = [](const std::string& name) { return "garbage in " + name + "\n"; };
+    // A signature goes aside with its data, so that one may have been kept aside before.
+    std::map<std::string, std::string> next_copy;
+    for (const std::string& name : group) {
+      const auto file = app.DataFolder() / name;
+      ASSERT_TRUE(std::filesystem::exists(file)) << name;
+      ASSERT_FALSE(support::WriteFileAtomically(file, garbage(name)));
+      int number = 1;
+      while (std::filesystem::exists(file.string() + ".damaged-" + std::to_string(number)))
+        ++number;
+      next_copy[name] = file.string() + ".damaged-" + std::to_string(number);
+    }
+    app.Launch();
+    play();
+    for (const std::string& name : group) {
+      EXPECT_EQ(support::ReadFile(next_copy[name]), garbage(name)) << name;
+      EXPECT_NE(support::ReadFile(app.DataFolder() / name), garbage(name)) << name;
+    }
+  }
 }
 
 }  // namespace

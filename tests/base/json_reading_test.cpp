@@ -33,7 +33,7 @@ std::string Pull(const std::string& json) {
 TEST(JsonReader, IsLenientAndStrictInItsOwnWays) {
   for (const auto& [json, outcome] :
        Cases{{R"({,"a":1 "b":2,"a":3})", R"({"a":3,"b":2})"},
-             {"[007,1.,-,1E5,2e-3,2147483648]", "[7,1,0,100000,0.002,2147483648]"},
+             {"[007,1.,-,1E5,2e-3,2147483648,1.5e+3]", "[7,1,0,100000,0.002,2147483648,1500]"},
              {"12", "12"},
              {"0e99999999999", "0"},
              {"truex", "true"},
@@ -41,7 +41,7 @@ TEST(JsonReader, IsLenientAndStrictInItsOwnWays) {
              {"[1 2]", "Unexpected token 'Number' expected 'Comma'"},
              {"[1,]", "Unexpected token: ArrayEnd"},
              {"[Ω]", "Unexpected token: Undefined"},
-             {"1e+5", "Unexpected character after number"},
+             {"1e++5", "Unexpected character after number"},
              {" nil ", "Unexpected string when null expected at '1'"},
              {"fulse", "Unexpected string when bool expected at '0'"},
              {R"("\x")", R"(Invalid escape sequence 'x' at pos 2.  String: "\x")"},
@@ -98,7 +98,7 @@ TEST(Json, GivesNullForMostMalformedInput) {
 
 TEST(Json, KeepsIntegersApartAndThrowsForBadNumbers) {
   EXPECT_EQ(Json::Deserialize("[007,4.2e1,1e5]"), Value(List{7, 42.0, 100000.0}));
-  EXPECT_THROW(JsonCoroutine::Deserialize("1e5"), FormatError);
+  EXPECT_EQ(JsonCoroutine::Deserialize("[007,4.2e1,1e5]"), Value(List{7, 42.0, 100000.0}));
   EXPECT_THROW(Json::Deserialize("1x"), FormatError);
   EXPECT_THROW(Json::Deserialize("9223372036854775808"), std::overflow_error);
   EXPECT_THROW(Json::Deserialize(R"("\u12)"), std::overflow_error);

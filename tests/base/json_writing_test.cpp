@@ -70,6 +70,11 @@ TEST(JsonWriter, AMissingArgumentIsReportedAndChangesNothing) {
   EXPECT_EQ(json, JsonFragment());
 }
 
+std::string NoDigit(int index, std::string_view json) {
+  return "Serialized JSON string has a number without a digit where one is expected at index " +
+         std::to_string(index) + ".  String: " + std::string(json);
+}
+
 TEST(JsonSplicing, ChecksAsBestItCan) {
   for (
       const auto& [json, outcome] : Cases{
@@ -91,7 +96,13 @@ TEST(JsonSplicing, ChecksAsBestItCan) {
           {R"("\q")", R"(Unexpected escape sequence \q in JSON string at index 1.  String: "\q")"},
           {R"(["a":1])",
            R"(Unexpected colon not after a string terminator for an object key at index 4.  String: ["a":1])"},
-          {"+", "Unexpected character '+' in serialized JSON string at index 0.  String: +"}}) {
+          {"+", "Unexpected character '+' in serialized JSON string at index 0.  String: +"},
+          {"- {", NoDigit(1, "- {")},
+          {"[- 1]", NoDigit(2, "[- 1]")},
+          {R"({"a":-})", NoDigit(6, R"({"a":-})")},
+          {"[1.e5,-.5]", NoDigit(3, "[1.e5,-.5]")},
+          {"[1e+]", NoDigit(4, "[1e+]")},
+          {"[-2E-05,1E+16]", "[-2E-05,1E+16]"}}) {
     EXPECT_EQ(Outcome([&json = json] { return JsonFragment(json).ToString(); }), outcome);
   }
 }

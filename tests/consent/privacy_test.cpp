@@ -163,6 +163,42 @@ TEST_F(Privacy, ShowsMyDataAfterTheCodeIsConfirmed) {
                             "show_my_data enter_code", "show_my_data submit_code"}));
 }
 
+TEST_F(Privacy, AWrongCodeIsAskedForAgainAndOtherFailuresAreErrors) {
+  LaunchAnswered();
+  const struct {
+    test::Reply reply;
+    DialogType shown;
+  } cases[] = {{{400, R"({"errorCode":400,"errorMessage":"Wrong code"})"}, Confirmation},
+               {{400}, Confirmation},
+               {{403}, Error},
+               {{500}, Error}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply.status);
+    server.http.On("/v2/personal-data/verify-email", c.reply);
+    OpenSettings();
+    Tap("ShowMyDataButton");
+    Enter("ann@example.com");
+    Tap("SubmitButton");
+    Enter("1234");
+    Tap("SubmitButton");
+    ASSERT_EQ(Shown(), c.shown);
+    EXPECT_FALSE(harness.Find("LoadingIndicator"));
+    if (c.shown == Error) {
+      EXPECT_EQ(TextOf(harness, "ErrorDialog/Title"), "Something went wrong");
+      Tap("OkButton");
+      continue;
+    }
+    EXPECT_EQ(TextOf(harness, "ConfirmationDialog/ErrorMessage"), "Please enter a valid code");
+    server.Serve("/personal-data/verify-email");
+    Enter("4711");
+    EXPECT_FALSE(harness.Find("ConfirmationDialog/ErrorMessage"));
+    Tap("SubmitButton");
+    EXPECT_EQ(Shown(), Success);
+    EXPECT_EQ(server.Last("/personal-data/verify-email")["email"], "ann@example.com");
+    Tap("OkButton");
+  }
+}
+
 TEST_F(Privacy, LooksTheAddressUpForAPlayerWhoHasACode) {
   LaunchAnswered();
   const std::pair<support::JsonValue, DialogType> cases[] = {

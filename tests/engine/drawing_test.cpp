@@ -14,6 +14,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine_harness.h"
+#include "tests/support/hostile_json.h"
 
 namespace duovex::engine {
 namespace {
@@ -204,6 +205,30 @@ TEST(RichText, ToleratesBrokenTagsAndPassesNoOthersOn) {
   ASSERT_EQ(rich.spans.size(), 2u);
   EXPECT_EQ(rich.spans[0].color, kRed);
   EXPECT_EQ(rich.spans[1].end, rich.text.size());
+}
+
+TEST(RichText, AClosingTagEndsTheLatestOpenSpanOfItsKind) {
+  const auto rich = RichText::Parse("<b>a<u>b<b>c</b>d</u>e</b>f");
+  ASSERT_EQ(rich.spans.size(), 3u);
+  const auto range = [&](int i) {
+    return std::to_string(rich.spans[i].begin) + "-" + std::to_string(rich.spans[i].end);
+  };
+  EXPECT_EQ(range(0) + " " + range(1) + " " + range(2), "0-5 1-4 2-3");
+}
+
+// Each closing tag that matches nothing would otherwise look through every span still open.
+TEST(RichText, ClosingTagsThatMatchNothingCostNoMoreThanOpeningTags) {
+  const auto repeated = [](std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  const int tags = 8'000;  // 56 KB of markup
+  const std::string unmatched = repeated("<b>", tags) + repeated("</u>", tags);
+  const std::string opening = repeated("<b>", tags) + repeated("<u>", tags);
+  ASSERT_EQ(RichText::Parse(unmatched).spans.size(), std::size_t{tags});
+  EXPECT_LT(test::CostRatio([&] { RichText::Parse(unmatched); }, [&] { RichText::Parse(opening); }),
+            5);
 }
 
 TEST(Text, WrapsLinksAndShrinksAlikeAtEveryWindowSize) {

@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/io/http_transport.h"
@@ -256,6 +259,38 @@ TEST_F(HttpTest, AHangingRequestTimesOutAndNeverHoldsUpOthersOrQuitting) {
   app.Wait(2.1);
   EXPECT_TRUE(limited.Response().network_error);
   app.Close();
+}
+
+// A server that never finishes a picture holds its download no longer than the time limit.
+TEST_F(HttpTest, APictureThatDoesNotComeFailsAfterItsTimeLimit) {
+  server.On("/hang", test::Reply{.hang = true});
+  std::optional<std::string> error;
+  Http::DownloadPicture(server.Url() + "/hang", {},
+                        [&](std::optional<Bitmap>, const std::string& why) { error = why; });
+  app.Wait(Http::kPictureTimeLimit - 1);
+  EXPECT_FALSE(error);
+  app.Wait(2);
+  EXPECT_EQ(error, "Request timeout");
+}
+
+// The headers past the transport's bound, many or one that is too long for the network library,
+// fail as such; headers well within it do not.
+TEST_F(HttpTest, AReplyWhoseHeadersAreTooLargeSaysSo) {
+  const struct {
+    const char* name;
+    std::map<std::string, std::string> headers;
+    std::string error;
+  } kCases[] = {
+      {"a flood", test::HeaderFlood(), HttpResponse::kHeadersTooLarge},
+      {"one too long", {{"X-Long", std::string(150'000, 'a')}}, HttpResponse::kHeadersTooLarge},
+      {"many within the bound", test::HeaderFlood(1000), ""},
+  };
+  for (const auto& [name, headers, error] : kCases) {
+    server.On("/", test::Reply{.body = "{}", .headers = headers});
+    const HttpResponse reply = Fetch({.url = server.Url() + "/"});
+    EXPECT_EQ(reply.error, error) << name;
+    EXPECT_EQ(reply.network_error, !error.empty()) << name;
+  }
 }
 
 TEST_F(HttpTest, PicturesAreCheckedBeforeTheyAreDecoded) {

@@ -10,10 +10,14 @@
 
 #include "tests/support/held_memory.h"
 #include "tests/support/picture_fixtures.h"
+#include "tests/support/picture_measures.h"
 
 namespace duovex::engine {
 namespace {
 
+using test::AreaMean;
+using test::MeanOff;
+using test::MostOff;
 using testing::HasSubstr;
 
 constexpr std::ptrdiff_t kMiB = 1 << 20;
@@ -44,7 +48,11 @@ TEST(PictureReader, RefusesWhatItWouldNotTakeBeforeAnyPixelIsAllocated) {
       {"progressive inks at the cap",
        test::ProgressiveInkJpeg(2048),
        {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
-       "more than 16 MiB"},
+       "more than 17 MiB"},
+      {"progressive full colour at the cap",
+       test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), test::Chroma::k444),
+       {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
+       "more than 17 MiB"},
   };
   for (const auto& refused : cases) {
     PictureRead read;
@@ -83,6 +91,21 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   }
 }
 
+TEST(PictureReader, TakesAProgressiveJpegAtTheCapWithItsColourAtHalfWidthOrHalfSize) {
+  for (const test::Chroma chroma : {test::Chroma::k420, test::Chroma::k422}) {
+    const std::string jpeg = test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), chroma);
+    PictureRead read;
+    const std::ptrdiff_t most = test::MostHeldWhile([&] {
+      read = ReadPicture(jpeg, {.largest_side = 2048, .fit_width = 920, .fit_height = 1200});
+    });
+    EXPECT_EQ(read.error, "") << int(chroma);
+    EXPECT_EQ(read.picture.Width(), 920) << int(chroma);
+    if (most >= 0) {
+      EXPECT_LT(most, 20 * kMiB) << int(chroma);
+    }
+  }
+}
+
 // Odd sizes, so that some of the interlaced passes are empty or short.
 Bitmap Pattern(int width, int height) {
   Bitmap pattern(width, height);
@@ -106,6 +129,17 @@ TEST(PictureReader, ReadsAnInterlacedPngAsTheSamePicture) {
   }
 }
 
+TEST(PictureReader, ReadsNothingOfThePixelsStreamPastTheLastRow) {
+  for (const bool interlaced : {false, true}) {
+    const Bitmap drawn = Pattern(37, 23);
+    const std::string running_on = test::PngRunningOn(drawn, 64, interlaced);
+    EXPECT_EQ(ReadPicture(running_on, {}).picture, drawn) << interlaced;
+    // Cut short well past the last row: only a reader that finishes the stream finds that out.
+    const std::string cut = running_on.substr(0, running_on.size() / 2);
+    EXPECT_EQ(ReadPicture(cut, {}).picture, drawn) << interlaced;
+  }
+}
+
 TEST(PictureReader, ReducesIntoTheBoxByTheMeanOfWhatEachPixelCovers) {
   Bitmap halves(300, 200, 0xFFFF0000);
   for (int y = 0; y < 200; ++y) {
@@ -119,6 +153,40 @@ TEST(PictureReader, ReducesIntoTheBoxByTheMeanOfWhatEachPixelCovers) {
   EXPECT_EQ(reduced.Pixels()[1], 0u) << "nothing but transparency";
   const Bitmap one = ReadPicture(halves.EncodePng(), {.fit_width = 1, .fit_height = 1}).picture;
   EXPECT_EQ(one.Pixels()[0], 0x80FF0000u) << "the transparent half lends no blue";
+}
+
+TEST(PictureReader, AFinePatternComesOutAsTheMeanOfTheAreaEachPixelCovers) {
+  Bitmap clear_and_colours = Pattern(205, 130);
+  for (std::size_t i = 0; i < clear_and_colours.Pixels().size(); i += 3) {
+    clear_and_colours.Pixels()[i] = 0;
+  }
+  const struct {
+    const char* what;
+    Bitmap picture;
+  } cases[] = {
+      {"stripes down", test::Stripes(205, 130, true)},
+      {"stripes across", test::Stripes(205, 130, false)},
+      {"colours through clear", clear_and_colours},
+  };
+  for (const auto& [what, picture] : cases) {
+    const Bitmap reduced =
+        ReadPicture(picture.EncodePng(), {.fit_width = 92, .fit_height = 92}).picture;
+    ASSERT_EQ(reduced.Width(), 92) << what;
+    ASSERT_EQ(reduced.Height(), 58) << what;
+    EXPECT_LE(MostOff(reduced, AreaMean(picture, 92, 58)), 1) << what;
+  }
+}
+
+TEST(PictureReader, AJpegThatItsLibraryReducesIsNoSofterThanTheAreaMean) {
+  const std::string jpeg = test::EncodeJpeg(test::SquaresAndDisc(1000));
+  const Bitmap whole = ReadPicture(jpeg, {}).picture;
+  for (const int side : {160, 480}) {
+    const Bitmap reduced = ReadPicture(jpeg, {.fit_width = side, .fit_height = side}).picture;
+    ASSERT_EQ(reduced.Width(), side);
+    const Bitmap mean = AreaMean(whole, side, side);
+    EXPECT_LE(MeanOff(reduced, mean), 0.5) << side;
+    EXPECT_LE(MostOff(reduced, mean), 16) << side;
+  }
 }
 
 TEST(PictureReader, ReadsALargePngIntoItsBoxNeverWhole) {
@@ -169,7 +237,7 @@ TEST(PictureReader, ScalesALargePictureIntoItsBoxAndStopsWhenAsked) {
       [&] { fitted = ReadPicture(noise, {.fit_width = 920, .fit_height = 1200}); });
   EXPECT_EQ(fitted.picture.Width(), 920);
   EXPECT_EQ(fitted.picture.Height(), 920);
-  // Read at half its size by libjpeg, and averaged into the box row by row.
+  // Read by libjpeg a few rows at a time, and averaged into the box row by row.
   if (most >= 0) {
     EXPECT_LT(most, 920 * 920 * 4 + kMiB);
   }

@@ -11,6 +11,7 @@
 #include "online/ab_test/ab_test_mocks.h"
 #include "online/ab_test/ab_test_service.h"
 #include "tests/online/online_fixture.h"
+#include "tests/support/hostile_replies.h"
 
 namespace duovex::online {
 namespace {
@@ -130,6 +131,27 @@ TEST_F(ABTestTest, EachRegisterReplyHasItsOutcome) {
     EXPECT_EQ(Status(), c.status);
     const auto notice = LastBody(kNotifyPath);
     EXPECT_EQ(notice.is_null() ? "" : notice.value("reason", "?"), c.reject_reason);
+  }
+}
+
+// Info, at which the calls' failures are logged, is not written; a reply refused for its size is.
+TEST_F(ABTestTest, AReplyRefusedForItsSizeIsLoggedInALineThatIsWritten) {
+  const struct {
+    test::Reply reply;
+    const char* logged;
+  } kCases[] = {
+      {{.body = std::string(40 << 10, ' ') + "{}"},
+       "Register API call refused the server's reply: The reply is too large"},
+      {{.body = "{}", .headers = test::HeaderFlood()},
+       "Register API call refused the server's reply: The reply's headers are too large"},
+  };
+  for (const auto& [reply, logged] : kCases) {
+    FreshInstall();
+    harness.Log().Clear();
+    server.On("/v2/register", reply);
+    EXPECT_THAT(RunFlow(), testing::EndsWith("done"));
+    EXPECT_THAT(harness.Log().Lines(engine::LogType::Warning),
+                ElementsAre(testing::HasSubstr(logged)));
   }
 }
 

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/json/json.h"
 #include "services/config/net_config_provider.h"
+#include "tests/support/hostile_replies.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/service_fixture.h"
 
@@ -130,6 +132,53 @@ TEST_F(NetConfigTest, WhatIsKeptStaysWithinTheLargestReplyTheOldestGoingFirst) {
   EXPECT_TRUE(config.HasKey("s9k999") && config.HasKey("s8k999"));
   EXPECT_FALSE(config.HasKey("s8k0") || config.HasKey("s0k999"));
   EXPECT_FALSE(store.HasKey("NetCfg_s0k0"));
+}
+
+// A reply of the size that the limit lets through is parsed off the frame, and what it costs the
+// file is counted in one pass, so the frame that takes it costs less than parsing it would: when it
+// is added to an empty configuration, and when it replaces one of as many other keys, which it
+// drops.
+TEST_F(NetConfigTest, AConfigurationAtItsLimitCostsItsFrameLessThanParsingIt) {
+  const auto reply = [](char prefix) {
+    std::string members;
+    for (int i = 0; i < 21000; ++i) members += fmt::format(R"("{}{}":"",)", prefix, i);
+    return "{" + members + R"("last":"0"})";
+  };
+  auto& config = BootConfig();
+  for (const char prefix : {'a', 'b'}) {
+    const std::string body = reply(prefix);
+    const double parse = test::ThreadCpuSeconds(
+        [&] { framework::Json::Deserialize<std::optional<NetConfigValues>>(body); });
+    server.On("/cfg.json", {.body = body});
+    bool done = false;
+    const auto listener = config.Broadcaster().AddListener(NETWORK_FETCH_COMPLETED,
+                                                           [&](auto, const auto&) { done = true; });
+    config.RefreshDatabase();
+    EXPECT_LT(test::LongestFrame(harness, [&] { return done; }).cpu, parse / 2) << prefix;
+    EXPECT_EQ(config.GetKeys().size(), 21001u);
+  }
+  EXPECT_TRUE(config.HasKey("b0") && !config.HasKey("a20999"));
+}
+
+// A server that never finishes its reply holds the fetch no longer than its time limit.
+TEST_F(NetConfigTest, AFetchThatDoesNotEndFailsAfterItsTimeLimit) {
+  auto& config = BootConfig();
+  server.On("/cfg.json", test::Reply{.hang = true});
+  std::optional<contracts::NetConfigEvent> outcome;
+  const auto listener = config.Broadcaster().AddListener(
+      NETWORK_FETCH_FAILED, [&](auto fired, const auto&) { outcome = fired; });
+  config.RefreshDatabase();
+  harness.Wait(19);
+  EXPECT_FALSE(outcome);
+  harness.Wait(2);
+  EXPECT_EQ(outcome, NETWORK_FETCH_FAILED);
+}
+
+TEST_F(NetConfigTest, AReplyWhoseHeadersTheTransportCutIsLoggedAsSuch) {
+  EXPECT_EQ(Fetch(BootConfig(), {.body = "{}", .headers = test::HeaderFlood()}),
+            NETWORK_FETCH_FAILED);
+  EXPECT_EQ(harness.Log().Count("more headers than a reply may have"), 1);
+  EXPECT_EQ(harness.Log().Count("net connection"), 0);
 }
 
 }  // namespace

@@ -33,6 +33,23 @@ std::string HostileObject(std::size_t bytes) {
   return json;
 }
 
+std::map<std::string, std::string> HeaderFlood(int count) {
+  std::map<std::string, std::string> headers;
+  for (int i = 0; i < count; ++i) headers[fmt::format("X-Flood-{:05}", i)] = std::string(100, 'a');
+  return headers;
+}
+
+double ThreadCpuSeconds(const std::function<void()>& work) {
+  double least = 0;
+  for (int run = 0; run < 3; ++run) {
+    const double began = ThreadSeconds();
+    work();
+    const double spent = ThreadSeconds() - began;
+    if (run == 0 || spent < least) least = spent;
+  }
+  return least;
+}
+
 LongestFrames LongestFrame(EngineHarness& app, const std::function<bool()>& done,
                            double game_seconds) {
   const engine::Clock& clock = engine::SystemClock();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "tests/support/engine_harness.h"
@@ -13,6 +14,12 @@ namespace duovex::test {
 // as long as the size permits that share all but their last 8 characters. Every key holds
 // "kkkk0000".
 std::string HostileObject(std::size_t bytes);
+
+// Headers for a reply: `count` of them, of 100 bytes each. 3,000 pass what the transport takes.
+std::map<std::string, std::string> HeaderFlood(int count = 3000);
+
+// The processor time that `work` takes on this thread, the least of three runs.
+double ThreadCpuSeconds(const std::function<void()>& work);
 
 // The most that one frame took, in seconds: on the clock, and of this thread's processor time,
 // which other work on a busy machine does not inflate.

@@ -109,11 +109,10 @@ std::string DeepPng(int side) {
 
 namespace {
 
-// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one; colour at
-// half resolution unless `full_colour`.
+// A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
 std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
                          const std::function<JSAMPROW(int)>& row, bool progressive = false,
-                         bool full_colour = false) {
+                         Chroma chroma = Chroma::k420) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -127,7 +126,11 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
   info.in_color_space = colours;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
-  if (full_colour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+  // The light is sampled this much more finely than the colours; the defaults are 4:2:0's.
+  if (chroma != Chroma::k420) {
+    info.comp_info[0].h_samp_factor = chroma == Chroma::k444 ? 1 : 2;
+    info.comp_info[0].v_samp_factor = 1;
+  }
   if (progressive) jpeg_simple_progression(&info);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
@@ -157,10 +160,10 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
                       [&](int y) { return RowOf(picture, y); });
 }
 
-std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour) {
+std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma) {
   return CompressJpeg(
       picture.Width(), picture.Height(), JCS_EXT_BGRA, 90, [&](int y) { return RowOf(picture, y); },
-      true, full_colour);
+      true, chroma);
 }
 
 namespace {
@@ -194,6 +197,31 @@ std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
 
 namespace {
 
+engine::Bitmap Drawn(int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
+  engine::Bitmap picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.Pixels()[std::size_t(y) * width + x] = colour(x, y);
+  }
+  return picture;
+}
+
+}  // namespace
+
+engine::Bitmap Stripes(int width, int height, bool down) {
+  return Drawn(width, height,
+               [down](int x, int y) { return (down ? x : y) % 2 ? 0xFFFFFFFFu : 0xFF000000u; });
+}
+
+engine::Bitmap SquaresAndDisc(int side) {
+  return Drawn(side, side, [side](int x, int y) {
+    if (x * 5 < side * 2) return (x / 8 + y / 8) % 2 ? 0xFFF0F0F0u : 0xFF101010u;
+    const std::int64_t dx = x * 10 - side * 7, dy = y * 10 - side * 5;
+    return dx * dx + dy * dy < std::int64_t{side} * side * 25 / 4 ? 0xFFE03020u : 0xFF2040A0u;
+  });
+}
+
+namespace {
+
 void PutChunk(std::string& png, std::string_view type, std::string_view data) {
   const auto length = static_cast<std::uint32_t>(data.size());
   for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(length >> shift & 0xFF);
@@ -223,6 +251,75 @@ std::string InterlacedPng(const engine::Bitmap& picture) {
       }
     }
   });
+}
+
+namespace {
+
+// Deflates what `in` holds into `out` up to a byte boundary, so that what follows can be appended.
+void DeflateSome(z_stream& stream, std::vector<Bytef> in, std::string& out, int flush) {
+  stream.next_in = in.data();
+  stream.avail_in = static_cast<uInt>(in.size());
+  Bytef buffer[1 << 14];
+  do {
+    stream.next_out = buffer;
+    stream.avail_out = sizeof buffer;
+    deflate(&stream, flush);
+    out.append(reinterpret_cast<char*>(buffer), sizeof buffer - stream.avail_out);
+  } while (stream.avail_out == 0);
+}
+
+// The rows as they go into the stream, unfiltered, pass by pass when interlaced.
+std::vector<Bytef> StreamedRows(const engine::Bitmap& picture, bool interlaced) {
+  const auto width = static_cast<png_uint_32>(picture.Width());
+  const auto height = static_cast<png_uint_32>(picture.Height());
+  std::vector<Bytef> rows;
+  for (int pass = 0; pass < (interlaced ? 7 : 1); ++pass) {
+    const png_uint_32 columns = interlaced ? PNG_PASS_COLS(width, pass) : width;
+    const png_uint_32 count = interlaced ? PNG_PASS_ROWS(height, pass) : height;
+    for (png_uint_32 row = 0; columns > 0 && row < count; ++row) {
+      rows.push_back(0);
+      const png_uint_32 y = interlaced ? PNG_ROW_FROM_PASS_ROW(row, pass) : row;
+      for (png_uint_32 column = 0; column < columns; ++column) {
+        const png_uint_32 x = interlaced ? PNG_COL_FROM_PASS_COL(column, pass) : column;
+        const std::uint32_t pixel = picture.Pixels()[std::size_t(y) * width + x];
+        for (const int shift : {16, 8, 0, 24}) rows.push_back(static_cast<Bytef>(pixel >> shift));
+      }
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool interlaced) {
+  std::vector<Bytef> rows = StreamedRows(picture, interlaced);
+  // The rows and a window of zeros; then one MiB of zeros deflated once, which reads the same
+  // wherever it stands after a window of zeros, is repeated; then an empty last block.
+  constexpr uInt kMiB = 1 << 20;
+  rows.resize(rows.size() + (1 << 15));
+  z_stream stream{};
+  deflateInit(&stream, 9);
+  std::string stream_bytes;
+  DeflateSome(stream, rows, stream_bytes, Z_SYNC_FLUSH);
+  std::string mib_of_zeros;
+  DeflateSome(stream, std::vector<Bytef>(kMiB), mib_of_zeros, Z_SYNC_FLUSH);
+  deflateEnd(&stream);
+  uLong sum = adler32(0, rows.data(), static_cast<uInt>(rows.size()));
+  const std::vector<Bytef> zeros(kMiB);
+  const uLong zeros_sum = adler32(adler32(0, nullptr, 0), zeros.data(), kMiB);
+  for (int i = 0; i < extra_mib; ++i) {
+    stream_bytes += mib_of_zeros;
+    sum = adler32_combine(sum, zeros_sum, kMiB);
+  }
+  stream_bytes += std::string("\x03\x00", 2);
+  for (int shift = 24; shift >= 0; shift -= 8)
+    stream_bytes += static_cast<char>(sum >> shift & 0xFF);
+
+  std::string png =
+      (interlaced ? InterlacedPng(picture) : picture.EncodePng()).substr(0, kPngHeadLength);
+  PutChunk(png, "IDAT", stream_bytes);
+  PutChunk(png, "IEND", "");
+  return png;
 }
 
 std::string PalettePng() {

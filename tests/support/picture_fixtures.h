@@ -26,12 +26,23 @@ std::string NoiseJpeg(int side, int quality = 35, std::uint32_t seed = 1);
 
 std::string EncodeJpeg(const engine::Bitmap& picture, int quality = 90);
 
-// The picture as a progressive JPEG, its colour at half resolution or full.
-std::string ProgressiveJpeg(const engine::Bitmap& picture, bool full_colour);
+// How finely a JPEG keeps its colour: at half width and half height, at half width (as cameras
+// write it), or at every pixel.
+enum class Chroma { k420, k422, k444 };
+
+// The picture as a progressive JPEG.
+std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma);
 
 // A progressive JPEG of four inks of one colour, `side` by `side`: well under a kilobyte, and a
 // decoder that keeps the whole picture's coefficients holds 8 bytes a pixel.
 std::string ProgressiveInkJpeg(int side);
+
+// One-pixel stripes of black and white, down the picture or across it.
+engine::Bitmap Stripes(int width, int height, bool down);
+
+// Squares of 8 pixels on the left and a disc's edge on the right, `side` by `side`: what a
+// reduction that blurs or rings shows.
+engine::Bitmap SquaresAndDisc(int side);
 
 // A PNG cut short after the header of a chunk of that type that claims `length` bytes.
 std::string PngClaimingChunk(const char* type, std::uint32_t length);
@@ -48,6 +59,10 @@ std::string PalettePng();
 
 // The picture as an interlaced PNG.
 std::string InterlacedPng(const engine::Bitmap& picture);
+
+// The picture as a PNG whose pixel stream goes on past the last row: `extra_mib` MiB of zeros
+// and a little more, at about a kilobyte for each MiB, in a stream that is otherwise sound.
+std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool interlaced = false);
 
 // A JPEG of four inks of one colour, stored inverted with Adobe's marker as print files are.
 std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,

@@ -123,6 +123,21 @@ TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
   EXPECT_EQ(support::LogLine(std::string(2000, 'a')), std::string(2000, 'a'));
 }
 
+// A terminal acts on the C1 controls as on the C0 ones (U+009B begins an escape like ESC [), and
+// some viewers break lines at U+2028 and U+2029; malformed bytes are shown for what they are.
+TEST(Text, ALogLineEscapesWhatATerminalOrViewerWouldActOn) {
+  const std::pair<std::string, std::string> kCases[] = {
+      {"a\u0085b", "a\\u0085b"},
+      {"\u009B2J\u0080\u009F", "\\u009B2J\\u0080\\u009F"},
+      {"one\u2028two\u2029", "one\\u2028two\\u2029"},
+      {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
+      {"cut \xE2\x80 short, \xED\xA0\x80 a surrogate",
+       "cut \\xE2\\x80 short, \\xED\\xA0\\x80 a surrogate"},
+      {"kept: \u00A0é中🙂\uFFFD", "kept: \u00A0é中🙂\uFFFD"},
+  };
+  for (const auto& [message, line] : kCases) EXPECT_EQ(support::LogLine(message), line) << line;
+}
+
 TEST(OrderedMap, KeepsAReplacedKeyInPlace) {
   OrderedMap<std::string, int> map{{"b", 1}, {"a", 2}};
   map.Set("b", 3);
@@ -333,6 +348,30 @@ TEST(Files, OnlyTheNewestDamagedCopiesAreKept) {
   EXPECT_FALSE(std::filesystem::exists(copy(2)) || std::filesystem::exists(copy(3)));
   for (int kept = 4; kept <= 6; ++kept) EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
   EXPECT_EQ(ReadFile(path.string() + ".damaged-x"), "not a copy");
+}
+
+TEST(Files, DamagedCopiesAreNumberedOnWithoutWrapping) {
+  const test::TempFolder folder;
+  const auto path = folder.Path() / "file";
+  const auto copy = [&](std::uint64_t number) {
+    return path.string() + ".damaged-" + std::to_string(number);
+  };
+  Put(copy(4294967295), "older");
+  for (std::uint64_t number = 4294967296; number < 4294967300; ++number) {
+    Put(path, std::to_string(number));
+    EXPECT_EQ(SetAside(path), copy(number));
+  }
+  EXPECT_FALSE(std::filesystem::exists(copy(4294967295)) ||
+               std::filesystem::exists(copy(4294967296)));
+  for (std::uint64_t kept = 4294967297; kept < 4294967300; ++kept)
+    EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
+
+  // With the last number taken none is free, and the file stays where it is.
+  Put(copy(UINT64_MAX), "last");
+  Put(path, "damaged");
+  EXPECT_EQ(SetAside(path), std::nullopt);
+  EXPECT_EQ(DamagedNameFor(path), std::nullopt);
+  EXPECT_EQ(ReadFile(path), "damaged");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ std::string Write(const Value& value, bool human_readable) {
 
 }  // namespace
 
-Value Json::Deserialize(std::string_view json) { return ParseTree(json, ".eE"); }
+Value Json::Deserialize(std::string_view json) { return ParseTree(json); }
 
 Value Json::Deserialize(std::istream& reader) {
   return Deserialize(std::string(std::istreambuf_iterator(reader), {}));

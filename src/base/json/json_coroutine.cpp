@@ -18,7 +18,7 @@ bool JsonCoroutine::Serializer::Serialize() {
   return false;
 }
 
-Value JsonCoroutine::Deserialize(std::string_view json) { return ParseTree(json, "."); }
+Value JsonCoroutine::Deserialize(std::string_view json) { return ParseTree(json); }
 
 void JsonCoroutine::Serialize(Value value, std::string& builder) {
   if (value.IsNull()) return;

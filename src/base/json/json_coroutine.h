@@ -39,7 +39,7 @@ class JsonCoroutine {
     std::optional<TreeSerializer> steps_;
   };
 
-  // As Json::Deserialize, except that an exponent needs a decimal point.
+  // As Json::Deserialize, so that it reads whatever either serializer writes.
   static Value Deserialize(std::string_view json);
   // Appends the whole tree at once; null appends nothing.
   static void Serialize(Value value, std::string& builder);

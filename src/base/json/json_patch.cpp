@@ -21,10 +21,9 @@ constexpr Form kForms[] = {{"add", false, true},     {"remove", false, false},
                            {"replace", false, true}, {"copy", true, false},
                            {"move", true, false},    {"test", false, true}};
 
-std::string ReadRequiredText(JsonReader& reader) {
+std::optional<std::string> ReadText(JsonReader& reader) {
   const auto text = reader.ReadString();
-  if (!text) throw InvalidOperation("A patch operation's name and path cannot be null.");
-  return text->ToString();
+  return text ? std::optional(text->ToString()) : std::nullopt;
 }
 
 }  // namespace
@@ -35,12 +34,14 @@ std::optional<JsonPatchOperation> JsonPatchOperation::Parse(JsonReader& reader) 
   JsonPatchOperation operation{};
   while (const auto key = reader.ReadKey()) {
     if (*key == "op") {
-      name = ReadRequiredText(reader);
+      const auto op = ReadText(reader);
+      if (!op) throw InvalidOperation("A patch operation's name cannot be null.");
+      name = *op;
     } else if (*key == "path") {
-      operation.path = ReadRequiredText(reader);
+      // Null is how a missing path is written.
+      operation.path = ReadText(reader);
     } else if (*key == "from") {
-      const auto from = reader.ReadString();
-      operation.from = from ? std::optional(from->ToString()) : std::nullopt;
+      operation.from = ReadText(reader);
     } else if (*key == "value") {
       if (const Value tree = reader.ReadObject(); !tree.IsNull())
         operation.value.emplace(Json::Serialize(tree));

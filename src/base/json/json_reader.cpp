@@ -1,6 +1,7 @@
 #include "base/json/json_reader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -128,6 +129,8 @@ JsonString JsonReader::ScanString() {
   return {text_, start, position_++ - start};
 }
 
+// The value comes from the standard conversion of the text taken, so that it is the double nearest
+// to it, as the writers' digits mean; only what that conversion cannot hold is worked out here.
 double JsonReader::ParseNumber() {
   int at = token_position_;
   // The end of the text ends a number as a blank would.
@@ -142,7 +145,7 @@ double JsonReader::ParseNumber() {
     for (; IsDigit(unit()); ++at, --scale) digits = digits * 10 + (unit() - u'0');
   }
   if (skip(u"eE")) {
-    const int sign = skip(u"-") ? -1 : 1;
+    const int sign = skip(u"-") ? -1 : (skip(u"+"), 1);
     int exponent = 0;
     for (; IsDigit(unit()); ++at)
       exponent = std::min(exponent * 10 + (unit() - u'0'), kLargestExponent);
@@ -150,8 +153,14 @@ double JsonReader::ParseNumber() {
   }
   if (!IsWordBreak(unit())) ThrowError("Unexpected character after number");
 
+  const std::string taken =
+      support::ToUtf8(std::u16string_view(*text_).substr(token_position_, at - token_position_));
   position_ = at;
   if (digits == 0) return 0;
+  double number = 0;
+  const auto converted = std::from_chars(taken.data(), taken.data() + taken.size(), number);
+  if (converted.ec == std::errc()) return number;
+  // Past the range of a double, where this gives the infinity or the zero.
   return (negative ? -digits : digits) * std::pow(10.0, scale);
 }
 

@@ -112,10 +112,15 @@ class Splicer {
     Skip();
   }
 
+  // A sign, a decimal point and an exponent each need a digit after them, so that what is copied
+  // reads as a number.
   void CopyNumber() {
     if (AfterValue())
       FailAtUnit(
           "Unexpected number start {0} in serialized json string at index {1}.  String: {2}");
+    constexpr std::string_view kNoDigit =
+        "Serialized JSON string has a number without a digit where one is expected at index {0}.  "
+        "String: {1}";
     bool has_exponent = false;
     bool has_decimal = false;
     for (Copy(); !AtEnd() && !IsBlank(Unit()) && !IsOneOf(Unit(), u",]}"); Copy()) {
@@ -123,6 +128,7 @@ class Splicer {
         Require(!std::exchange(has_exponent, true),
                 "Serialized JSON string has a number with multiple exponents at index {0}.  "
                 "String: {1}");
+        Require(IsDigit(last_), kNoDigit);
       } else if (IsOneOf(Unit(), u"+-")) {
         if (IsOneOf(last_, u"eE")) continue;
         FailAtUnit(
@@ -131,10 +137,12 @@ class Splicer {
       } else if (Unit() == u'.') {
         Require(!has_exponent && !std::exchange(has_decimal, true),
                 "Serialized json string has an unexpected decimal at index {0}.  String: {1}");
+        Require(IsDigit(last_), kNoDigit);
       } else if (!IsDigit(Unit())) {
         FailAtUnit("Unexpected character {0} in serialized JSON string at index {1}.  String: {2}");
       }
     }
+    Require(IsDigit(last_), kNoDigit);
   }
 
   void CopyString() {

@@ -28,8 +28,7 @@ struct TooDeep {};
 
 class Parser {
  public:
-  Parser(std::string_view json, std::string_view double_marks)
-      : text_(support::ToUtf16(json)), double_marks_(double_marks) {}
+  explicit Parser(std::string_view json) : text_(support::ToUtf16(json)) {}
 
   Value ParseValue(int depth) { return ParseByToken(NextToken(), depth); }
 
@@ -134,7 +133,7 @@ class Parser {
 
   Value ParseNumber() {
     const std::string word = NextWord();
-    if (word.find_first_of(double_marks_) != word.npos) {
+    if (word.find_first_of(".eE") != word.npos) {
       if (const auto number = support::ParseDouble(word)) return *number;
     } else if (const auto number = support::ParseLong(word)) {
       return *number;
@@ -145,15 +144,14 @@ class Parser {
   }
 
   std::u16string text_;
-  std::string_view double_marks_;
   std::size_t position_ = 0;
 };
 
 }  // namespace
 
-Value ParseTree(std::string_view json, std::string_view double_marks) {
+Value ParseTree(std::string_view json) {
   try {
-    return Parser(json, double_marks).ParseValue(0);
+    return Parser(json).ParseValue(0);
   } catch (const TooDeep&) {
     return {};
   }

@@ -6,8 +6,8 @@
 
 namespace duovex::base::json {
 
-// The lenient parser behind Json and JsonCoroutine. A number is a double when it holds one of
-// `double_marks`, and otherwise must be an integer.
-Value ParseTree(std::string_view json, std::string_view double_marks);
+// The lenient parser behind Json and JsonCoroutine. A number with a decimal point or an exponent is
+// a double, and any other must be an integer.
+Value ParseTree(std::string_view json);
 
 }  // namespace duovex::base::json

@@ -23,6 +23,8 @@ struct DialogOptions {
   bool skip_gdpr_consent = false;
   // Confirmation: where the code went. Without it the dialog refuses to show.
   std::string confirmation_email{};
+  // Confirmation: the server turned the last code down.
+  bool show_wrong_code_error = false;
   bool show_enter_email_error = false;
   contracts::ConsentStatus gdpr_consent_status = contracts::ConsentStatus::NoResponse;
   contracts::ConsentStatus ccpa_consent_status = contracts::ConsentStatus::NoResponse;

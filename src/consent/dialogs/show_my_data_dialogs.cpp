@@ -103,7 +103,7 @@ bool ConfirmationDialog::RequestShow(const DialogOptions& options) {
     return false;
   }
   email_ = options.confirmation_email;
-  ResetField(false);
+  ResetField(options.show_wrong_code_error);
   return CanvasAwareComponent::RequestShow(options);
 }
 

@@ -55,8 +55,7 @@ void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Tim
 
   Sign(request);
   const auto on_answer = [deliver, on_error](const framework::ResponseData& answer) {
-    if (const auto error =
-            RestUtils::ParseErrorResponse(answer.error_message, answer.error_type, answer.body)) {
+    if (const auto error = RestUtils::ParseErrorResponse(answer)) {
       on_error(*error, answer.body);
     } else if (!deliver(answer.body)) {
       on_error(RestUtils::CreateGenericResponseParseError(support::Excerpt(answer.body)),

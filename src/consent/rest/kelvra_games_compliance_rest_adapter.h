@@ -29,6 +29,8 @@ class KelvraGamesComplianceRestAdapter {
  public:
   // The status with which the server says that it holds nothing of the player to delete.
   static constexpr int kPlayerUnknown = 410;
+  // The status with which the server turns down an e-mail code that is not the one it sent.
+  static constexpr int kWrongCode = 400;
 
   // Takes the shared secret from the start-up context.
   explicit KelvraGamesComplianceRestAdapter(std::string host);

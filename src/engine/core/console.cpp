@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "engine/core/color.h"
 #include "engine/text/rich_text.h"
 #include "support/text.h"
 
@@ -26,46 +29,34 @@ ConsoleState& TheConsole() {
   return state;
 }
 
-// Removes the colour tags, or turns them into the terminal's escapes.
-std::string ConvertColorTags(std::string_view message, bool terminal) {
-  constexpr std::string_view kOpen = "<color=";
-  constexpr std::string_view kClose = "</color>";
-  std::string line;
-  while (!message.empty()) {
-    const auto end = message.starts_with(kOpen) ? message.find('>') : message.npos;
-    if (end != message.npos) {
-      const auto color = ParseTagColor(message.substr(kOpen.size(), end - kOpen.size()));
-      if (terminal && color && *color != kWhite && *color != kBlack) {
-        const auto rgb = color->ToRgb();
-        line += fmt::format("\x1b[38;2;{};{};{}m", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
-      }
-      message.remove_prefix(end + 1);
-    } else if (message.starts_with(kClose)) {
-      if (terminal) line += "\x1b[0m";
-      message.remove_prefix(kClose.size());
-    } else {
-      line += message.front() == '\x1b' ? '?' : message.front();
-      message.remove_prefix(1);
-    }
-  }
-  return line;
+// The escape that shows a line in a colour of the game's choosing on a terminal; empty for the
+// terminal's own colours, and for white and black, which one of its backgrounds would hide.
+std::string ColorEscape(std::string_view color) {
+  const auto parsed = ParseTagColor(color);
+  if (!parsed || *parsed == kWhite || *parsed == kBlack) return "";
+  const auto rgb = parsed->ToRgb();
+  return fmt::format("\x1b[38;2;{};{};{}m", rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF);
 }
 
-void Echo(LogType type, std::string_view message) {
+void Echo(LogType type, std::string_view text, std::string_view color) {
   std::FILE* stream = type == LogType::Log ? stdout : stderr;
   std::string line = type == LogType::Log ? "" : support::EnumName(type) + ": ";
-  line += ConvertColorTags(message, isatty(fileno(stream))) + "\n";
+  const std::string escape = isatty(fileno(stream)) ? ColorEscape(color) : "";
+  line += escape;
+  line += text;
+  if (!escape.empty()) line += "\x1b[0m";
+  line += '\n';
   std::fwrite(line.data(), 1, line.size(), stream);
   std::fflush(stream);
 }
 
 }  // namespace
 
-void Console::Write(LogType type, std::string_view message) {
+void Console::Write(LogType type, std::string_view message, std::string_view color) {
   const std::string text = support::LogLine(message);
   ConsoleState& console = TheConsole();
   const std::lock_guard lock(console.mutex);
-  if (console.echo) Echo(type, text);
+  if (console.echo) Echo(type, text, color);
   if (console.notifying) return;
 
   console.notifying = true;

@@ -12,8 +12,9 @@ namespace duovex::engine {
 
 DUOVEX_ENUM(LogType, Log, Warning, Error, Exception);
 
-// The process's console. Colour tags become terminal colours or are stripped. Callable from any
-// thread, with or without an engine.
+// The process's console. A message is shown as it stands, tags and all, since it may quote outside
+// text; only the colour given beside it reaches a terminal. Callable from any thread, with or
+// without an engine.
 class Console {
  public:
   using Listener = std::function<void(LogType, const std::string& message)>;
@@ -24,7 +25,9 @@ class Console {
   static void LogWarning(std::string_view message) { Write(LogType::Warning, message); }
   static void LogError(std::string_view message) { Write(LogType::Error, message); }
   static void LogException(const std::exception& error) { Write(LogType::Exception, error.what()); }
-  static void Write(LogType type, std::string_view message);
+  static void Write(LogType type, std::string_view message) { Write(type, message, ""); }
+  // `color` is a colour as tags write it ("#ffff00ff"); empty for none.
+  static void Write(LogType type, std::string_view message, std::string_view color);
   // The game's own text of several lines, written together a line at a time, each as Write writes
   // it. Anything from outside in it comes escaped (support::LogLine), so that the only breaks left
   // are the game's.

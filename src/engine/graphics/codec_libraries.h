@@ -31,6 +31,8 @@ struct PngLibrary {
   DUOVEX_LAZY_FUNCTION(library, png_, read_info);
   DUOVEX_LAZY_FUNCTION(library, png_, get_image_width);
   DUOVEX_LAZY_FUNCTION(library, png_, get_image_height);
+  DUOVEX_LAZY_FUNCTION(library, png_, get_current_row_number);
+  DUOVEX_LAZY_FUNCTION(library, png_, get_current_pass_number);
   DUOVEX_LAZY_FUNCTION(library, png_, get_IHDR);
   DUOVEX_LAZY_FUNCTION(library, png_, get_valid);
   DUOVEX_LAZY_FUNCTION(library, png_, set_strip_16);

@@ -43,14 +43,15 @@ void CheckProgress(j_common_ptr info) {
   if (progress.stop->stop_requested() || reading->input_scan_number > kMostScans) Jump(info);
 }
 
-// The largest of libjpeg's own reductions, 1/2, 1/4 or 1/8, that leaves the picture no smaller
-// than it will be once scaled into the box.
+// The largest of libjpeg's own reductions, 1/2, 1/4 or 1/8, that leaves the picture at least twice
+// as large as it will be once scaled into the box. libjpeg's reduction is no mean of the area, and
+// rings at edges; with twice the pixels left the mean that follows settles what is shown.
 unsigned ReductionFor(JDIMENSION width, JDIMENSION height, const PictureLimits& limits) {
   if (limits.fit_width <= 0 || limits.fit_height <= 0) return 1;
   const double scale =
       std::min(double(limits.fit_width) / width, double(limits.fit_height) / height);
   unsigned reduction = 1;
-  while (reduction < 8 && 2 * reduction * scale <= 1) reduction *= 2;
+  while (reduction < 8 && 4 * reduction * scale <= 1) reduction *= 2;
   return reduction;
 }
 
@@ -80,6 +81,8 @@ class JpegReader {
     return Jpeg()->read_header(&info_, TRUE) == JPEG_HEADER_OK;
   }
 
+  // A progressive picture is held whole, as coefficients, until its last row.
+  bool HeldWhole() const { return info_.progressive_mode != 0; }
   JDIMENSION Width() const { return info_.image_width; }
   JDIMENSION Height() const { return info_.image_height; }
 
@@ -145,10 +148,9 @@ class JpegReader {
 
 namespace pictures {
 
-PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
-                     const std::stop_token& stop) {
-  if (!Jpeg()) return {.error = "The JPEG library is missing"};
-  JpegReader reader(bytes, stop);
+namespace {
+
+PictureRead Decode(JpegReader& reader, const PictureLimits& limits, const std::stop_token& stop) {
   if (!reader.ReadHeader()) return {.error = "The JPEG's header is damaged"};
   if (std::string refusal = SizeRefusal(reader.Width(), reader.Height(), limits); !refusal.empty())
     return {.error = std::move(refusal)};
@@ -163,6 +165,22 @@ PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
                      static_cast<int>(reader.OutputHeight()), shown.width, shown.height);
   if (!reader.ReadRows(picture, stop)) return {.error = "The JPEG is damaged"};
   return {.picture = picture.Take()};
+}
+
+}  // namespace
+
+PictureRead ReadJpeg(std::string_view bytes, const PictureLimits& limits,
+                     const std::stop_token& stop) {
+  if (!Jpeg()) return {.error = "The JPEG library is missing"};
+  bool held_whole = false;
+  PictureRead read;
+  {
+    JpegReader reader(bytes, stop);
+    read = Decode(reader, limits, stop);
+    held_whole = reader.HeldWhole();
+  }
+  if (held_whole) ReturnFreedMemory();
+  return read;
 }
 
 }  // namespace pictures

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <malloc.h>
+
 #include <fmt/format.h>
 
 #include "engine/graphics/picture_formats.h"
@@ -33,6 +35,8 @@ Size ShownSize(std::uint32_t width, std::uint32_t height, const PictureLimits& l
   return {std::max(1, int(std::lround(whole.width * scale))),
           std::max(1, int(std::lround(whole.height * scale)))};
 }
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 }  // namespace pictures
 

@@ -22,9 +22,11 @@ struct PictureLimits {
 };
 
 // What libjpeg may hold for one picture: a progressive JPEG keeps all of its coefficients, two
-// bytes for each sample, so this takes one of 2048 by 2048 with its colour at half resolution, as
-// cameras and most encoders make them.
-inline constexpr long kMostJpegMemory = 16L << 20;
+// bytes for each sample, so this takes one of 2048 by 2048, the largest side a server's picture
+// may have, with its colour at half width (as cameras write it) or at half size (as most encoders
+// do), with room to spare for libjpeg's tables. In full colour it takes about 1720 by 1720, in four
+// inks 1488 by 1488.
+inline constexpr long kMostJpegMemory = 17L << 20;
 
 struct PictureRead {
   Bitmap picture;

@@ -29,11 +29,29 @@ struct Source {
   std::string_view bytes;
   const std::stop_token* stop = nullptr;
   std::size_t at = 0;
+  // Set once the header is read: what the rows are, and then whether the last of them is in.
+  bool reading_rows = false;
+  bool interlaced = false;
+  png_uint_32 height = 0;
+  bool rows_in = false;
 };
+
+// Whether libpng has handed out the last row, and reads on only to finish the pixels' stream.
+bool LastRowIsIn(png_structp png, const Source& source) {
+  if (!source.reading_rows) return false;
+  if (source.interlaced) return Png()->get_current_pass_number(png) >= 7;
+  return Png()->get_current_row_number(png) >= source.height;
+}
 
 void ReadFromSource(png_structp png, png_bytep out, png_size_t count) {
   auto& source = *static_cast<Source*>(Png()->get_io_ptr(png));
   if (source.stop->stop_requested()) Jump(png, "stopped");
+  // libpng inflates all that the stream holds past the last row before it hands that row back,
+  // which a stream of a few megabytes makes gigabytes. Nothing past the last row is drawn.
+  if (LastRowIsIn(png, source)) {
+    source.rows_in = true;
+    Jump(png, "all rows in");
+  }
   if (source.bytes.size() - source.at < count) Jump(png, "cut short");
   std::memcpy(out, source.bytes.data() + source.at, count);
   source.at += count;
@@ -80,7 +98,9 @@ class PngReader {
     Png()->set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
     Png()->set_bgr(png_);
     Png()->read_update_info(png_, info_);
-    interlaced_ = interlace != PNG_INTERLACE_NONE;
+    source_.interlaced = interlace != PNG_INTERLACE_NONE;
+    source_.height = height;
+    source_.reading_rows = true;
     return true;
   }
 
@@ -92,8 +112,8 @@ class PngReader {
   // even rows until the last pass brings the odd ones, as only that pass completes a row.
   bool ReadRows(RowReducer& into, const std::stop_token& stop) {
     row_.resize(static_cast<std::size_t>(into.Width()));
-    if (interlaced_) even_rows_.resize(row_.size() * ((Height() + 1) / 2));
-    return interlaced_ ? ReadPasses(into, stop) : ReadInOrder(into, stop);
+    if (source_.interlaced) even_rows_.resize(row_.size() * ((Height() + 1) / 2));
+    return source_.interlaced ? ReadPasses(into, stop) : ReadInOrder(into, stop);
   }
 
  private:
@@ -101,7 +121,6 @@ class PngReader {
   std::jmp_buf jump_{};
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
-  bool interlaced_ = false;
   std::vector<std::uint32_t> row_;
   std::vector<std::uint32_t> even_rows_;
 
@@ -111,11 +130,16 @@ class PngReader {
     return std::span(even_rows_).subspan(row_.size() * (y / 2), row_.size());
   }
 
+  // The next row into row_. The last one is in too when libpng was stopped from reading on past it.
+  bool ReadRow() {
+    if (setjmp(jump_)) return source_.rows_in;
+    Png()->read_row(png_, Row(), nullptr);
+    return true;
+  }
+
   bool ReadInOrder(RowReducer& into, const std::stop_token& stop) {
-    if (setjmp(jump_)) return false;
     for (int y = 0; y < Height(); ++y) {
-      if (stop.stop_requested()) return false;
-      Png()->read_row(png_, Row(), nullptr);
+      if (stop.stop_requested() || !ReadRow()) return false;
       into.Add(row_);
     }
     return true;
@@ -123,15 +147,13 @@ class PngReader {
 
   // Each pass comes as a small picture of its own; libpng drops the passes that have no pixels.
   bool ReadPasses(RowReducer& into, const std::stop_token& stop) {
-    if (setjmp(jump_)) return false;
     const auto width = static_cast<png_uint_32>(row_.size());
     const auto height = static_cast<png_uint_32>(Height());
     for (int pass = 0; pass < 7; ++pass) {
       const png_uint_32 columns = PNG_PASS_COLS(width, pass), rows = PNG_PASS_ROWS(height, pass);
       if (columns == 0) continue;
       for (png_uint_32 row = 0; row < rows; ++row) {
-        if (stop.stop_requested()) return false;
-        Png()->read_row(png_, Row(), nullptr);
+        if (stop.stop_requested() || !ReadRow()) return false;
         const png_uint_32 y = PNG_ROW_FROM_PASS_ROW(row, pass);
         if (y % 2 == 1) {
           into.Add(EvenRow(static_cast<int>(y - 1)));

@@ -10,8 +10,10 @@ namespace duovex::engine {
 
 // Averages a picture down into a box of pixels as its rows come in, top row first, so that a
 // decoder never holds the picture at its own size. Each pixel of the result is the mean of the
-// block of pixels it stands for, weighted by their alpha so that a transparent pixel lends no
-// colour. At the same size the rows are copied as they are. One picture, on one thread.
+// area it covers: a pixel of the picture that straddles two of the result's lends to each the part
+// of it that falls there, so fine patterns come out as their mean, not as stripes of their own.
+// The mean is weighted by alpha, so that a transparent pixel lends no colour. At the same size the
+// rows are copied as they are. One picture, on one thread.
 class RowReducer {
  public:
   // `into_width` and `into_height` no larger than the picture, and at least 1.
@@ -26,19 +28,30 @@ class RowReducer {
  private:
   struct Sums {
     std::uint64_t alpha = 0, red = 0, green = 0, blue = 0;
+    void Add(std::uint32_t pixel, std::uint64_t weight);
+    void Add(const Sums& other, std::uint64_t weight);
   };
+  // How one pixel of the picture, along one side, falls into the result: `first` of it into
+  // result pixel `to` and the rest into the next. A picture's pixel is `into` long there, and a
+  // result's pixel as long as the picture's side, so that every share is a whole number.
+  struct Share {
+    int to = 0;
+    std::uint32_t first = 0, second = 0;
+  };
+  static Share ShareOf(int index, int length, int into);
 
   void Flush();
 
   int width_, height_;
   Bitmap into_;
-  // For each column of the picture, the column of the result it falls in.
-  std::vector<int> column_to_;
-  std::vector<int> columns_in_;
+  std::vector<Share> columns_;
+  // The row that came in last, across the result's columns; the result's row that it falls in,
+  // and the one below.
+  std::vector<Sums> across_;
   std::vector<Sums> sums_;
+  std::vector<Sums> next_;
   int row_ = 0;
   int into_row_ = 0;
-  int rows_in_ = 0;
 };
 
 }  // namespace duovex::engine

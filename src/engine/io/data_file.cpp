@@ -26,4 +26,21 @@ bool SetAsideDamaged(const std::filesystem::path& path) {
   return spare.has_value();
 }
 
+void SetAsideDamaged(const std::filesystem::path& path, DataFile& file) {
+  file.text.reset();
+  file.writable = SetAsideDamaged(path);
+}
+
+void KeepDamagedCopy(const std::filesystem::path& path, std::string_view text) {
+  const auto spare = support::DamagedNameFor(path);
+  const std::error_code error =
+      spare ? support::WriteFileAtomically(*spare, text, support::Durability::Cached)
+            : std::make_error_code(std::errc::value_too_large);
+  if (!error) support::RemoveOldDamagedCopies(path);
+  Console::LogError(path.string() + " is partly unreadable; " +
+                    (error ? "no copy of it could be kept: " + error.message()
+                           : "it is kept as " + spare->string()) +
+                    ".");
+}
+
 }  // namespace duovex::engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "support/files.h"
 
@@ -27,5 +28,11 @@ DataFile ReadDataFile(const std::filesystem::path& path,
 
 // Sets a file aside as damaged, and logs where it went; false when it could not be moved.
 bool SetAsideDamaged(const std::filesystem::path& path);
+// The same for a file whose text its reader finds damaged: `file` then holds no text, and is not
+// to be written when the file could not be moved.
+void SetAsideDamaged(const std::filesystem::path& path, DataFile& file);
+// Keeps a copy of a partly damaged file beside it, under the name that SetAsideDamaged would give,
+// for a reader that goes on with what it could read and writes the file anew.
+void KeepDamagedCopy(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace duovex::engine

@@ -50,7 +50,8 @@ HttpRequestId Http::DownloadPicture(
           done(std::move(read.picture), "");
         });
   };
-  *id = Send({.url = std::move(url), .largest_body = kLargestPicture}, decode);
+  *id = Send({.url = std::move(url), .timeout = kPictureTimeLimit, .largest_body = kLargestPicture},
+             decode);
   return *id;
 }
 

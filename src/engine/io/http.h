@@ -32,14 +32,16 @@ struct HttpRequest {
 struct HttpResponse {
   // The error of a reply whose body would pass the request's `largest_body`.
   static constexpr char kTooLarge[] = "The reply is too large";
+  // The error of a reply whose headers pass what the game or the network library takes.
+  static constexpr char kHeadersTooLarge[] = "The reply's headers are too large";
 
   // 0 when there was no answer.
   int status = 0;
   HttpHeaders headers;
   std::string body;
   // No usable answer: an address that is not http or https, no connection, the time limit, a header
-  // with a line break, a body larger than the request allows (none of it is kept), or a redirect
-  // that leaves https (or, from http, leaves both).
+  // with a line break, a body larger than the request allows (none of it is kept), headers past
+  // Http::kLargestHeaders, or a redirect that leaves https (or, from http, leaves both).
   bool network_error = false;
   // Empty unless there is a network error or the status is 400 or above.
   std::string error;
@@ -62,8 +64,13 @@ class Http {
   // Its completion is never called.
   static void Abort(HttpRequestId id);
 
-  // The largest picture that DownloadPicture takes.
+  // The most bytes of headers that one reply may have, below the network library's own bound, so
+  // that a flood of them is refused as such.
+  static constexpr std::size_t kLargestHeaders = 256 << 10;
+
+  // The largest picture that DownloadPicture takes, and the seconds it may take to come.
   static constexpr std::size_t kLargestPicture = 4 << 20;
+  static constexpr double kPictureTimeLimit = 30;
   // How the error of a reply that is no picture within the caller's limits begins.
   static constexpr char kNotAPicture[] = "The reply is not a usable picture: ";
 

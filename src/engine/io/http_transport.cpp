@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -122,6 +123,8 @@ class HttpTransport::Transfer {
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+    Set(CURLOPT_HEADERDATA, this);
     // Refuses at once a reply that announces a larger body.
     Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.largest_body));
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -139,6 +142,10 @@ class HttpTransport::Transfer {
   }
 
   void End(CURLcode result) {
+    // libcurl reports a header line past its own bound as a lack of memory.
+    if (headers_too_large_ || (result == CURLE_OUT_OF_MEMORY && in_headers_)) {
+      return Fail(HttpResponse::kHeadersTooLarge);
+    }
     if (result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED) {
       return Fail(HttpResponse::kTooLarge);
     }
@@ -192,6 +199,23 @@ class HttpTransport::Transfer {
     transfer->MakeRoom(size);
     body.append(data, size);
     transfer->share_ -= std::min(size, transfer->share_);
+    return size;
+  }
+
+  // Counts the bytes of each response's headers, a redirect's and the final one's apart, and stops
+  // the transfer once they pass Http::kLargestHeaders.
+  static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t size, Transfer* transfer) {
+    const std::string_view line(data, size);
+    if (line.starts_with("HTTP/")) {
+      transfer->in_headers_ = true;
+      transfer->header_bytes_ = 0;
+    }
+    transfer->header_bytes_ += size;
+    if (transfer->header_bytes_ > Http::kLargestHeaders) {
+      transfer->headers_too_large_ = true;
+      return 0;
+    }
+    if (line == "\r\n" || line == "\n") transfer->in_headers_ = false;
     return size;
   }
 
@@ -257,6 +281,10 @@ class HttpTransport::Transfer {
   bool ended_ = false;
   bool held_back_ = false;
   bool asked_length_ = false;
+  // Until a response's headers have ended; from the start, as its status line may be what is cut.
+  bool in_headers_ = true;
+  std::size_t header_bytes_ = 0;
+  bool headers_too_large_ = false;
   CURLM* multi_ = nullptr;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;

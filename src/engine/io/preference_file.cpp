@@ -35,7 +35,7 @@ PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(pat
       case Loaded::Whole:
         break;
       case Loaded::Partly:
-        KeepDamagedCopy(*file.text);
+        KeepDamagedCopy(path_, *file.text);
         file.text.reset();  // So that the next write replaces the damaged file.
         changed_ = true;
         break;
@@ -92,17 +92,6 @@ bool PreferenceFile::Add(const std::string& key, const nlohmann::json& value) {
                         " is no integer, float or text, and is ignored.");
   }
   return true;
-}
-
-void PreferenceFile::KeepDamagedCopy(std::string_view text) {
-  const auto spare = support::DamagedNameFor(path_);
-  const std::error_code error =
-      support::WriteFileAtomically(spare, text, support::Durability::Cached);
-  if (!error) support::RemoveOldDamagedCopies(path_);
-  Console::LogError(path_.string() + " is partly unreadable; " +
-                    (error ? "no copy of it could be kept: " + error.message()
-                           : "it is kept as " + spare.string()) +
-                    ".");
 }
 
 const PreferenceFile::Value* PreferenceFile::Find(std::string_view key) const {

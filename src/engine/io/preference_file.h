@@ -54,7 +54,6 @@ class PreferenceFile {
   // False for a value that cannot be one of ours, such as a float out of range. Other kinds are
   // ignored with a warning, as a member that the code of another version may have written.
   bool Add(const std::string& key, const nlohmann::json& value);
-  void KeepDamagedCopy(std::string_view text);
   void HandOver();
   // Logs the first of a run of failed writes, and has the next write try again.
   void TakeResults();

@@ -1,7 +1,8 @@
 #include "engine/text/rich_text.h"
 
 #include <algorithm>
-#include <ranges>
+#include <array>
+#include <vector>
 
 #include "support/text.h"
 
@@ -26,16 +27,19 @@ std::string_view Unquoted(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-void Close(RichText& rich, Kind kind) {
-  for (auto& span : std::views::reverse(rich.spans)) {
-    if (span.kind != kind || span.end != kStillOpen) continue;
-    span.end = rich.text.size();
-    return;
-  }
+// The spans still open, as indexes into the spans, one stack for each kind: a closing tag ends the
+// latest of its kind at once, however many others are open.
+using OpenSpans = std::array<std::vector<std::size_t>, std::size(kSpanTags)>;
+
+void Close(RichText& rich, OpenSpans& open, Kind kind) {
+  auto& stack = open[static_cast<std::size_t>(kind)];
+  if (stack.empty()) return;
+  rich.spans[stack.back()].end = rich.text.size();
+  stack.pop_back();
 }
 
 // `tag` is what stands between the angle brackets. False when it is no tag of ours.
-bool ApplyTag(RichText& rich, std::string_view tag) {
+bool ApplyTag(RichText& rich, OpenSpans& open, std::string_view tag) {
   const bool closing = tag.starts_with('/');
   if (closing) tag.remove_prefix(1);
   const auto equals = tag.find('=');
@@ -49,8 +53,9 @@ bool ApplyTag(RichText& rich, std::string_view tag) {
   const auto known = std::ranges::find(kSpanTags, name, &std::pair<std::string_view, Kind>::first);
   if (known == std::end(kSpanTags)) return std::ranges::count(kIgnoredTags, name) > 0;
   if (closing) {
-    Close(rich, known->second);
+    Close(rich, open, known->second);
   } else {
+    open[static_cast<std::size_t>(known->second)].push_back(rich.spans.size());
     rich.spans.push_back({known->second, rich.text.size(), kStillOpen,
                           ParseTagColor(value).value_or(kTransparent),
                           std::string(Unquoted(value))});
@@ -62,9 +67,11 @@ bool ApplyTag(RichText& rich, std::string_view tag) {
 
 RichText RichText::Parse(std::string_view markup) {
   RichText rich;
+  OpenSpans open;
   while (!markup.empty()) {
     const auto end = markup.starts_with('<') ? markup.find_first_of("<>", 1) : markup.npos;
-    if (end != markup.npos && markup[end] == '>' && ApplyTag(rich, markup.substr(1, end - 1))) {
+    if (end != markup.npos && markup[end] == '>' &&
+        ApplyTag(rich, open, markup.substr(1, end - 1))) {
       markup.remove_prefix(end + 1);
     } else {
       rich.text += markup.front();

@@ -7,6 +7,7 @@
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
 #include "engine/core/settings.h"
+#include "engine/io/data_file.h"
 #include "framework/crypto/crypto_extensions.h"
 #include "framework/errors/exceptions.h"
 #include "framework/file/local_file_reader.h"
@@ -105,7 +106,10 @@ void DictionaryFile::Load() {
     logger_.Error("[Analytics] Error reading analytics '{0}' file. First launch?", file_path_,
                   error);
   }
-  if (!data) logger_.Info("[Analytics] Loading file {0} failed.", file_path_);
+  if (!data) {
+    logger_.Info("[Analytics] Loading file {0} failed.", file_path_);
+    if (!left_alone_) SetAsideDamagedPair();
+  }
   on_disk_ = data ? std::optional(Json::Serialize(*data)) : std::nullopt;
   data_ = std::move(data).value_or(Data());
 }
@@ -230,6 +234,17 @@ std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedData() const {
   if (RecoverSignature(signature) || OpenReader(signature_path_).ReadLine() == signature)
     return data;
   return std::nullopt;
+}
+
+// A map that is there but does not load is damaged, and so is its signature, whichever of the two
+// is at fault: both are kept aside, as a pair. One that cannot be moved is not written over.
+void DictionaryFile::SetAsideDamagedPair() {
+  std::error_code ignored;
+  if (!fs::exists(fs::symlink_status(file_path_, ignored))) return;
+  for (const fs::path& path : {file_path_, signature_path_}) {
+    if (fs::exists(fs::symlink_status(path, ignored)) && !engine::SetAsideDamaged(path))
+      left_alone_ = true;
+  }
 }
 
 // Finishes a write that stopped between its two renames.

@@ -99,6 +99,7 @@ class DictionaryFile {
   std::string Sign(std::string_view content) const;
   std::optional<Data> ReadSignedData() const;
   bool RecoverSignature(std::string_view signature) const;
+  void SetAsideDamagedPair();
   // The files' new lines, or nothing when they hold the map already.
   std::optional<SignedPair> TakeChange();
 

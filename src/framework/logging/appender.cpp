@@ -21,8 +21,15 @@ engine::LogType OutputFor(LogLevel level) {
 EngineAppender::EngineAppender(std::unique_ptr<IFormatter> formatter)
     : Appender(formatter ? std::move(formatter) : std::make_unique<EngineFormatter>()) {}
 
+// The engine's formatter's colour goes to the console beside the line, not as a tag within it, so
+// that no tag in the text, which may quote a server, is read as one.
 void EngineAppender::Write(const LogData& data) {
-  engine::Console::Write(OutputFor(data.log_level), Formatter()->Build(data));
+  const engine::LogType output = OutputFor(data.log_level);
+  if (const auto* colored = dynamic_cast<const EngineFormatter*>(Formatter())) {
+    engine::Console::Write(output, colored->DefaultFormatter::Build(data), colored->ColorFor(data));
+  } else {
+    engine::Console::Write(output, Formatter()->Build(data));
+  }
   if (WantsDetails(*Formatter(), data)) {
     engine::Console::Write(engine::LogType::Exception, data.exception->ToString());
   }

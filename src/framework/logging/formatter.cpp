@@ -27,9 +27,14 @@ std::string DefaultFormatter::Build(const LogData& data) const {
 
 std::string EngineFormatter::Build(const LogData& data) const {
   const std::string line = DefaultFormatter::Build(data);
-  const std::string_view color = Colorize() ? *Colorize() : ColorOf(data.log_level);
-  if (!HasFlag(Options(), FormatOptions::UseColor) || color.empty()) return line;
+  const std::string_view color = ColorFor(data);
+  if (color.empty()) return line;
   return fmt::format("<color={}>{}</color>", color, line);
+}
+
+std::string_view EngineFormatter::ColorFor(const LogData& data) const {
+  if (!HasFlag(Options(), FormatOptions::UseColor)) return kNoColor;
+  return Colorize() ? *Colorize() : ColorOf(data.log_level);
 }
 
 std::string_view EngineFormatter::ColorOf(LogLevel level) {

@@ -89,6 +89,8 @@ class EngineFormatter final : public DefaultFormatter {
   using DefaultFormatter::DefaultFormatter;
 
   std::string Build(const LogData& data) const override;
+  // The colour of the tag that Build puts around the line; empty for none.
+  std::string_view ColorFor(const LogData& data) const;
 
  private:
   static std::string_view ColorOf(LogLevel level);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/io/http.h"
 #include "framework/errors/kg_exception_helper.h"
 #include "framework/infra/application_info.h"
 #include "framework/net/rest/rest_consts.h"
@@ -101,6 +102,7 @@ bool ABTestService::ForceToExitCurrentTest() {
         logger_.Info(
             "Server call for force exit current test test  '{0}' completed with error... [{1}]",
             test_key, error.raw_response);
+        WarnIfRefused("NotifyStatus", error);
       });
   analytics_->TrackEvent("abtest_forced_exit",
                          {{"kestrum_id", user_->GetUserId()}, {"test_key", test_key}});
@@ -120,6 +122,7 @@ void ABTestService::CallRegister() {
       [this](const RestErrorResponse& error) {
         logger_.Info("Register API call returned ERROR. [{0}]",
                      support::Excerpt(error.raw_response));
+        WarnIfRefused("Register", error);
         FinishWithError(error.error_code, error.error_message);
       });
   // Counted from the call, so a server that fails is not asked again any sooner.
@@ -176,6 +179,7 @@ void ABTestService::CallNotifyStatus(const std::string& test_key, const std::str
       [this](const RestErrorResponse& error) {
         logger_.Info("NotifyStatus API call returned ERROR. [{0}]",
                      support::Excerpt(error.raw_response));
+        WarnIfRefused("NotifyStatus", error);
         if (IsABTestLoading()) FinishSilently();
       });
 }
@@ -216,6 +220,7 @@ void ABTestService::CallGetTestStatus() {
       [this](const RestErrorResponse& error) {
         logger_.Info("GetTestStatus API call returned ERROR. [{0}]",
                      support::Excerpt(error.raw_response));
+        WarnIfRefused("GetTestStatus", error);
         FinishSilently();
       });
 }
@@ -239,6 +244,15 @@ void ABTestService::OnStatusReply(const std::string& test_status) {
     CallNotifyStatus(CurrentTestKey(), TestInstanceStatus::kAccepted);
   } else {
     FinishSilently();
+  }
+}
+
+// The failures above are logged at Info, which is not written; a reply refused for its size is
+// the server's fault, not the network's, and worth a line that is.
+void ABTestService::WarnIfRefused(std::string_view call, const RestErrorResponse& error) const {
+  if (error.error_message == engine::HttpResponse::kTooLarge ||
+      error.error_message == engine::HttpResponse::kHeadersTooLarge) {
+    logger_.Warn("{0} API call refused the server's reply: {1}", call, error.error_message);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "contracts/analytics/ianalytics_service.h"
 #include "contracts/online/iab_test_service.h"
@@ -59,6 +60,7 @@ class ABTestService : public framework::AbstractService, public contracts::IABTe
   void CallGetTestStatus();
   void OnStatusReply(const std::string& test_status);
 
+  void WarnIfRefused(std::string_view call, const framework::RestErrorResponse& error) const;
   void EndFlow(const char* outcome);
   void FinishSilently();
   void FinishWithSuccess();

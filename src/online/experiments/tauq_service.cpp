@@ -83,7 +83,7 @@ void TAUQService::GetAssignments(const Request& request, const std::string& nxid
   const auto on_reply = [this, on_entries = request.on_entries](
                             const std::string&, const TAUQGetAssignmentsResponse& reply,
                             const std::string& body) {
-    logger_.Info("<color=#00aa00ff>TAUQ success: </color>{0}", support::Excerpt(body));
+    logger_.Info("TAUQ success: {0}", support::Excerpt(body));
     if (!reply.data.empty()) on_entries(reply.data);
   };
   const auto on_error = [this](const std::string& id, const TAUQErrorResponse&,

@@ -35,6 +35,7 @@ std::string DesktopDeviceIds::Id(const std::string& name) {
   if (!ids_) {
     engine::DataFile file = engine::ReadDataFile(file_, kLargestFile);
     ids_ = support::ParseJson(file.text.value_or(""));
+    if (file.text && !(ids_ && ids_->is_object())) engine::SetAsideDamaged(file_, file);
     on_disk_ = std::move(file.text);
     left_alone_ = !file.writable;
   }

@@ -7,10 +7,21 @@
 #include "support/writer_threads.h"
 
 namespace duovex::platform {
+namespace {
+
+// A list that is no JSON object is damaged.
+engine::DataFile ReadList(const std::filesystem::path& file) {
+  engine::DataFile read = engine::ReadDataFile(file, DesktopNotifications::kLargestFile);
+  if (!read.text) return read;
+  const auto stored = support::ParseJson(*read.text);
+  if (!stored || !stored->is_object()) engine::SetAsideDamaged(file, read);
+  return read;
+}
+
+}  // namespace
 
 DesktopNotifications::DesktopNotifications(const std::filesystem::path& data_folder)
-    : DesktopNotifications(data_folder / kFileName,
-                           engine::ReadDataFile(data_folder / kFileName, kLargestFile)) {}
+    : DesktopNotifications(data_folder / kFileName, ReadList(data_folder / kFileName)) {}
 
 DesktopNotifications::DesktopNotifications(std::filesystem::path file, const engine::DataFile& read)
     : file_(std::move(file)), left_alone_(!read.writable), writer_(file_, read.text) {

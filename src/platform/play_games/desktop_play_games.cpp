@@ -32,19 +32,19 @@ void AnswerLater(Callback callback, Value value) {
 void DesktopPlayGames::Activate(const Configuration& /*configuration*/) { Load(); }
 
 void DesktopPlayGames::Load() {
-  const engine::DataFile file = engine::ReadDataFile(File(), kLargestFile);
-  left_alone_ = !file.writable;
-  const std::optional<std::string>& text = file.text;
-  writer_.emplace(File(), text);
-  if (!text) return;
-  try {
-    const support::JsonValue json = support::ParseJson(*text).value();
-    json.at("scores").get_to(scores_);
-    json.at("achievements").get_to(unlocked_);
-  } catch (const std::exception&) {
-    // Nothing is lost: signing in posts the high score, which earns everything again.
-    engine::Console::LogWarning("Ignoring the unreadable " + File().string());
+  engine::DataFile file = engine::ReadDataFile(File(), kLargestFile);
+  if (file.text) {
+    try {
+      const support::JsonValue json = support::ParseJson(*file.text).value();
+      json.at("scores").get_to(scores_);
+      json.at("achievements").get_to(unlocked_);
+    } catch (const std::exception&) {
+      // Signing in posts the high score, which earns everything again.
+      engine::SetAsideDamaged(File(), file);
+    }
   }
+  left_alone_ = !file.writable;
+  writer_.emplace(File(), std::move(file.text));
 }
 
 // In a pause or the quit, whose end waits for every file, the answer is that the file was handed

@@ -18,9 +18,6 @@ namespace {
 namespace tween = engine::tween;
 using engine::Bitmap;
 
-// The largest picture that a promotion may bring; it is shown and kept scaled into its room.
-constexpr int kMaxPictureSide = 2048;
-
 void Warn(const std::string& message) { engine::Console::LogWarning("[PromoManager] " + message); }
 
 }  // namespace
@@ -96,7 +93,7 @@ void PromoManager::Download(Slot& slot, const std::string& url) {
   if (url.empty()) return;
   if (!support::IsHttpUrl(url)) return Warn("Not a web address: " + url);
   loaded_ = true;
-  const engine::PictureLimits limits{.largest_side = kMaxPictureSide,
+  const engine::PictureLimits limits{.largest_side = slot.largest_side,
                                      .fit_width = static_cast<int>(slot.room.x),
                                      .fit_height = static_cast<int>(slot.room.y)};
   slot.request = engine::Http::DownloadPicture(

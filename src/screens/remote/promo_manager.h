@@ -50,6 +50,8 @@ class PromoManager : public SceneSingleton<PromoManager, PopupRoot> {
     PictureCopy copy;
     // A larger picture is scaled down to this.
     engine::Vec2 room;
+    // The longest side taken from a server; a larger picture is refused unread.
+    int largest_side = 0;
     engine::Image* image = nullptr;
     bool ready = false;
     // What this start has downloaded or is downloading.
@@ -68,8 +70,9 @@ class PromoManager : public SceneSingleton<PromoManager, PopupRoot> {
   void UpdateButton();
   engine::Object& ButtonParent() const;
 
-  Slot icon_{{"promoIcon"}, {160, 160}};
-  Slot picture_{{"promoPicture"}, {920, 1200}};
+  // An icon is scaled down from a few times its room at most; the large picture may be a photo.
+  Slot icon_{{"promoIcon"}, {160, 160}, 512};
+  Slot picture_{{"promoPicture"}, {920, 1200}, 2048};
   engine::Offstage::Id copies_ = 0;
   bool loaded_ = false;
   bool is_shown_ = false;

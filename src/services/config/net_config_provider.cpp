@@ -1,16 +1,18 @@
 #include "services/config/net_config_provider.h"
 
 #include <exception>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/console.h"
+#include "engine/core/offstage.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "framework/json/json.h"
 #include "services/not_implemented_exception.h"
 #include "support/format.h"
-#include "support/json.h"
 
 namespace duovex::services {
 namespace {
@@ -23,6 +25,9 @@ const std::string kLogPrefix = "[NetConfig] ";
 // The largest reply. The values are kept in the preferences, which are written at each move, and
 // what is kept of earlier replies costs the file no more than this either.
 constexpr std::size_t kLargestFile = 256 << 10;
+// In seconds, as the slower web services have, so that a server that trickles its reply cannot
+// hold the request for the whole session.
+constexpr double kTimeLimit = 20;
 
 void WarnOfNoDatabase(std::string_view access) {
   Console::LogWarning(
@@ -31,9 +36,18 @@ void WarnOfNoDatabase(std::string_view access) {
                       access));
 }
 
-// What a text costs the preferences file, where control bytes take up to six bytes each.
-std::size_t WrittenSize(const std::string& text) {
-  return support::DumpJson(support::JsonValue(text)).size() - 2;
+// What a text costs the preferences file, where control bytes take up to six bytes each. The texts
+// come from parsed JSON, so they are valid UTF-8, which the file keeps as it is.
+std::size_t WrittenSize(std::string_view text) {
+  std::size_t size = text.size();
+  for (const char c : text) {
+    if (c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t') {
+      size += 1;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      size += 5;
+    }
+  }
+  return size;
 }
 
 // What a cached value costs the preferences file: its key in its entry, in the store's index and in
@@ -42,39 +56,51 @@ std::size_t StoredSize(const std::string& key, const std::string& value) {
   return 3 * WrittenSize(key) + WrittenSize(value) + 40;
 }
 
-std::size_t StoredSize(const NetConfigValues& values) {
+// Puts `latest` over `values`: a key keeps its place and takes the latest value, and a new one goes
+// last. Then the oldest values that `latest` does not hold go until what is cached costs the file
+// no more than kLargestFile, or only `latest` is left. Each value is looked at once.
+void MergeWithinBound(NetConfigValues& values, NetConfigValues latest) {
   std::size_t size = 0;
-  for (const auto& [key, value] : values) size += StoredSize(key, value);
-  return size;
-}
-
-// Drops the oldest values that `latest` does not hold until what is cached costs the file no more
-// than kLargestFile, or only the latest reply is left.
-void KeepWithinBound(NetConfigValues& values, const NetConfigValues& latest) {
-  std::size_t size = StoredSize(values);
-  std::vector<std::string> dropped;
+  for (const auto& [key, value] : latest) size += StoredSize(key, value);
+  // The size of each value that `latest` does not hold, and 0 for the others.
+  std::vector<std::size_t> stale;
+  stale.reserve(values.size());
   for (const auto& [key, value] : values) {
-    if (size <= kLargestFile) break;
-    if (latest.Contains(key)) continue;
-    size -= StoredSize(key, value);
-    dropped.push_back(key);
+    size += stale.emplace_back(latest.Contains(key) ? 0 : StoredSize(key, value));
   }
-  for (const std::string& key : dropped) values.Remove(key);
-  if (!dropped.empty())
-    Console::Log(kLogPrefix + "Dropped " + std::to_string(dropped.size()) +
+  std::size_t at = 0;
+  // RemoveIf asks about the values in their order.
+  const std::size_t dropped = values.RemoveIf([&](const auto&) {
+    const std::size_t entry = stale[at++];
+    if (entry == 0 || size <= kLargestFile) return false;
+    size -= entry;
+    return true;
+  });
+  if (dropped > 0)
+    Console::Log(kLogPrefix + "Dropped " + std::to_string(dropped) +
                  " values that the latest configuration no longer holds, to keep the rest small.");
+  if (values.empty()) {
+    values = std::move(latest);
+    return;
+  }
+  // `latest` is spent on the way.
+  for (auto& [key, value] : latest) values.Set(std::move(key), std::move(value));
 }
 
 // The values that the cache can hold within kLargestFile: the first ones, as a reply that costs
 // the file more than that is served whole but kept only in part.
 NetConfigValues CachedPart(const NetConfigValues& values) {
-  std::size_t size = StoredSize(values);
-  if (size <= kLargestFile) return values;
-  NetConfigValues kept;
-  size = 0;
+  std::size_t size = 0;
+  std::size_t fit = 0;
   for (const auto& [key, value] : values) {
     size += StoredSize(key, value);
     if (size > kLargestFile) break;
+    ++fit;
+  }
+  if (fit == values.size()) return values;
+  NetConfigValues kept;
+  for (const auto& [key, value] : values) {
+    if (kept.size() == fit) break;
     kept.Set(key, value);
   }
   Console::LogWarning(kLogPrefix + "Only the first " + std::to_string(kept.size()) + " of " +
@@ -83,10 +109,34 @@ NetConfigValues CachedPart(const NetConfigValues& values) {
   return kept;
 }
 
-NetConfigValues ParseValues(const std::string& json) {
-  auto values = framework::Json::Deserialize<std::optional<NetConfigValues>>(json);
-  if (!values) throw framework::JsonException("The file holds no object.");
-  return std::move(*values);
+// What a reply's text holds: its values, or why it holds none.
+struct ParsedValues {
+  NetConfigValues values;
+  std::string error;
+};
+
+ParsedValues ParseValues(const std::string& json) {
+  try {
+    auto values = framework::Json::Deserialize<std::optional<NetConfigValues>>(json);
+    if (!values) return {.error = "The file holds no object."};
+    return {.values = std::move(*values)};
+  } catch (const std::exception& error) {
+    return {.error = error.what()};
+  }
+}
+
+// Why a reply is not read; empty when it is.
+std::string Refusal(const engine::HttpResponse& reply) {
+  if (reply.error == engine::HttpResponse::kTooLarge)
+    return "The file is too large, and is ignored.";
+  if (reply.error == engine::HttpResponse::kHeadersTooLarge)
+    return "The server sent more headers than a reply may have, and the file is ignored.";
+  if (reply.network_error || reply.body.empty()) {
+    return "Request returned no data! Perhaps you don't have a net connection, or the server is "
+           "down?";
+  }
+  if (reply.status / 100 != 2) return "Request failed with status " + std::to_string(reply.status);
+  return "";
 }
 
 }  // namespace
@@ -104,16 +154,9 @@ void NetConfigProvider::Awake() {
 void NetConfigProvider::Start() {
   if (!database_) return WarnOfNoDatabase("read from");
   Console::Log("[NetConfigProvider] Reading from local database...");
-  NetConfigValues cached = ReadNetConfigCache(*database_);
-  if (data_.empty()) {
-    data_ = std::move(cached);
-    KeepWithinBound(data_, {});
-    return;
-  }
   // Whatever has been fetched already is newer.
-  const NetConfigValues fetched = data_;
-  for (auto& [key, value] : cached) data_.TryAdd(key, std::move(value));
-  KeepWithinBound(data_, fetched);
+  NetConfigValues fetched = std::exchange(data_, ReadNetConfigCache(*database_));
+  MergeWithinBound(data_, std::move(fetched));
 }
 
 void NetConfigProvider::Destroy() {
@@ -124,40 +167,31 @@ void NetConfigProvider::Destroy() {
 }
 
 void NetConfigProvider::RefreshDatabase(const std::string& url) {
-  engine::Http::Send({.url = url.empty() ? upstream_url_ : url, .largest_body = kLargestFile},
-                     lifetime_.Guard([this](const engine::HttpResponse& reply) {
-                       broadcaster_.FireListeners(ProcessReply(reply)
-                                                      ? NetConfigEvent::NETWORK_FETCH_COMPLETED
-                                                      : NetConfigEvent::NETWORK_FETCH_FAILED);
-                     }));
+  engine::Http::Send(
+      {.url = url.empty() ? upstream_url_ : url,
+       .timeout = kTimeLimit,
+       .largest_body = kLargestFile},
+      lifetime_.Guard([this](engine::HttpResponse reply) { Read(std::move(reply)); }));
 }
 
-bool NetConfigProvider::ProcessReply(const engine::HttpResponse& reply) {
-  if (reply.error == engine::HttpResponse::kTooLarge) {
-    Console::LogError(kLogPrefix + "The file is too large, and is ignored.");
-    return false;
+// A configuration near its limit takes longer to parse than a frame has, so it is parsed offstage.
+void NetConfigProvider::Read(engine::HttpResponse reply) {
+  if (const std::string refusal = Refusal(reply); !refusal.empty()) {
+    Console::LogError(kLogPrefix + refusal);
+    return broadcaster_.FireListeners(NetConfigEvent::NETWORK_FETCH_FAILED);
   }
-  if (reply.network_error || reply.body.empty()) {
-    Console::LogError(kLogPrefix +
-                      "Request returned no data! Perhaps you don't have a net connection, or the "
-                      "server is down?");
-    return false;
-  }
-  if (reply.status / 100 != 2) {
-    Console::LogError(kLogPrefix + "Request failed with status " + std::to_string(reply.status));
-    return false;
-  }
-  try {
-    const NetConfigValues fetched = ParseValues(reply.body);
-    for (const auto& [key, value] : fetched) data_.Set(key, value);
-    KeepWithinBound(data_, fetched);
-  } catch (const std::exception& error) {
-    Console::LogError(kLogPrefix + "Something went wrong processing the Json input!" +
-                      error.what());
-    return false;
-  }
-  last_sync_ = engine::Time::LocalNow();
-  return true;
+  engine::Offstage::Run<ParsedValues>(
+      [body = std::move(reply.body)](const std::stop_token&) { return ParseValues(body); },
+      lifetime_.Guard([this](ParsedValues parsed) {
+        if (!parsed.error.empty()) {
+          Console::LogError(kLogPrefix + "Something went wrong processing the Json input!" +
+                            parsed.error);
+          return broadcaster_.FireListeners(NetConfigEvent::NETWORK_FETCH_FAILED);
+        }
+        MergeWithinBound(data_, std::move(parsed.values));
+        last_sync_ = engine::Time::LocalNow();
+        broadcaster_.FireListeners(NetConfigEvent::NETWORK_FETCH_COMPLETED);
+      }));
 }
 
 template <class T>

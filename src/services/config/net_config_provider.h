@@ -47,8 +47,8 @@ class NetConfigProvider : public framework::AbstractService, public contracts::I
   std::vector<std::string> GetKeys() const { return data_.Keys(); }
 
  private:
-  // Says whether the reply was merged into the values.
-  bool ProcessReply(const engine::HttpResponse& reply);
+  // Fires the outcome once the reply has been parsed, or at once when it is refused.
+  void Read(engine::HttpResponse reply);
 
   template <class T>
   T Parsed(std::string_view key, T def, std::optional<T> (*parse)(std::string_view)) const;

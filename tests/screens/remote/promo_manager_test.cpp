@@ -97,6 +97,16 @@ TEST_F(PromoManagerTest, ABadDownloadLeavesTheOldCopyAndShowsNothing) {
   EXPECT_FALSE(app_.Find("PromoButton"));
 }
 
+TEST_F(PromoManagerTest, TheIconIsTakenAtAFewTimesItsRoomAndNoLarger) {
+  server_.On("/wide_icon", test::Reply{.body = Bitmap(512, 256, 0xFFFF0000).EncodePng()});
+  server_.On("/huge_icon", test::Reply{.body = Bitmap(2048, 1024, 0xFFFF0000).EncodePng()});
+  StartWith(Promotion(3, server_.Url() + "/huge_icon"));
+  EXPECT_TRUE(app_.Log().Contains("2048 by 1024, larger than the 512 it may be"));
+  EXPECT_FALSE(app_.Find("PromoButton"));
+  RestartWith(Promotion(4, server_.Url() + "/wide_icon"));
+  EXPECT_EQ(app_.Get("PromoButton").Size(), (Vec2{160, 80}));
+}
+
 TEST_F(PromoManagerTest, IgnoresDamagedCopiesAndStrangeLinks) {
   StartWith(Promotion());
   Open();

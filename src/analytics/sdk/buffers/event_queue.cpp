@@ -28,6 +28,7 @@ void EventQueue::Load() {
   }
   std::string_view rest = *file.text;
   rewrite_ = false;
+  bool damaged = false;
   std::size_t dropped = 0;
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
@@ -39,9 +40,11 @@ void EventQueue::Load() {
       Push(std::move(line));
       dropped += KeepWithinBound();
     } else {
-      rewrite_ = true;
+      rewrite_ = damaged = true;
     }
   }
+  // The rewrite drops the damaged lines.
+  if (damaged) engine::KeepDamagedCopy(file_, *file.text);
   lines_in_file_ = lines_.size();
   LogDropped(dropped);
 }

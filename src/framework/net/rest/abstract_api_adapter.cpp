@@ -95,8 +95,7 @@ void AbstractApiAdapter::EnsurePathIsValid(std::string_view path) const {
 void AbstractApiAdapter::ProcessResponse(const ResponseData& response, std::string_view url,
                                          const Call& call) const {
   LogResponse(url, support::Excerpt(response.body), response.error_type, response.error_message);
-  if (const auto error = RestUtils::ParseErrorResponse(response.error_message, response.error_type,
-                                                       response.body)) {
+  if (const auto error = RestUtils::ParseErrorResponse(response)) {
     return call.on_error(*error);
   }
   const auto reply = call.read(response.body);

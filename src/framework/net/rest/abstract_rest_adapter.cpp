@@ -72,8 +72,7 @@ HttpResponseHandler AbstractRestAdapter::HandlerFor(const Call& call) const {
 
 void AbstractRestAdapter::ProcessResponse(const ResponseData& response, const Call& call) const {
   const std::string& body = response.body;
-  if (const auto error =
-          RestUtils::ParseErrorResponse(response.error_message, response.error_type, body)) {
+  if (const auto error = RestUtils::ParseErrorResponse(response)) {
     return call.on_error(*error, body);
   }
   const auto reply = call.read(body);

@@ -55,6 +55,8 @@ struct RestErrorResponse : RestBaseResponse {
   std::string error_message;
   std::optional<std::string> additional_payload;
   HttpError error_type = HttpError::Unknown;  // Not part of the JSON.
+  // Not part of the JSON: the answer's HTTP status, 0 when nothing answered.
+  std::int64_t status_code = 0;
 };
 
 }  // namespace duovex::framework

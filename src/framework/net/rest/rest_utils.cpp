@@ -11,17 +11,17 @@
 
 namespace duovex::framework {
 
-std::optional<RestErrorResponse> RestUtils::ParseErrorResponse(std::string_view error_message,
-                                                               HttpError http_error,
-                                                               std::string_view response_body) {
-  if (http_error == HttpError::None) return std::nullopt;
-  const RestErrorResponse generic = CreateGenericResponseParseError(error_message);
-  if (response_body.empty()) return generic;
+std::optional<RestErrorResponse> RestUtils::ParseErrorResponse(const ResponseData& response) {
+  if (response.error_type == HttpError::None) return std::nullopt;
+  RestErrorResponse generic = CreateGenericResponseParseError(response.error_message);
+  generic.status_code = response.status_code;
+  if (response.body.empty()) return generic;
   try {
     auto error =
-        Json::Deserialize<std::optional<RestErrorResponse>>(response_body).value_or(generic);
-    error.raw_response = response_body;
-    error.error_type = http_error;
+        Json::Deserialize<std::optional<RestErrorResponse>>(response.body).value_or(generic);
+    error.raw_response = response.body;
+    error.error_type = response.error_type;
+    error.status_code = response.status_code;
     return error;
   } catch (const JsonException&) {
     return generic;

@@ -11,11 +11,9 @@ namespace duovex::framework {
 
 // What the REST clients share: error records, log texts and the message hash.
 struct RestUtils {
-  // The error record in a failed call's body, or the generic one. Nothing when there was no
-  // failure.
-  static std::optional<RestErrorResponse> ParseErrorResponse(std::string_view error_message,
-                                                             HttpError http_error,
-                                                             std::string_view response_body);
+  // The error record in a failed call's body, or the generic one, with the answer's status.
+  // Nothing when there was no failure.
+  static std::optional<RestErrorResponse> ParseErrorResponse(const ResponseData& response);
   static RestErrorResponse CreateGenericResponseParseError(std::string_view error_message = "");
 
   static std::string CreateCallLogString(
