@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "contracts/services/game_services.h"
 #include "engine/core/runtime.h"
 #include "engine/core/singleton.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/object.h"
 #include "framework/app/kg_app.h"
 #include "framework/crypto/crypto_check.h"
@@ -36,6 +38,15 @@ class ServicesShutdown : public engine::Component {
     FinishOwedDeletionAtQuit(*Application::Instance().GetWiring().sdks.notifications);
   }
 };
+
+// A saved game is not lost without a word.
+void TellSavedGameKeptAside() {
+  if (const auto kept = engine::Preferences::KeptAside()) {
+    platform::ShowToast("Saved game", "It could not be read, and is kept as " +
+                                          std::filesystem::path(*kept).filename().string() +
+                                          " in the data folder.");
+  }
+}
 
 // The log has the reason; the player learns that the tap did something.
 void TellLinkFailed(const std::string& /*url*/) {
@@ -60,6 +71,7 @@ void Application::Start() {
 
 void Application::OpenGame(std::unique_ptr<screens::Screens> screens) {
   auto& game = engine::Object::Create("Game").Add<game::Game>(std::move(screens));
+  TellSavedGameKeptAside();
   StartServices(game.Guard([&game] {
     game.OnServicesReady();
     screens::DebugPanel::Install();

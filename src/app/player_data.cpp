@@ -26,8 +26,8 @@
 #include "platform/device_ids/desktop_device_ids.h"
 #include "platform/notifications/desktop_notifications.h"
 #include "platform/play_games/desktop_play_games.h"
-#include "support/closed_folders.h"
 #include "support/files.h"
+#include "support/held_folders.h"
 
 namespace duovex::app {
 namespace {
@@ -74,13 +74,12 @@ Problems EmptyDataFolder(const fs::path& folder) {
   Problems problems;
   std::error_code error;
   std::vector<fs::path> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (std::ranges::count(KeptNames(), entry.path().filename().string()) == 0)
-      found.push_back(entry.path());
+  for (const support::FolderEntry& entry : support::EntriesOf(folder, error)) {
+    if (std::ranges::count(KeptNames(), entry.name) == 0) found.push_back(folder / entry.name);
   }
   if (error) return {"Cannot list the data folder: " + error.message()};
   for (const fs::path& path : found) {
-    fs::remove_all(path, error);
+    error = support::RemoveAll(path);
     if (error) problems.push_back("Cannot delete " + path.string() + ": " + error.message());
   }
   if (const auto failed = support::SyncFolderOf(folder / engine::Preferences::kFileName))

@@ -22,6 +22,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/layout.h"
 #include "support/elsewhere.h"
+#include "support/held_folders.h"
 #include "support/writer_threads.h"
 
 namespace duovex::engine {
@@ -152,9 +153,9 @@ DrawList ComposeFrame(EngineState& state) {
 
 }  // namespace
 
-EngineState::EngineState(EngineOptions engine_options)
+EngineState::EngineState(EngineOptions engine_options, support::HeldFolders& folders)
     : options(std::move(engine_options)),
-      data_folder_lock(options.data_folder),
+      data_folder_lock(folders, options.data_folder),
       preferences(options.data_folder / Preferences::kFileName),
       pictures(options.cache_folder.empty() ? options.cache_folder
                                             : options.cache_folder / kPicturesFolder),
@@ -174,9 +175,10 @@ bool HasEngine() { return running_engine != nullptr; }
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
   TextLayout::NoteSizes(true);
-  options.cache_folder = UsableCacheFolder(options.cache_folder);
+  folders_ = std::make_unique<support::HeldFolders>();
+  options.cache_folder = UsableCacheFolder(*folders_, options.cache_folder);
   prepared_ = PrepareBesideTheWindow(options.locale, FontSizeNotesIn(options.cache_folder));
-  state_ = std::make_unique<EngineState>(std::move(options));
+  state_ = std::make_unique<EngineState>(std::move(options), *folders_);
   running_engine = state_.get();
   if (state_->options.seed) Random::Seed(*state_->options.seed);
   if (!state_->options.window_icon.empty()) state_->window.SetIcon(state_->options.window_icon);

@@ -11,6 +11,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/settings.h"
 
+namespace duovex::support {
+class HeldFolders;
+}
+
 namespace duovex::engine {
 
 class Bitmap;
@@ -97,6 +101,8 @@ class Engine {
   std::int64_t FramesDrawn() const;
 
  private:
+  // The player's folders, held for the whole run; they outlast everything that writes to them.
+  std::unique_ptr<support::HeldFolders> folders_;
   std::unique_ptr<EngineState> state_;
   // Readies what the first frames need beside the window; it ends before the state does.
   std::jthread prepared_;

@@ -27,7 +27,7 @@ namespace duovex::engine {
 
 // Everything that an Engine owns. Only the engine's own sources include this.
 struct EngineState {
-  explicit EngineState(EngineOptions engine_options);
+  EngineState(EngineOptions engine_options, support::HeldFolders& folders);
 
   EngineOptions options;
   DataFolderLock data_folder_lock;

@@ -1,5 +1,6 @@
 #include "support/background_file_writer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -14,6 +15,7 @@ BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path path,
     : path_(std::move(path)), on_disk_(std::move(on_disk)), thread_(Elsewhere([this] { Run(); })) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
+  Leave();
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -106,8 +108,10 @@ void BackgroundFileWriter::WriteNow(const Change& change) {
 std::error_code BackgroundFileWriter::Replace(const Content& content, const std::string& appended) {
   std::string text = content() + appended;
   std::error_code error;
-  // Unchanged, the file is as good as written.
-  if (text != on_disk_ || !std::filesystem::exists(path_, error)) error = WriteInPlace(text);
+  // Unchanged, the file is as good as written, while it is still there.
+  struct stat status {};
+  if (text != on_disk_ || !StatusOf(path_, status) || !S_ISREG(status.st_mode))
+    error = WriteInPlace(text);
   failed_ = error;
   if (!error) on_disk_ = std::move(text);
   return error;

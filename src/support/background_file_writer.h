@@ -50,7 +50,7 @@ class BackgroundFileWriter : public WriterThread {
   std::vector<std::error_code> TakeResults();
 
  private:
-  void WaitUntilWritten() override { Wait(); }
+  std::shared_future<std::error_code> Ticket() override { return Written(); }
   void Wake() override;
 
   using Promises = std::vector<std::promise<std::error_code>>;

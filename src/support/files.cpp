@@ -1,5 +1,6 @@
 #include "support/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/closed_folders.h"
-#include "support/player_account.h"
+#include "support/held_folders.h"
 
 namespace duovex::support {
 namespace {
@@ -33,19 +33,119 @@ std::error_code CopyReplaced() {
   return {1, category};
 }
 
-bool IsThePlayers(const struct stat& status) {
-  return S_ISREG(status.st_mode) && status.st_uid == PlayerAccount();
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// A name as the system reaches it: the open folder that holds it and the name within. A path below
+// no held folder is reached by name, from the working folder.
+struct Place {
+  int folder = AT_FDCWD;
+  std::string name;
+  // Below a held folder: no link is followed there.
+  bool held = false;
+  // Set when a folder on the way cannot be opened; then nothing is to be reached.
+  int error = 0;
+  Descriptor opened;
+
+  explicit operator bool() const { return error == 0; }
+  // Fails with the error of the way there.
+  int Fail() const {
+    errno = error;
+    return -1;
+  }
+};
+
+constexpr int kWayDown = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+Place PlaceOf(const FolderUse& use, const std::filesystem::path& path) {
+  Place place;
+  std::vector<std::string> names;
+  const auto* held = use.Folders() ? use.Folders()->Holding(path, names) : nullptr;
+  if (!held) {
+    place.name = path.string();
+    return place;
+  }
+  place.held = true;
+  place.name = names.empty() ? "." : std::move(names.back());
+  if (held->descriptor < 0) {
+    place.error = ENOENT;
+    return place;
+  }
+  place.folder = held->descriptor;
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+    Descriptor next(openat(place.folder, names[i].c_str(), kWayDown));
+    if (next.Get() < 0) {
+      place.error = errno;
+      return place;
+    }
+    place.opened = std::move(next);
+    place.folder = place.opened.Get();
+  }
+  return place;
+}
+
+int NoFollow(const Place& place) { return place.held ? O_NOFOLLOW : 0; }
+
+// Another name in the folder of `of`, such as a file's temporary or a damaged copy's.
+Place Sibling(const Place& of, const std::filesystem::path& path) {
+  Place sibling;
+  sibling.folder = of.folder;
+  sibling.held = of.held;
+  sibling.error = of.error;
+  sibling.name = of.held ? path.filename().string() : path.string();
+  return sibling;
+}
+
+// The folder itself, open for listing and syncing.
+Descriptor OpenFolder(const FolderUse& use, const std::filesystem::path& folder) {
+  const Place place = PlaceOf(use, folder.empty() ? "." : folder);
+  if (!place) return Descriptor(place.Fail());
+  return Descriptor(openat(place.folder, place.name.c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC | NoFollow(place)));
+}
+
+// Runs `write` unless the folder of `path` has been closed.
+std::error_code WriteUnlessClosed(const FolderUse& use, const std::filesystem::path& path,
+                                  const std::function<std::error_code()>& write) {
+  if (use.Folders() && use.Folders()->Refuses(path))
+    return std::make_error_code(std::errc::operation_canceled);
+  return write();
+}
+
+bool IsThePlayers(const struct stat& status, unsigned owner) {
+  return S_ISREG(status.st_mode) && status.st_uid == owner;
+}
+
+unsigned OwnerOf(const FolderUse& use) {
+  return use.Folders() ? use.Folders()->Owner() : geteuid();
 }
 
 // Nothing but a plain file of the player's is a copy.
-std::optional<CopyIdentity> IdentityAt(const std::filesystem::path& path) {
+std::optional<CopyIdentity> IdentityAt(const FolderUse& use, const Place& place) {
   struct stat status {};
-  if (lstat(path.c_str(), &status) != 0 || !IsThePlayers(status)) return std::nullopt;
+  if (!place || fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !IsThePlayers(status, OwnerOf(use)))
+    return std::nullopt;
   return CopyIdentity{status.st_dev, status.st_ino};
 }
 
-bool Holds(const std::filesystem::path& path, const CopyIdentity& copy) {
-  const auto found = IdentityAt(path);
+bool Holds(const FolderUse& use, const Place& place, const CopyIdentity& copy) {
+  const auto found = IdentityAt(use, place);
   return found && found->device == copy.device && found->inode == copy.inode;
 }
 
@@ -60,21 +160,25 @@ std::error_code WriteAll(int file, std::string_view content) {
 
 // A new file at the name, never one that was there: what is in the way is removed, unless it is a
 // folder. The name is tried twice only, so a name that is planted again fails the write.
-int CreateNew(const std::filesystem::path& path) {
+int CreateNew(const Place& place) {
+  if (!place) return place.Fail();
   constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-  int file = open(path.c_str(), kFlags, 0600);
-  if (file < 0 && errno == EEXIST && unlink(path.c_str()) == 0)
-    file = open(path.c_str(), kFlags, 0600);
+  const char* name = place.name.c_str();
+  int file = openat(place.folder, name, kFlags, 0600);
+  if (file < 0 && errno == EEXIST && unlinkat(place.folder, name, 0) == 0)
+    file = openat(place.folder, name, kFlags, 0600);
   return file;
 }
 
 // The player's plain file at the name, made if missing. A link is not followed and a pipe not
 // waited on.
-int OpenForAdding(const std::filesystem::path& path) {
+int OpenForAdding(const FolderUse& use, const Place& place) {
+  if (!place) return place.Fail();
   const int file =
-      open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      openat(place.folder, place.name.c_str(),
+             O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   struct stat status {};
-  if (file < 0 || (fstat(file, &status) == 0 && IsThePlayers(status))) return file;
+  if (file < 0 || (fstat(file, &status) == 0 && IsThePlayers(status, OwnerOf(use)))) return file;
   close(file);
   errno = EINVAL;
   return -1;
@@ -88,17 +192,40 @@ std::error_code Write(int file, std::string_view content, Durability durability)
   return error;
 }
 
+void Unlink(const Place& place) {
+  if (place) unlinkat(place.folder, place.name.c_str(), 0);
+}
+
+// The names in an open folder.
+std::vector<std::string> NamesIn(int folder, std::error_code& error) {
+  std::vector<std::string> names;
+  const int listed = folder < 0 ? -1 : dup(folder);
+  DIR* listing = listed < 0 ? nullptr : fdopendir(listed);
+  if (!listing) {
+    error = LastError();
+    if (listed >= 0) close(listed);
+    return names;
+  }
+  errno = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+    errno = 0;
+  }
+  if (errno != 0) error = LastError();
+  closedir(listing);
+  return names;
+}
+
 constexpr std::string_view kDamaged = ".damaged-";
 
-// The copies kept aside of the file, by their numbers.
-std::vector<std::pair<std::uint64_t, std::filesystem::path>> DamagedCopiesOf(
-    const std::filesystem::path& path) {
+// The copies kept aside of the file, by their numbers, with their names in its folder.
+std::vector<std::pair<std::uint64_t, std::string>> DamagedCopiesOf(
+    const FolderUse& use, const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + std::string(kDamaged);
-  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-  std::vector<std::pair<std::uint64_t, std::filesystem::path>> copies;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  std::vector<std::pair<std::uint64_t, std::string>> copies;
+  for (std::string& name : NamesIn(OpenFolder(use, path.parent_path()).Get(), error)) {
     if (!name.starts_with(prefix)) continue;
     const std::string_view digits = std::string_view(name).substr(prefix.size());
     // Wider numbers are no copies of ours.
@@ -106,29 +233,68 @@ std::vector<std::pair<std::uint64_t, std::filesystem::path>> DamagedCopiesOf(
     const auto [end, failure] =
         std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (failure == std::errc() && end == digits.data() + digits.size() && !digits.empty())
-      copies.emplace_back(number, entry.path());
+      copies.emplace_back(number, std::move(name));
   }
   return copies;
+}
+
+std::optional<std::filesystem::path> DamagedNameFor(const FolderUse& use,
+                                                    const std::filesystem::path& path) {
+  std::uint64_t highest = 0;
+  for (const auto& [number, copy] : DamagedCopiesOf(use, path)) highest = std::max(highest, number);
+  if (highest == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
+  return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
+}
+
+// Removes what is at the place and, for a folder, all it holds, going down through descriptors.
+std::error_code RemoveTree(const Place& place) {
+  if (!place) return {place.error, std::generic_category()};
+  const char* name = place.name.c_str();
+  if (unlinkat(place.folder, name, 0) == 0 || errno == ENOENT) return {};
+  if (errno != EISDIR && errno != EPERM) return LastError();
+  Descriptor folder(openat(place.folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (folder.Get() < 0) return LastError();
+  std::error_code error;
+  for (std::string& inside : NamesIn(folder.Get(), error)) {
+    Place below;
+    below.folder = folder.Get();
+    below.name = std::move(inside);
+    if (const std::error_code failed = RemoveTree(below); failed && !error) error = failed;
+  }
+  if (error) return error;
+  if (unlinkat(place.folder, name, AT_REMOVEDIR) != 0 && errno != ENOENT) return LastError();
+  return {};
 }
 
 }  // namespace
 
 ReadableFile::ReadableFile(const std::filesystem::path& path, std::uintmax_t limit, Links links)
     : limit_(limit) {
-  const int file = open(
-      path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refused ? O_NOFOLLOW : 0));
+  const FolderUse use;
+  const Place place = PlaceOf(use, path);
+  const bool refuse_links = links == Links::Refused;
+  const int file = place
+                       ? openat(place.folder, place.name.c_str(),
+                                O_RDONLY | O_NONBLOCK | O_CLOEXEC | (refuse_links ? O_NOFOLLOW : 0))
+                       : place.Fail();
   if (file < 0) {
     // ELOOP: the path is a link. ENXIO: a socket, or a pipe with nobody writing.
     failure_ = errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing
                : errno == ELOOP || errno == ENXIO  ? ReadFailure::Refused
                                                    : ReadFailure::Failed;
+    // Another account's file is damage whether or not the player may read it.
+    struct stat status {};
+    if (failure_ == ReadFailure::Failed && refuse_links && place &&
+        fstatat(place.folder, place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        status.st_uid != OwnerOf(use))
+      failure_ = ReadFailure::Refused;
     return;
   }
   struct stat status {};
   if (fstat(file, &status) != 0) {
     failure_ = ReadFailure::Failed;
   } else if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > limit ||
-             (links == Links::Refused && status.st_uid != PlayerAccount())) {
+             (refuse_links && status.st_uid != OwnerOf(use))) {
     failure_ = ReadFailure::Refused;
   } else {
     descriptor_ = file;
@@ -188,26 +354,29 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
 }
 
 std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path) {
-  std::uint64_t highest = 0;
-  for (const auto& [number, copy] : DamagedCopiesOf(path)) highest = std::max(highest, number);
-  if (highest == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
-  return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
+  const FolderUse use;
+  return DamagedNameFor(use, path);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
-  auto spare = DamagedNameFor(path);
-  if (!spare || std::rename(path.c_str(), spare->c_str()) != 0) return std::nullopt;
+  const FolderUse use;
+  auto spare = DamagedNameFor(use, path);
+  const Place from = PlaceOf(use, path);
+  if (!spare || !from) return std::nullopt;
+  const Place to = Sibling(from, *spare);
+  if (renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
+    return std::nullopt;
   RemoveOldDamagedCopies(path);
   return spare;
 }
 
 void RemoveOldDamagedCopies(const std::filesystem::path& path) {
-  auto copies = DamagedCopiesOf(path);
+  const FolderUse use;
+  auto copies = DamagedCopiesOf(use, path);
   if (copies.size() <= kDamagedCopiesKept) return;
   std::ranges::sort(copies, std::greater{});
-  std::error_code ignored;
   for (std::size_t i = kDamagedCopiesKept; i < copies.size(); ++i)
-    std::filesystem::remove(copies[i].second, ignored);
+    std::ignore = RemoveFile(path.parent_path() / copies[i].second);
 }
 
 std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
@@ -216,24 +385,26 @@ std::filesystem::path TemporaryPathOf(const std::filesystem::path& path) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                                     Durability durability) {
+  const FolderUse use;
   CopyIdentity copy;
   std::error_code error = WriteTemporaryCopy(path, content, copy, durability);
   if (!error) error = MoveCopyIntoPlace(path, copy);
-  if (error) unlink(TemporaryPathOf(path).c_str());
+  if (error) Unlink(PlaceOf(use, TemporaryPathOf(path)));
   if (!error && durability == Durability::Synced) error = SyncFolderOf(path);
   return error;
 }
 
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    CopyIdentity& copy, Durability durability) {
-  return WriteUnlessClosed(path, [&] {
-    const auto temporary = TemporaryPathOf(path);
+  const FolderUse use;
+  return WriteUnlessClosed(use, path, [&] {
+    const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     const int file = CreateNew(temporary);
     struct stat status {};
     copy = file >= 0 && fstat(file, &status) == 0 ? CopyIdentity{status.st_dev, status.st_ino}
                                                   : CopyIdentity{};
     const std::error_code error = Write(file, content, durability);
-    if (error) unlink(temporary.c_str());
+    if (error) Unlink(temporary);
     return error;
   });
 }
@@ -241,51 +412,61 @@ std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::strin
 // A name is swapped between the look and the rename only by a race, which the look after the rename
 // catches: what went into place then is taken out again.
 std::error_code MoveCopyIntoPlace(const std::filesystem::path& path, const CopyIdentity& copy) {
-  return WriteUnlessClosed(path, [&] {
-    const auto temporary = TemporaryPathOf(path);
-    if (!Holds(temporary, copy)) {
-      unlink(temporary.c_str());
+  const FolderUse use;
+  return WriteUnlessClosed(use, path, [&] {
+    const Place temporary = PlaceOf(use, TemporaryPathOf(path));
+    if (!Holds(use, temporary, copy)) {
+      Unlink(temporary);
       return CopyReplaced();
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) return LastError();
-    if (Holds(path, copy)) return std::error_code();
-    unlink(path.c_str());
+    // The temporary is the file's sibling, so both names are reached through one folder.
+    const Place placed = Sibling(temporary, path);
+    if (renameat(temporary.folder, temporary.name.c_str(), placed.folder, placed.name.c_str()) != 0)
+      return LastError();
+    if (Holds(use, placed, copy)) return std::error_code();
+    Unlink(placed);
     return CopyReplaced();
   });
 }
 
 std::optional<CopyIdentity> CopyLeftFor(const std::filesystem::path& path) {
-  return IdentityAt(TemporaryPathOf(path));
+  const FolderUse use;
+  return IdentityAt(use, PlaceOf(use, TemporaryPathOf(path)));
 }
 
 std::error_code SyncFolderOf(const std::filesystem::path& path) {
-  const std::filesystem::path parent = path.parent_path();
-  const int folder =
-      open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return LastError();
+  const FolderUse use;
+  const Descriptor folder = OpenFolder(use, path.parent_path());
+  if (folder.Get() < 0) return LastError();
   // EINVAL: the file system has no way to sync a folder, and nothing more can be done.
-  std::error_code error = fsync(folder) != 0 && errno != EINVAL ? LastError() : std::error_code();
-  close(folder);
-  return error;
+  return fsync(folder.Get()) != 0 && errno != EINVAL ? LastError() : std::error_code();
 }
 
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
-  return WriteUnlessClosed(path, [&] { return Write(OpenForAdding(path), content, durability); });
+  const FolderUse use;
+  return WriteUnlessClosed(use, path, [&] {
+    return Write(OpenForAdding(use, PlaceOf(use, path)), content, durability);
+  });
 }
 
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
   error.clear();
-  // A loose umask cannot widen 0700; only one that takes the owner's own rights could narrow it.
-  bool made = mkdir(folder.c_str(), 0700) == 0;
+  const FolderUse use;
+  const auto make = [&] {
+    const Place place = PlaceOf(use, folder);
+    // A loose umask cannot widen 0700; only one that takes the owner's own rights could narrow it.
+    return place ? mkdirat(place.folder, place.name.c_str(), 0700) == 0 : place.Fail() == 0;
+  };
+  bool made = make();
   if (!made && errno == ENOENT && folder.has_relative_path()) {
     MakeFolders(folder.parent_path(), error);
     if (error) return false;
-    made = mkdir(folder.c_str(), 0700) == 0;
+    made = make();
   }
   if (made) return true;
   struct stat status {};
-  if (errno != EEXIST || stat(folder.c_str(), &status) != 0) {
+  if (errno != EEXIST || !StatusOf(folder, status, Links::Followed)) {
     error = LastError();
   } else if (!S_ISDIR(status.st_mode)) {
     error = std::make_error_code(std::errc::not_a_directory);
@@ -296,14 +477,49 @@ bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
 void RemoveTemporaries(const std::filesystem::path& folder, std::string_view spared) {
   const std::string_view ending = ".tmp";
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with(ending)) continue;
-    const auto type = entry.symlink_status(error).type();
+  for (const FolderEntry& entry : EntriesOf(folder, error)) {
+    if (!entry.name.ends_with(ending)) continue;
     const bool kept =
-        !spared.empty() && name.ends_with(spared) && type == std::filesystem::file_type::regular;
-    if (!kept && type != std::filesystem::file_type::directory) unlink(entry.path().c_str());
+        !spared.empty() && entry.name.ends_with(spared) && S_ISREG(entry.status.st_mode);
+    if (!kept && !S_ISDIR(entry.status.st_mode)) std::ignore = RemoveFile(folder / entry.name);
   }
+}
+
+bool StatusOf(const std::filesystem::path& path, struct stat& status, Links links) {
+  const FolderUse use;
+  const Place place = PlaceOf(use, path);
+  const int flags = links == Links::Followed && !place.held ? 0 : AT_SYMLINK_NOFOLLOW;
+  if (!place) return place.Fail() == 0;
+  return fstatat(place.folder, place.name.c_str(), &status, flags) == 0;
+}
+
+std::vector<FolderEntry> EntriesOf(const std::filesystem::path& folder, std::error_code& error) {
+  error.clear();
+  const FolderUse use;
+  const Descriptor opened = OpenFolder(use, folder);
+  std::vector<FolderEntry> entries;
+  for (std::string& name : NamesIn(opened.Get(), error)) {
+    struct stat status {};
+    if (fstatat(opened.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+      entries.push_back({std::move(name), status});
+  }
+  return entries;
+}
+
+std::error_code RemoveFile(const std::filesystem::path& path) {
+  const FolderUse use;
+  const Place place = PlaceOf(use, path);
+  if (!place) return {place.error, std::generic_category()};
+  if (unlinkat(place.folder, place.name.c_str(), 0) == 0 || errno == ENOENT) return {};
+  if ((errno == EISDIR || errno == EPERM) &&
+      (unlinkat(place.folder, place.name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT))
+    return {};
+  return LastError();
+}
+
+std::error_code RemoveAll(const std::filesystem::path& path) {
+  const FolderUse use;
+  return RemoveTree(PlaceOf(use, path));
 }
 
 }  // namespace duovex::support

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // Whole files in and out. New files and folders are for their owner only. None of these throws.
 //
@@ -15,13 +18,16 @@
 // temporary name is removed and the copy made anew, and the rename replaces whatever is at the real
 // name. Only the copy that was written is renamed: what took its name meanwhile is removed and
 // fails the write. An addition goes only to a plain file of the player's.
+//
+// Below the folders held open (held_folders.h) every name is reached through their descriptors
+// and no link is followed on the way; a temporary and a damaged copy are the file's siblings.
 namespace duovex::support {
 
 // Why a read gave nothing.
 enum class ReadFailure {
   Missing,  // Nothing is at the path.
-  Refused,  // A link, a pipe, a device, a folder, another account's file unless links are followed,
-            // or over the size limit: damaged, and never read.
+  Refused,  // A link, a pipe, a device, a folder, another account's file (readable or not) unless
+            // links are followed, or over the size limit: damaged, and never read.
   Failed,   // The system could not read it (an I/O error, no permission); it may well be sound.
 };
 
@@ -121,5 +127,22 @@ void RemoveTemporaries(const std::filesystem::path& folder, std::string_view spa
 [[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path,
                                            std::string_view content,
                                            Durability durability = Durability::Cached);
+
+// What is at the path; false, with errno set, when nothing is or it cannot be reached. A link at
+// the path itself is followed only when asked, and never below a held folder.
+bool StatusOf(const std::filesystem::path& path, struct stat& status, Links links = Links::Refused);
+
+struct FolderEntry {
+  std::string name;
+  struct stat status;  // Of the entry itself, never of what a link leads to.
+};
+// What the folder holds; an entry gone while it is listed is left out.
+std::vector<FolderEntry> EntriesOf(const std::filesystem::path& folder, std::error_code& error);
+
+// Removes what is at the path, a folder only when empty. Nothing there is no error.
+[[nodiscard]] std::error_code RemoveFile(const std::filesystem::path& path);
+// Removes what is at the path and, for a folder, all that it holds. A link is removed, never
+// followed. Nothing there is no error.
+[[nodiscard]] std::error_code RemoveAll(const std::filesystem::path& path);
 
 }  // namespace duovex::support

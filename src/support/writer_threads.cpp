@@ -59,7 +59,9 @@ WriterThread::WriterThread() {
   writers.live.push_back(this);
 }
 
-WriterThread::~WriterThread() {
+WriterThread::~WriterThread() { Leave(); }
+
+void WriterThread::Leave() {
   Writers& writers = TheWriters();
   const std::lock_guard lock(writers.mutex);
   std::erase(writers.live, this);
@@ -74,12 +76,14 @@ void WriterThread::WakeAll() {
 }
 
 std::error_code WriterThread::WaitForAll() {
+  std::vector<std::shared_future<std::error_code>> tickets;
   {
     Writers& writers = TheWriters();
     const std::lock_guard lock(writers.mutex);
-    // Each has been woken when the last hold ended, and so writes beside the others meanwhile.
-    for (WriterThread* writer : writers.live) writer->WaitUntilWritten();
+    for (WriterThread* writer : writers.live) tickets.push_back(writer->Ticket());
   }
+  // Each writes beside the others meanwhile.
+  for (const auto& ticket : tickets) ticket.wait();
   OwedSyncs& owed = TheOwedSyncs();
   std::vector<std::filesystem::path> folders;
   {

@@ -20,18 +20,24 @@ class WriterThread {
   // Blocks until every writer has written what it was handed, then syncs once each folder whose
   // sync a writer left to it, and gives the error of that. Called with no hold left, on the thread
   // that held or on the one that ReleaseElsewhere starts. The writers' own errors are theirs to
-  // report.
+  // report. It waits on each writer's ticket, not on the writer, and holds no lock meanwhile: a
+  // writer may begin or end while it waits.
   static std::error_code WaitForAll();
 
  protected:
   WriterThread();
-  // The derived writer must have stopped its thread first.
+  // The derived writer calls Leave first in its own end, while its thread still runs.
   virtual ~WriterThread();
+
+  // From here on nothing calls the writer. A ticket it gave out stays with its thread, which keeps
+  // it until that write is done.
+  void Leave();
 
   // Whether a write may start now. Read under the writer's own lock.
   static bool Holding();
-  // Blocks until what was handed over is written.
-  virtual void WaitUntilWritten() = 0;
+  // Ready once what was handed over so far is written, which then goes at once, hold or not. It
+  // may be waited on after the writer has gone.
+  virtual std::shared_future<std::error_code> Ticket() = 0;
   // Wakes the writer's thread, as a hold has ended.
   virtual void Wake() = 0;
 

@@ -155,6 +155,11 @@ TEST(Consent, DeletingMyDataLeavesOnlyWhatStandsForThePhoneOrAServer) {
   ASSERT_TRUE(notifications.Flush());
   const std::string user_id = GameServices::GetUserService().GetUserId();
   ASSERT_TRUE(app.StoredSave());
+  // The scores and the shared picture reach the disk on writer threads, after their frames.
+  ASSERT_TRUE(app.StepUntil([&] {
+    return std::filesystem::exists(app.DataFolder() / "shared/Image.png") &&
+           read("game_service.json").find("5230") != std::string::npos;
+  }));
   for (const char* name : {"gameConfig", "gameConfig.signature", "kelvra_analytics_store",
                            "shared/Image.png", "device_ids.json", "game_service.json"})
     ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / name)) << name;

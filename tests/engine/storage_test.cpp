@@ -16,6 +16,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "support/files.h"
+#include "support/held_folders.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/hostile_json.h"
@@ -212,8 +213,11 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
   EXPECT_EQ(app.Log().Count("Could not write"), 1);
 }
 
-TEST_F(PreferencesTest, ASecondInstanceIsRefused) {
-  EXPECT_THAT([&] { DataFolderLock second(app.DataFolder()); },
+TEST(DataFolder, ASecondInstanceIsRefused) {
+  const test::TempFolder folder;
+  support::HeldFolders folders;
+  const DataFolderLock first(folders, folder.Path());
+  EXPECT_THAT([&] { DataFolderLock second(folders, folder.Path()); },
               testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another instance")));
 }
 

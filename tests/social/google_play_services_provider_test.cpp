@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "engine/core/settings.h"
 #include "platform/play_games/desktop_play_games.h"
+#include "support/files.h"
+#include "tests/support/disk_calls.h"
+#include "tests/support/eventually.h"
 #include "tests/support/fakes/fake_high_score.h"
 #include "tests/support/service_fixture.h"
 
@@ -80,8 +85,34 @@ TEST_F(GooglePlayServicesProviderTest, AScoreUnlocksEveryAchievementItReachesBef
                                                ids.achievements[2].id, "score 5000"));
 }
 
+// The stand-in's file is written on its writer's thread, once for all the reports of a frame, so a
+// score that unlocks every achievement does not hold the frame up.
+TEST_F(GooglePlayServicesProviderTest, AFramesReportsBecomeOneWriteThatTheFrameDoesNotWaitFor) {
+  using namespace std::chrono_literals;
+  GooglePlayServicesProvider& provider = Start();
+  const std::filesystem::path file = harness.DataFolder() / platform::DesktopPlayGames::kFileName;
+  const test::DiskCalls disk(harness.DataFolder(), 100ms);
+  const auto began = std::chrono::steady_clock::now();
+  provider.postScore(100000);
+  harness.Step(2);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 100ms);
+  EXPECT_TRUE(test::Eventually(
+      [&] { return support::ReadFile(file).value_or("").find("100000") != std::string::npos; }));
+  EXPECT_TRUE(test::Eventually([&] { return disk.Calls().size() >= 3; }));
+  EXPECT_THAT(disk.Calls(),
+              ElementsAre("sync game_service.json.tmp",
+                          "rename game_service.json.tmp game_service.json", "sync ."));
+}
+
 TEST_F(GooglePlayServicesProviderTest, SigningInLevelsTheLeaderboardAndTheHighScore) {
   Start(900);
+  // The scores reach the disk on the writer's thread, after the frame.
+  harness.Step();
+  ASSERT_TRUE(test::Eventually([&] {
+    return support::ReadFile(harness.DataFolder() / platform::DesktopPlayGames::kFileName)
+               .value_or("")
+               .find("900") != std::string::npos;
+  }));
   KillAndRestart();
   Start(100);
   EXPECT_EQ(high_score->high_score, 900);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "support/background_file_writer.h"
@@ -45,10 +47,16 @@ TEST_F(WriterThread, WritesTheNewestContentInOrderAndNothingThatIsOnTheDiskAlrea
   writer.Write(Text("40"));
   writer.Wait();
   EXPECT_EQ(disk.Calls().size(), calls);
-  std::filesystem::remove(file);
-  writer.Write(Text("40"));
-  writer.Wait();
-  EXPECT_EQ(ReadFile(file), "40") << "a file that has gone is written again";
+  for (const bool linked : {false, true}) {
+    std::filesystem::remove(file);
+    if (linked) {
+      ASSERT_FALSE(WriteFileAtomically(folder.Path() / "elsewhere", "40"));
+      std::filesystem::create_symlink(folder.Path() / "elsewhere", file);
+    }
+    writer.Write(Text("40"));
+    writer.Wait();
+    EXPECT_EQ(ReadFile(file), "40") << "a file that has gone, even for a link, is written again";
+  }
 }
 
 TEST_F(WriterThread, AWriteTakesNoTimeAndAWaitLastsUntilTheFileIsOnTheDisk) {
@@ -142,6 +150,29 @@ TEST_F(WriterThread, AHoldJoinsEachFilesChangesAndItsEndWritesTheFilesSideBySide
   writer.Write(Text("3"));
   EXPECT_FALSE(writer.Wait());
   EXPECT_EQ(ReadFile(file), "3");
+}
+
+// An ad's pause leaves the wait to a thread of its own; meanwhile the game goes on, and a writer
+// may end (a deletion of the player's data) or begin. Neither waits for the disk, and the wait
+// calls neither once it has gone.
+TEST_F(WriterThread, WritersComeAndGoWhileAReleasedHoldIsWaitedForElsewhere) {
+  const test::DiskCalls disk(folder.Path(), 300ms);
+  BackgroundFileWriter busy(file, std::nullopt);
+  std::optional<BackgroundFileWriter> idle(std::in_place, folder.Path() / "idle", std::nullopt);
+  WriteHold hold;
+  busy.Write(Text("held"));
+  std::future<std::error_code> saved = hold.ReleaseElsewhere();
+  std::this_thread::sleep_for(50ms);
+
+  const auto began = std::chrono::steady_clock::now();
+  idle.reset();
+  std::optional<BackgroundFileWriter> made(std::in_place, folder.Path() / "made", std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 150ms) << "not for the save's syncs";
+  made->Write(Text("made"));
+  made.reset();
+  EXPECT_FALSE(saved.get());
+  EXPECT_EQ(ReadFile(file), "held");
+  EXPECT_EQ(ReadFile(folder.Path() / "made"), "made");
 }
 
 // Another thread waits for the future, so a hold must not keep it waiting.

@@ -225,14 +225,43 @@ extern "C" int remove(const char* path) noexcept {
   return duovex::test::Pass(duovex::test::Describe("remove", {path}), [&] { return next(path); });
 }
 
-// The file system library removes what lies within a folder this way.
+namespace duovex::test {
+namespace {
+
+// The path that a name within an open folder stands for.
+fs::path FullPath(int folder, const char* path) {
+  return folder == AT_FDCWD || path[0] == '/' ? fs::path(path) : PathOf(folder) / path;
+}
+
+// Whether any call is recorded now; the paths of the others are not worth looking up.
+bool Records() {
+  Recording& recording = TheRecording();
+  const std::lock_guard lock(recording.mutex);
+  return recording.folder.has_value();
+}
+
+}  // namespace
+}  // namespace duovex::test
+
+// The game's own files, and the file system library, remove what lies within a folder this way.
 extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
   using duovex::test::NextSymbol;
   static auto* const next = NextSymbol<int(int, const char*, int)>("unlinkat");
-  const std::filesystem::path full =
-      folder == AT_FDCWD || path[0] == '/' ? path : duovex::test::PathOf(folder) / path;
-  return duovex::test::Pass(duovex::test::Describe("remove", {full}),
-                            [&] { return next(folder, path, flags); });
+  if (!duovex::test::Records()) return next(folder, path, flags);
+  return duovex::test::Pass(
+      duovex::test::Describe("remove", {duovex::test::FullPath(folder, path)}),
+      [&] { return next(folder, path, flags); });
+}
+
+// The game's own files are renamed within their folder this way.
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) noexcept {
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<int(int, const char*, int, const char*)>("renameat");
+  if (!duovex::test::Records()) return next(from_folder, from, to_folder, to);
+  return duovex::test::Pass(
+      duovex::test::Describe("rename", {duovex::test::FullPath(from_folder, from),
+                                        duovex::test::FullPath(to_folder, to)}),
+      [&] { return next(from_folder, from, to_folder, to); });
 }
 
 extern "C" ssize_t read(int file, void* bytes, size_t size) {

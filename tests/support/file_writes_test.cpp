@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "support/files.h"
-#include "tests/support/another_account.h"
+#include "support/held_folders.h"
+#include "tests/support/other_account.h"
 #include "tests/support/temp_folder.h"
 
 namespace duovex::support {
@@ -199,13 +200,29 @@ TEST(OtherAccounts, FilesAreRefusedUnlessLinksAreFollowed) {
   const test::TempFolder folder;
   const fs::path file = folder.Path() / "buffer";
   ASSERT_FALSE(WriteFileAtomically(file, "theirs"));
-  const test::AnotherAccount other;
+  const HeldFolders other(geteuid() + 4242);
   ReadFailure failure{};
   EXPECT_EQ(ReadFile(file, kLargestReadFile, &failure), std::nullopt);
   EXPECT_EQ(failure, ReadFailure::Refused);
   EXPECT_EQ(ReadFile(file, kLargestReadFile, nullptr, Links::Followed), "theirs");
   EXPECT_TRUE(AppendToFile(file, "ours"));
   EXPECT_EQ(ReadFile(file, kLargestReadFile, nullptr, Links::Followed), "theirs");
+}
+
+// Root's file, as a run under sudo leaves it: a rename in the player's folder needs no right to
+// read it, so it is refused as damaged rather than left in the way of every later write.
+TEST(OtherAccounts, AFileThatThePlayerCannotReadIsRefusedToo) {
+  if (!test::CanPlayOtherAccounts()) GTEST_SKIP() << "Playing another account takes root.";
+  const test::TempFolder folder;
+  const fs::path file = folder.Path() / "preferences.json";
+  ASSERT_FALSE(WriteFileAtomically(file, "root's"));
+  ASSERT_TRUE(test::GiveAway(folder.Path()));
+  EXPECT_TRUE(test::RunAs(test::kAnotherAccount, [&] {
+    ReadFailure failure{};
+    return !ReadFile(file, kLargestReadFile, &failure) && failure == ReadFailure::Refused &&
+           SetAside(file) && !WriteFileAtomically(file, "the player's");
+  }));
+  EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "root's");
 }
 
 }  // namespace

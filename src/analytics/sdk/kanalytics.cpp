@@ -48,11 +48,8 @@ void KAnalytics::DeleteFiles(const std::filesystem::path& folder) {
   const std::string buffer = folder / kBufferFilename;
   for (const std::string& file : {store, store + ".signature", buffer}) {
     for (const auto& path : {std::filesystem::path(file), support::TemporaryPathOf(file)}) {
-      try {
-        std::filesystem::remove(path);
-      } catch (const std::filesystem::filesystem_error& error) {
-        Log().Error(kDeleteFailed, error);
-      }
+      if (const std::error_code error = support::RemoveFile(path))
+        Log().Error(kDeleteFailed, std::filesystem::filesystem_error("cannot remove", path, error));
     }
   }
 }

@@ -135,22 +135,21 @@ void RasterCache::Write(const fs::path& path, const Digest& key, const Bitmap& b
 // until a quarter of the budget is free.
 void RasterCache::KeepWithinBudget() {
   if (stored_ && *stored_ <= budget_) return;
-  std::vector<std::tuple<fs::file_time_type, fs::path, std::uintmax_t>> files;
+  std::vector<std::tuple<std::int64_t, std::int64_t, std::string, std::uintmax_t>> files;
   std::uintmax_t total = 0;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder_, error)) {
-    if (!IsCacheName(entry.path().filename()) || !fs::is_regular_file(entry.symlink_status(error)))
-      continue;
-    const std::uintmax_t size = entry.file_size(error);
-    if (error) continue;
+  for (support::FolderEntry& entry : support::EntriesOf(folder_, error)) {
+    if (!IsCacheName(entry.name) || !S_ISREG(entry.status.st_mode)) continue;
+    const auto size = static_cast<std::uintmax_t>(entry.status.st_size);
     total += size;
-    files.emplace_back(entry.last_write_time(error), entry.path(), size);
+    files.emplace_back(entry.status.st_mtim.tv_sec, entry.status.st_mtim.tv_nsec,
+                       std::move(entry.name), size);
   }
   if (total > budget_) {
     std::ranges::sort(files);
-    for (const auto& [used, path, size] : files) {
+    for (const auto& [seconds, nanoseconds, name, size] : files) {
       if (total <= budget_ / 4 * 3) break;
-      if (fs::remove(path, error)) total -= size;
+      if (!support::RemoveFile(folder_ / name)) total -= size;
     }
   }
   stored_ = total;

@@ -1,39 +1,24 @@
 #include "engine/io/cache_folder.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/core/console.h"
 #include "engine/io/own_folder.h"
 #include "support/files.h"
 
 namespace duovex::engine {
-namespace {
 
 namespace fs = std::filesystem;
 
-// The first folder that fails its check, and why. Each is made, if missing, only once the one
-// that holds it has passed.
-std::pair<fs::path, std::string> FirstFault(const fs::path& folder) {
-  std::error_code ignored;  // A folder that cannot be made fails its check.
-  const fs::path above = folder.parent_path();
-  support::MakeFolders(above, ignored);
-  if (std::string fault = FaultOfFolderAbove(above); !fault.empty()) return {above, fault};
-  for (const fs::path& own : {folder, folder / kPicturesFolder}) {
-    support::MakeFolders(own, ignored);
-    if (std::string fault = FaultOfOwnFolder(own); !fault.empty()) return {own, fault};
-  }
-  return {};
-}
-
-}  // namespace
-
-fs::path UsableCacheFolder(const fs::path& folder) {
+fs::path UsableCacheFolder(support::HeldFolders& folders, const fs::path& folder) {
   if (folder.empty()) return folder;
-  if (const auto [checked, fault] = FirstFault(folder); !fault.empty()) {
-    Console::LogWarning("The game runs without its cache: " + checked.string() + ": " + fault +
-                        ".");
-    return {};
+  for (const fs::path& own : {folder, folder / kPicturesFolder}) {
+    if (const OpenedFolder opened = OpenOwnFolder(folders, own); !opened.fault.empty()) {
+      Console::LogWarning("The game runs without its cache: " +
+                          (opened.failing.empty() ? own : opened.failing).string() + ": " +
+                          opened.fault + ".");
+      return {};
+    }
   }
   support::RemoveTemporaries(folder);
   support::RemoveTemporaries(folder / kPicturesFolder);

@@ -2,15 +2,21 @@
 
 #include <filesystem>
 
+namespace duovex::support {
+class HeldFolders;
+}
+
 namespace duovex::engine {
 
 // Where the rasterised pictures are kept, below the cache folder.
 inline constexpr char kPicturesFolder[] = "pictures";
 
-// The cache folder, made with its pictures folder if missing, and cleared of what a killed run
-// left half written. Empty, with one line in the log, when either is not the player's alone: a
-// link, a folder of another's or one that others can write to, or one below such a folder. The
-// game then runs without its caches.
-std::filesystem::path UsableCacheFolder(const std::filesystem::path& folder);
+// The cache folder, made with its pictures folder if missing, held open in `folders`, and cleared
+// of what a killed run left half written. Both are opened under the rule of own_folder.h, so the
+// player's own that others could write to is narrowed first. Empty, with one line in the log, when
+// either fails it: a link, a folder of another's, or one below a folder that others could move it
+// out of. The game then runs without its caches.
+std::filesystem::path UsableCacheFolder(support::HeldFolders& folders,
+                                        const std::filesystem::path& folder);
 
 }  // namespace duovex::engine

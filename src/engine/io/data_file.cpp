@@ -9,7 +9,8 @@ DataFile ReadDataFile(const std::filesystem::path& path, std::uintmax_t limit) {
   DataFile file{support::ReadFile(path, limit, &failure)};
   if (file.text || failure == support::ReadFailure::Missing) return file;
   if (failure == support::ReadFailure::Refused) {
-    file.writable = SetAsideDamaged(path);
+    file.kept_as = SetAsideDamaged(path);
+    file.writable = file.kept_as.has_value();
   } else {
     file.writable = false;
     Console::LogError(path.string() + " cannot be read; it is left as it is and not written.");
@@ -17,18 +18,19 @@ DataFile ReadDataFile(const std::filesystem::path& path, std::uintmax_t limit) {
   return file;
 }
 
-bool SetAsideDamaged(const std::filesystem::path& path) {
-  const auto spare = support::SetAside(path);
+std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path) {
+  auto spare = support::SetAside(path);
   if (spare)
     Console::LogError(path.string() + " is unreadable; it is kept as " + spare->string() + ".");
   else
     Console::LogError(path.string() + " is unreadable and cannot be moved; it is not written.");
-  return spare.has_value();
+  return spare;
 }
 
 void SetAsideDamaged(const std::filesystem::path& path, DataFile& file) {
   file.text.reset();
-  file.writable = SetAsideDamaged(path);
+  file.kept_as = SetAsideDamaged(path);
+  file.writable = file.kept_as.has_value();
 }
 
 void KeepDamagedCopy(const std::filesystem::path& path, std::string_view text) {

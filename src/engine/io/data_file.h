@@ -17,17 +17,19 @@ struct DataFile {
   // False when the file is there but could not be read: it may still hold the player's data, so
   // nothing is to be written over it this session.
   bool writable = true;
+  // Where a damaged file was set aside.
+  std::optional<std::filesystem::path> kept_as;
 };
 
 // Reads a file that the game wrote itself, under support::ReadFile's rule. One refused as damaged
 // (a link, a pipe, a device, a folder, too large) is set aside as `<name>.damaged-N` and never
-// read (and, should it not move, not written); one that the system cannot read is left where it
-// is. Both are logged.
+// read (and, should it not move, not written), as is another account's file, readable or not; one
+// that the system cannot read is left where it is. Both are logged.
 DataFile ReadDataFile(const std::filesystem::path& path,
                       std::uintmax_t limit = support::kLargestReadFile);
 
-// Sets a file aside as damaged, and logs where it went; false when it could not be moved.
-bool SetAsideDamaged(const std::filesystem::path& path);
+// Sets a file aside as damaged, and logs where it went; nothing when it could not be moved.
+std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path);
 // The same for a file whose text its reader finds damaged: `file` then holds no text, and is not
 // to be written when the file could not be moved.
 void SetAsideDamaged(const std::filesystem::path& path, DataFile& file);

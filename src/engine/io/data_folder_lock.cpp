@@ -1,20 +1,17 @@
 #include "engine/io/data_folder_lock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "engine/core/console.h"
 #include "engine/io/own_folder.h"
 #include "support/files.h"
-#include "support/player_account.h"
+#include "support/held_folders.h"
 
 namespace duovex::engine {
 namespace {
@@ -26,11 +23,12 @@ namespace fs = std::filesystem;
   throw std::runtime_error(message);
 }
 
-// The player's own folder is narrowed to its owner, whatever made it open.
-void Narrow(int descriptor) {
+// Whether nothing could be saved there: the mount is read-only, or its owner may not write.
+bool IsReadOnly(int descriptor) {
+  struct statvfs mount {};
   struct stat status {};
-  if (fstat(descriptor, &status) == 0 && status.st_uid == support::PlayerAccount())
-    fchmod(descriptor, status.st_mode & S_IRWXU);
+  return (fstatvfs(descriptor, &mount) == 0 && (mount.f_flag & ST_RDONLY)) ||
+         (fstat(descriptor, &status) == 0 && !(status.st_mode & S_IWUSR));
 }
 
 // What a killed run left half written, here and in each subfolder that is the player's alone.
@@ -39,48 +37,31 @@ void Sweep(const fs::path& folder) {
   // to, if any.
   support::RemoveTemporaries(folder, ".signature.tmp");
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (FaultOfOwnFolder(entry.path()).empty()) support::RemoveTemporaries(entry.path());
+  for (const support::FolderEntry& entry : support::EntriesOf(folder, error)) {
+    if (FaultOfOwnFolder(folder / entry.name).empty())
+      support::RemoveTemporaries(folder / entry.name);
   }
 }
 
 }  // namespace
 
-DataFolderLock::DataFolderLock(const fs::path& folder) {
+DataFolderLock::DataFolderLock(support::HeldFolders& folders, const fs::path& folder) {
   const auto refuse = [&](const std::string& fault) {
     Refuse("The data folder " + folder.string() + " cannot be used: " + fault + ".");
   };
-  std::error_code ignored;  // A folder that cannot be made is not opened below.
-  const fs::path above = folder.parent_path();
-  support::MakeFolders(above, ignored);
-  if (const std::string fault = FaultOfFolderAbove(above);
-      !fault.empty() && fs::exists(above, ignored))
-    refuse(above.string() + ": " + fault);
-  support::MakeFolders(folder, ignored);
-  descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor_ < 0) {
-    const std::string reason = std::strerror(errno);
-    // A link may lead to another's folder; anything else in the folder's place only keeps the
-    // game from saving.
-    if (fs::is_symlink(fs::symlink_status(folder, ignored))) refuse("it is a link");
-    Console::LogError("Nothing can be saved in " + folder.string() + ": " + reason);
+  const OpenedFolder opened = OpenOwnFolder(folders, folder, support::Links::Followed);
+  if (opened.failed) {
+    // Nothing below the folder is reached by name meanwhile.
+    folders.Hold(folder, -1);
+    Console::LogError("Nothing can be saved in " + folder.string() + ": " + opened.Reason());
     return;
   }
-  Narrow(descriptor_);
-  if (const std::string fault = FaultOfOpenFolder(descriptor_); !fault.empty()) {
-    close(std::exchange(descriptor_, -1));
-    refuse(fault);
-  }
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(descriptor_);
+  if (!opened.fault.empty()) refuse(opened.Reason());
+  if (IsReadOnly(opened.descriptor)) refuse("it is read-only");
+  if (flock(opened.descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     throw std::runtime_error("Another instance is already using " + folder.string() + ".");
-  }
   // No other instance writes here now.
   Sweep(folder);
-}
-
-DataFolderLock::~DataFolderLock() {
-  if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace duovex::engine

@@ -2,22 +2,24 @@
 
 #include <filesystem>
 
+namespace duovex::support {
+class HeldFolders;
+}
+
 namespace duovex::engine {
 
-// Makes the data folder and keeps other instances out of it, then clears what a killed run left
-// half written there and in its subfolders. The folder must be the player's alone (see
-// own_folder.h); the player's own that others could write to is narrowed first. Throws
-// std::runtime_error, with a message that names the folder, when it is not the player's alone or
-// another instance is there already. A folder that cannot be made is only logged: the game then
-// runs without saving.
+// Makes the data folder, holds it open in `folders` and keeps other instances out of it, then
+// clears what a killed run left half written there and in its subfolders. The folder must be the
+// player's alone (see own_folder.h), and writable; the player's own that others could write to is
+// narrowed first, and the player's own link to such a folder is followed. Throws
+// std::runtime_error, with a message that names the folder, when it fails or another instance is
+// there already. A folder that the system fails to open is only logged: the game then runs
+// without saving.
 class DataFolderLock {
  public:
-  explicit DataFolderLock(const std::filesystem::path& folder);
+  DataFolderLock(support::HeldFolders& folders, const std::filesystem::path& folder);
   DataFolderLock(const DataFolderLock&) = delete;
-  ~DataFolderLock();
-
- private:
-  int descriptor_ = -1;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
 };
 
 }  // namespace duovex::engine

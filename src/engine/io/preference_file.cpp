@@ -30,6 +30,7 @@ std::string TextOf(const PreferenceFile::Values& values) {
 PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {
   DataFile file = ReadDataFile(path_);
   left_alone_ = !file.writable;
+  kept_as_ = file.kept_as;
   if (file.text) {
     switch (Load(*file.text)) {
       case Loaded::Whole:
@@ -41,7 +42,8 @@ PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(pat
         break;
       case Loaded::Nothing:
         file.text.reset();
-        if (!SetAsideDamaged(path_)) sealed_ = true;
+        kept_as_ = SetAsideDamaged(path_);
+        if (!kept_as_) sealed_ = true;
         break;
     }
   }

@@ -25,6 +25,9 @@ class PreferenceFile {
   // is left as it is, and not written.
   explicit PreferenceFile(std::filesystem::path path);
 
+  // Where the file went when it could not be read at all and was set aside.
+  const std::optional<std::filesystem::path>& KeptAs() const { return kept_as_; }
+
   const Value* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
   void Remove(std::string_view key);
@@ -59,6 +62,7 @@ class PreferenceFile {
   void TakeResults();
 
   std::filesystem::path path_;
+  std::optional<std::filesystem::path> kept_as_;
   Values values_;
   bool changed_ = false;
   bool write_requested_ = false;

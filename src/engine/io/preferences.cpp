@@ -38,6 +38,11 @@ void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
 bool Preferences::Write() { return File().Write(); }
 
+std::optional<std::string> Preferences::KeptAside() {
+  const auto& kept = File().KeptAs();
+  return kept ? std::optional(kept->string()) : std::nullopt;
+}
+
 bool Preferences::Seal() {
   File().StopWriting();
   return File().WriteNow();

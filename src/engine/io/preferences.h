@@ -34,6 +34,10 @@ class Preferences {
   // Writes now, unless sealed, and waits. Says whether the file holds what is in memory.
   [[nodiscard]] static bool Write();
 
+  // Where the file was set aside at the start, when it could not be read at all: the values in it,
+  // the saved game among them, are not in use.
+  static std::optional<std::string> KeptAside();
+
   // Writes now, and never again in this run but through another Seal. For after the player's data
   // has been erased. Says whether the file now holds what is in memory.
   [[nodiscard]] static bool Seal();

@@ -142,9 +142,9 @@ std::optional<DictionaryFile::SignedPair> DictionaryFile::TakeChange() {
   if (left_alone_) return std::nullopt;
   const std::string content = Json::Serialize(data_);
   const bool unwritten = unwritten_->exchange(false);
-  std::error_code ignored;
-  if (content == on_disk_ && !unwritten && fs::exists(file_path_, ignored) &&
-      fs::exists(signature_path_, ignored))
+  struct stat status {};
+  if (content == on_disk_ && !unwritten && support::StatusOf(file_path_, status) &&
+      support::StatusOf(signature_path_, status))
     return std::nullopt;
   on_disk_ = content;
   const RijndaelConverter converter = MakeConverter();
@@ -239,11 +239,10 @@ std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedData() const {
 // A map that is there but does not load is damaged, and so is its signature, whichever of the two
 // is at fault: both are kept aside, as a pair. One that cannot be moved is not written over.
 void DictionaryFile::SetAsideDamagedPair() {
-  std::error_code ignored;
-  if (!fs::exists(fs::symlink_status(file_path_, ignored))) return;
+  struct stat status {};
+  if (!support::StatusOf(file_path_, status)) return;
   for (const fs::path& path : {file_path_, signature_path_}) {
-    if (fs::exists(fs::symlink_status(path, ignored)) && !engine::SetAsideDamaged(path))
-      left_alone_ = true;
+    if (support::StatusOf(path, status) && !engine::SetAsideDamaged(path)) left_alone_ = true;
   }
 }
 
@@ -275,9 +274,8 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   if (!error) error = support::WriteTemporaryCopy(signature_file, signature, signature_copy);
   if (!error) error = support::MoveCopyIntoPlace(file, data_copy);
   if (error) {
-    std::error_code ignored;
-    fs::remove(CopyOf(file), ignored);
-    fs::remove(CopyOf(signature_file), ignored);
+    std::ignore = support::RemoveFile(CopyOf(file));
+    std::ignore = support::RemoveFile(CopyOf(signature_file));
     ThrowIf(error, file);
   }
   // If any of this fails the copy stays, because it is the only signature of the new data.

@@ -1,6 +1,7 @@
 #include "framework/file/write_queue.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/elsewhere.h"
 
@@ -12,6 +13,7 @@ WriteQueue& WriteQueue::Instance() {
 }
 
 WriteQueue::~WriteQueue() {
+  Leave();
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -63,12 +65,19 @@ void WriteQueue::WaitWhileHolding(std::unique_lock<std::mutex>& lock,
   --waits_;
 }
 
-void WriteQueue::WaitUntilWritten() {
-  std::unique_lock lock(mutex_);
-  ++waits_;
+std::shared_future<std::error_code> WriteQueue::Ticket() {
+  std::promise<std::error_code> promise;
+  std::shared_future<std::error_code> ticket = promise.get_future().share();
+  {
+    const std::lock_guard lock(mutex_);
+    if (waiting_.empty() && !writing_) {
+      promise.set_value({});
+    } else {
+      tickets_.push_back(std::move(promise));
+    }
+  }
   wake_.notify_one();
-  done_.wait(lock, [this] { return waiting_.empty() && !writing_; });
-  --waits_;
+  return ticket;
 }
 
 void WriteQueue::Wake() {
@@ -91,7 +100,8 @@ void WriteQueue::Run() {
     // The oldest write waits while its file is written elsewhere, and those after it with it.
     wake_.wait(lock, [this] {
       if (waiting_.empty()) return stopping_;
-      return !IsWrittenHere(waiting_.front().first) && (stopping_ || waits_ > 0 || !Holding());
+      return !IsWrittenHere(waiting_.front().first) &&
+             (stopping_ || waits_ > 0 || !tickets_.empty() || !Holding());
     });
     if (waiting_.empty()) return;
     auto [file, write] = std::move(waiting_.front());
@@ -101,6 +111,9 @@ void WriteQueue::Run() {
     write();
     lock.lock();
     writing_.reset();
+    if (waiting_.empty()) {
+      for (auto& ticket : std::exchange(tickets_, {})) ticket.set_value({});
+    }
     done_.notify_all();
   }
 }

@@ -4,8 +4,10 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -39,7 +41,7 @@ class WriteQueue : public support::WriterThread {
   void WaitFor(const std::filesystem::path& file);
 
  private:
-  void WaitUntilWritten() override;
+  std::shared_future<std::error_code> Ticket() override;
   void Wake() override;
   void Run();
   // Blocks, with the lock held, until nothing for `file` waits or is being written.
@@ -56,6 +58,8 @@ class WriteQueue : public support::WriterThread {
   bool stopping_ = false;
   // How many waits are under way, which a hold does not stop.
   int waits_ = 0;
+  // Kept until nothing waits or is being written; a hold does not stop them either.
+  std::vector<std::promise<std::error_code>> tickets_;
   std::thread thread_;
 };
 

@@ -104,9 +104,11 @@ JsonValue DesktopCrashSdk::ToJson(const CrashReport& report) {
 
 void DesktopCrashSdk::RemoveOldReports() const {
   std::error_code ignored;
-  std::set<fs::path> files(fs::directory_iterator(folder_, ignored), fs::directory_iterator());
+  std::set<std::string> files;
+  for (support::FolderEntry& entry : support::EntriesOf(folder_, ignored))
+    files.insert(std::move(entry.name));
   for (; files.size() > kMaxReports; files.erase(files.begin()))
-    fs::remove(*files.begin(), ignored);
+    std::ignore = support::RemoveFile(folder_ / *files.begin());
 }
 
 }  // namespace duovex::platform

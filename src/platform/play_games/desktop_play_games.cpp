@@ -47,23 +47,35 @@ void DesktopPlayGames::Load() {
   writer_.emplace(File(), std::move(file.text));
 }
 
-// In a pause or the quit, whose end waits for every file, the answer is that the file was handed
-// over; a failure then is logged at the next report, which tries again.
+DesktopPlayGames::~DesktopPlayGames() { HandOver(); }
+
 bool DesktopPlayGames::SaveIfChanged() {
   if (left_alone_) return true;
-  if (!writer_) writer_.emplace(File(), support::ReadFile(File(), kLargestFile));
-  if (changed_) {
-    const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
-    writer_->Write([text = support::DumpJson(json, 2)] { return text; });
-    changed_ = false;
-    if (!support::WriteHold::Active()) writer_->Wait();
-  }
-  for (const std::error_code& error : writer_->TakeResults()) {
-    if (error)
+  bool failed = false;
+  if (writer_) {
+    for (const std::error_code& error : writer_->TakeResults()) {
+      if (!error) continue;
       engine::Console::LogError("Cannot write " + File().string() + ": " + error.message());
-    changed_ = static_cast<bool>(error);
+      failed = true;
+    }
   }
-  return !changed_;
+  changed_ |= failed;
+  if (changed_ && support::WriteHold::Active()) {
+    HandOver();
+  } else if (changed_ && !std::exchange(hand_over_posted_, true)) {
+    engine::Runtime::Post(lifetime_.Guard([this] {
+      hand_over_posted_ = false;
+      HandOver();
+    }));
+  }
+  return !failed;
+}
+
+void DesktopPlayGames::HandOver() {
+  if (left_alone_ || !std::exchange(changed_, false)) return;
+  if (!writer_) writer_.emplace(File(), support::ReadFile(File(), kLargestFile));
+  const support::JsonValue json = {{"scores", scores_}, {"achievements", unlocked_}};
+  writer_->Write([text = support::DumpJson(json, 2)] { return text; });
 }
 
 void DesktopPlayGames::Authenticate(OnResult done) {

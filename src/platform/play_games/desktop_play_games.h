@@ -31,6 +31,10 @@ class DesktopPlayGames : public IPlayGames {
 
   explicit DesktopPlayGames(std::vector<Achievement> achievements)
       : achievements_(std::move(achievements)) {}
+  DesktopPlayGames(const DesktopPlayGames&) = delete;
+  DesktopPlayGames& operator=(const DesktopPlayGames&) = delete;
+  // Hands over a change that still waits for its frame.
+  ~DesktopPlayGames() override;
 
   void Activate(const Configuration& configuration) override;
   void SetDefaultLeaderboardForUI(const std::string& leaderboard_id) override {
@@ -52,8 +56,12 @@ class DesktopPlayGames : public IPlayGames {
 
  private:
   void Load();
-  // Whether the file holds the scores; a failure is logged, and the next report tries again.
+  // Whether no write of the file has failed since the last report. A change goes to the writer's
+  // thread as one write for all the reports of a frame, in the next frame, or at once in a pause or
+  // the quit, whose end waits for every file. A failure is logged at the next report, which tries
+  // again.
   bool SaveIfChanged();
+  void HandOver();
 
   std::vector<Achievement> achievements_;
   std::string default_leaderboard_;
@@ -61,6 +69,7 @@ class DesktopPlayGames : public IPlayGames {
   std::map<std::string, std::int64_t> scores_;
   std::set<std::string> unlocked_;
   bool changed_ = false;
+  bool hand_over_posted_ = false;
   std::optional<support::BackgroundFileWriter> writer_;
   // Set when the file is there but cannot be read: what changes then lasts only this session.
   bool left_alone_ = false;

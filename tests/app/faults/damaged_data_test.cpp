@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "contracts/services/itheme_service.h"
+#include "engine/ui/text.h"
 #include "support/files.h"
 #include "tests/app/faults/player.h"
+#include "tests/support/other_account.h"
 
 namespace duovex::test {
 namespace {
@@ -127,15 +130,44 @@ TEST_F(UsedFolder, AFullDiskKeepsTheOldSaveAndSavingResumesWithRoom) {
   EXPECT_EQ(Board().GetGameData().starting_score, score);
 }
 
-TEST_F(Player, PlaysWithoutADataFolder) {
-  Close();
+// Another account may plant a file in a shared folder, and a mount may be read-only: a game that
+// started then would save nothing.
+TEST_F(Player, DoesNotStartWithoutAFolderToSaveIn) {
+  for (const char* fault : {"a file", "read-only"}) {
+    SCOPED_TRACE(fault);
+    Close();
+    fs::remove_all(DataFolder());
+    if (fault == std::string("a file")) {
+      ASSERT_FALSE(support::AppendToFile(DataFolder(), "in the way"));
+    } else {
+      fs::create_directory(DataFolder());
+      fs::permissions(DataFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                    "The data folder " + DataFolder().string() + " cannot be used: it is " +
+                    (fault == std::string("a file") ? "not a folder" : "read-only"))));
+  }
   fs::remove_all(DataFolder());
-  ASSERT_FALSE(support::AppendToFile(DataFolder(), "in the way"));
+  Launch();
+}
+
+// As a run under sudo leaves it: whether or not the player may read it, the file is set aside, and
+// saving goes on in a new one.
+TEST_F(UsedFolder, AnotherAccountsSavedGameIsSetAsideAndThePlayerTold) {
+  if (!CanPlayOtherAccounts()) GTEST_SKIP() << "Giving files away takes root.";
+  RestoreFolder();
+  ASSERT_TRUE(GiveAway(DataFolder() / kPreferences));
   Launch();
   Enter();
+  ASSERT_TRUE(Find("Toast/Message"));
+  EXPECT_EQ(Get("Toast/Message").GetInChildren<engine::Text>()->text,
+            "It could not be read, and is kept as preferences.json.damaged-1 in the data folder.");
   EXPECT_TRUE(CanPlay());
   Close();
-  EXPECT_TRUE(Log().Contains("Nothing can be saved in"));
+  struct stat status {};
+  ASSERT_EQ(lstat((DataFolder() / kPreferences).c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, geteuid());
 }
 
 // The value to store in place of a sound one; null to remove it.

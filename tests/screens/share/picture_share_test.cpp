@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "contracts/services/itheme_service.h"
 #include "engine/core/runtime.h"
 #include "framework/util/game_consts.h"
@@ -6,6 +8,7 @@
 #include "screens/widgets/theme_paint.h"
 #include "support/files.h"
 #include "tests/screens/screens_fixture.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/temp_folder.h"
 
 namespace duovex::screens {
@@ -19,23 +22,46 @@ class PictureShareTest : public ScreensTest {
     const auto bytes = support::ReadFile(DataFolder() / "shared" / name);
     return engine::Bitmap::Decode(bytes.value_or("")).value_or(engine::Bitmap());
   }
+
+  // The file is written on a thread, and the note comes once it is on the disk.
+  void ShareAndWait(std::string_view button) {
+    Click(button);
+    ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }, 60));
+  }
 };
 
 TEST_F(PictureShareTest, SharesThePictureInTheCurrentThemeWithoutReplacingEarlierOnes) {
   Open();
   Lose(1234);
   EXPECT_FALSE(Find("Screenshot Root"));
-  Click("SharePictureButton");
+  ShareAndWait("SharePictureButton");
   EXPECT_EQ(engine::Runtime::Clipboard(), framework::GameConsts::ShareString());
   EXPECT_THAT(Types("share"), ElementsAre("score_share"));
 
   GameServices::GetThemeService().SwitchTheme(contracts::Theme::NIGHT);
-  Click("SharePictureButton");
+  Find("Toast")->Destroy();
+  ShareAndWait("SharePictureButton");
   const engine::Bitmap night = Shared("Image-2.png");
   ASSERT_EQ(night.Width(), 575);
   ASSERT_EQ(night.Height(), 300);
   EXPECT_EQ(night.At(3, 3).ToRgb(), CurrentColor(ThemeColor::PauseMenuScoreBackground).ToRgb());
   EXPECT_NE(Shared("Image.png"), night);
+}
+
+TEST_F(PictureShareTest, TheTapDoesNotWaitForTheDisk) {
+  using namespace std::chrono_literals;
+  Open();
+  Lose(1234);
+  std::filesystem::create_directory(DataFolder() / "shared");
+  const test::DiskCalls disk(DataFolder() / "shared", 400ms);
+  const auto began = std::chrono::steady_clock::now();
+  Click("SharePictureButton");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 400ms);
+  EXPECT_FALSE(Find("Toast")) << "the note follows the disk";
+  ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }, 60));
+  EXPECT_EQ(TextOf("Toast/Message"),
+            "Saved shared/Image.png in the data folder and copied the text.");
+  EXPECT_EQ(Shared("Image.png").Height(), 300);
 }
 
 TEST_F(PictureShareTest, ASaveThatFailsIsReportedAsSuch) {
@@ -100,7 +126,7 @@ TEST_F(PictureShareTest, ThePanelMakesItsOwnPictureWhenNoneIsCachedAndLeadsBack)
   Wait(1);
   Click("SharePicturePanel/FacebookButton");
   EXPECT_TRUE(Shared("Image.png").Empty());
-  Click("SharePicturePanel/NativeShareButton");
+  ShareAndWait("SharePicturePanel/NativeShareButton");
   EXPECT_EQ(Shared("Image.png").Height(), 600);
 
   Click("SharePicturePanel/CloseButton");

@@ -69,9 +69,7 @@ void ReplayFile::Open() {
 
 void ReplayFile::Delete() {
   Close();
-  std::error_code error;
-  std::filesystem::remove(path_, error);
-  Report(path_, error);
+  Report(path_, support::RemoveFile(path_));
 }
 
 void ReplayFile::Append(const ReplayRecord& record) {
