@@ -1,15 +1,18 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/play.h"
-#include "engine/io/data_folder_lock.h"
 #include "support/files.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/scoped_variable.h"
@@ -34,7 +37,7 @@ void WriteSettings(const fs::path& config, const std::string& text) {
 // A player who started the game from the desktop sees no terminal: whatever keeps the game from
 // starting is told in its box as well as in the log, and the game ends as a failure.
 TEST(StartRefusals, AreToldInTheBoxAndEndTheGameAsAFailure) {
-  std::optional<engine::DataFolderLock> other_instance;
+  int other_instance = -1;
   const Refusal refusals[] = {
       {"a malformed settings file",
        [](const fs::path& config, const fs::path&) {
@@ -52,9 +55,18 @@ TEST(StartRefusals, AreToldInTheBoxAndEndTheGameAsAFailure) {
          fs::permissions(data.parent_path(), fs::perms::all);
          return "The data folder " + data.string() + " cannot be used";
        }},
+      {"a file in the data folder's place",
+       [](const fs::path&, const fs::path& data) {
+         fs::create_directories(data.parent_path());
+         EXPECT_FALSE(support::WriteFileAtomically(data, ""));
+         return "The data folder " + data.string() + " cannot be used: it is not a folder";
+       }},
       {"another instance",
        [&other_instance](const fs::path&, const fs::path& data) {
-         other_instance.emplace(data);
+         fs::create_directories(data);
+         // As another instance holds it.
+         other_instance = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+         EXPECT_EQ(flock(other_instance, LOCK_EX | LOCK_NB), 0);
          return "Another instance is already using " + data.string();
        }},
   };
@@ -78,7 +90,7 @@ TEST(StartRefusals, AreToldInTheBoxAndEndTheGameAsAFailure) {
                 testing::ElementsAre(testing::AllOf(testing::StartsWith("Duovex cannot start: "),
                                                     testing::HasSubstr(told))));
     EXPECT_TRUE(log.Contains(told));
-    other_instance.reset();
+    if (other_instance >= 0) close(std::exchange(other_instance, -1));
   }
 }
 
