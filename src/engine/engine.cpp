@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -308,6 +309,8 @@ void Engine::Quit() {
 }
 
 bool Engine::HasQuit() const { return state_->has_quit; }
+
+int Engine::ExitStatus() const { return state_->cannot_run ? EXIT_FAILURE : EXIT_SUCCESS; }
 
 void Engine::Abandon() {
   FinishSaving(*state_);

@@ -88,6 +88,9 @@ class Engine {
   // call counts.
   void Quit();
   bool HasQuit() const;
+  // The process's exit status: a failure once the player was told that the game cannot run
+  // (Runtime::QuitSaying).
+  int ExitStatus() const;
 
   // Ends as a killed process would: no hook runs and the preferences are not written again. The
   // save of a pause that is under way is waited for.

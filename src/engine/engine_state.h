@@ -55,6 +55,8 @@ struct EngineState {
   bool covered = false;
   bool paused = false;
   bool quit_requested = false;
+  // The player was told that the game cannot run, so it ends as a failure however they answer.
+  bool cannot_run = false;
   bool has_quit = false;
   bool abandoned = false;
   bool drew_last_frame = false;

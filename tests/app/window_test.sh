@@ -5,11 +5,25 @@ game=$(realpath "$1")
 source "$(dirname "$0")/../support/real_window.sh"
 cd /
 
-# refuses <message> <command>...
+boxes() { xdotool search --onlyvisible --name '^Duovex$' 2>/dev/null | wc -l; }
+# refuses <message> <command>...: the game says why it cannot start in its box too, and ends as a
+# failure once the box is closed. Without a display, the box cannot show.
 refuses() {
-  local output
-  output=$(timeout 30 "${@:2}" 2>&1)
-  [ $? -eq 1 ] && grep -qF "$1" <<<"$output" || fail "expected '$1' but got: $output"
+  local before refused status
+  before=$(boxes)
+  "${@:2}" >"$home/refused" 2>&1 &
+  refused=$!
+  boxed_or_ended() { [ "$(boxes)" -gt "$before" ] || ! kill -0 "$refused" 2>/dev/null; }
+  await "the box" boxed_or_ended
+  if [ "$(boxes)" -gt "$before" ]; then
+    xdotool key --window "$(xdotool search --onlyvisible --name '^Duovex$' | tail -1)" Return
+  elif [ "$1" != "no display" ]; then
+    fail "no box told '$1'"
+  fi
+  wait "$refused"
+  status=$?
+  [ $status -eq 1 ] && grep -qF "$1" "$home/refused" ||
+    fail "expected '$1' and status 1 but got $status: $(cat "$home/refused")"
 }
 
 # The loader searches the libraries in the order the game names them (see src/CMakeLists.txt), and
@@ -38,17 +52,21 @@ stop TERM || fail "SIGTERM did not end the game cleanly"
 
 # OpenSSL with its base provider alone, or with a configuration that includes a missing file, offers
 # none of the algorithms the game uses: the game says so, naming the configuration, and a signal
-# ends it while the message is up.
-find_alert() { [ "$(xdotool search --onlyvisible --name '^Duovex$' | wc -l)" -ge 2 ]; }
+# ends it while the message is up, as a game that could not run.
+find_alert() { [ "$(boxes)" -ge 2 ]; }
 ssl_head=('openssl_conf = init' '[init]' 'providers = providers')
 printf '%s\n' "${ssl_head[@]}" '[providers]' 'base = base' '[base]' 'activate = 1' >"$home/base.cnf"
 printf '%s\n' "${ssl_head[@]}" ".include $home/missing.cnf" '[providers]' 'default = default' \
   '[default]' 'activate = 1' >"$home/include.cnf"
-for configuration in base include; do
+for configuration in base:TERM include:INT; do
+  signal=${configuration#*:} configuration=${configuration%:*}
   OPENSSL_CONF=$home/$configuration.cnf launch
   await "the message on OpenSSL" find_alert
   logged "OPENSSL_CONF" && logged "$home/$configuration.cnf" || fail "the message names no configuration"
-  stop TERM || fail "SIGTERM did not end the game cleanly while its message was up"
+  grep -qxF "Error: OpenSSL's configuration, $home/$configuration.cnf, may load only some of its algorithms," \
+    "$log" || fail "the message is not logged in its lines"
+  stop "$signal"
+  [ $? -eq 1 ] || fail "SIG$signal did not end the game as a failure while its message was up"
 done
 
 # Without a whole image library the game says what to install and ends, and keeps no blank picture
@@ -63,6 +81,8 @@ await "the message" find_alert
 xdotool key --window "$(xdotool search --onlyvisible --name '^Duovex$' | tail -1)" Return
 exited() { ! kill -0 "$pid" 2>/dev/null; }
 await "the end of the game" exited
+wait "$pid"
+[ $? -eq 1 ] || fail "the game that could not draw ended as a success"
 pid=
 logged "Install the package libsdl2-image-2.0-0" || fail "the message names no package"
 [ -z "$(find "$XDG_CACHE_HOME" -name '*.raster' 2>/dev/null)" ] || fail "blank pictures were kept"

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,7 +9,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "tests/support/engine_harness.h"
@@ -27,33 +30,65 @@ void ShowBoxThatStays(const std::string&) {
     for (;;) pause();
   }
   box_up = true;
+  // The signal is left to the game's other threads, since ThreadSanitizer holds a signal back from
+  // a thread until it leaves the call it waits in.
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGINT);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &ending, &before);
   int status = 0;
   while (waitpid(box, &status, 0) == -1 && errno == EINTR) {
   }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 // As the desktop's window does, the signals only take note, for the frames to see.
 void TakeNote(int) {}
 
-// Asked to end while it tells the player why it cannot go on, the game ends at once.
+// Told that the game cannot run, the player closes the box, and the game ends as a failure. The
+// log has the message's lines as they were written.
+TEST(Alert, AGameThatCannotRunEndsAsAFailureOnceItsBoxIsClosed) {
+  const std::string message = "Duovex cannot run.\nMend what is named and start it again.";
+  std::vector<std::string> shown;
+  test::EngineHarness app(
+      {.show_box = [&shown](const std::string& text) { shown.push_back(text); }});
+  EXPECT_EQ(app.Engine().ExitStatus(), EXIT_SUCCESS);
+  Runtime::QuitSaying(message);
+  app.Step(2);
+  EXPECT_THAT(shown, testing::ElementsAre(message));
+  EXPECT_TRUE(app.Engine().HasQuit());
+  EXPECT_EQ(app.Engine().ExitStatus(), EXIT_FAILURE);
+  EXPECT_THAT(app.Log().Lines(LogType::Error),
+              testing::ElementsAre("Duovex cannot run.", "Mend what is named and start it again."));
+}
+
+// Asked to end while it tells the player why it cannot go on, the game ends at once, as a failure
+// still.
 TEST(AlertDeathTest, SigtermOrSigintEndsTheGameWhileItsBoxIsUp) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (const int signal : {SIGTERM, SIGINT}) {
     EXPECT_EXIT(
         {
-          test::EngineHarness app({.show_box = ShowBoxThatStays});
-          std::signal(signal, TakeNote);
-          Runtime::QuitSaying("Duovex cannot run.");
-          std::chrono::steady_clock::time_point sent;
-          std::jthread sender([signal, &sent] {
-            while (!box_up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            sent = std::chrono::steady_clock::now();
-            kill(getpid(), signal);
-          });
-          app.Step(2);
-          sender.join();
-          const bool at_once = std::chrono::steady_clock::now() - sent < std::chrono::seconds(2);
-          std::exit(app.Engine().HasQuit() && at_once ? 0 : 1);
+          bool ended_at_once = false;
+          {
+            test::EngineHarness app({.show_box = ShowBoxThatStays});
+            std::signal(signal, TakeNote);
+            Runtime::QuitSaying("Duovex cannot run.");
+            std::chrono::steady_clock::time_point sent;
+            std::jthread sender([signal, &sent] {
+              while (!box_up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              sent = std::chrono::steady_clock::now();
+              kill(getpid(), signal);
+            });
+            app.Step(2);
+            sender.join();
+            ended_at_once = app.Engine().HasQuit() && app.Engine().ExitStatus() == EXIT_FAILURE &&
+                            std::chrono::steady_clock::now() - sent < std::chrono::seconds(2);
+          }
+          // The engine's threads have ended with it, before the process does.
+          std::exit(ended_at_once ? 0 : 1);
         },
         testing::ExitedWithCode(0), "")
         << signal;

@@ -40,11 +40,24 @@ TEST_F(HostsTest, AreHttpOrHttpsANameOrAnAddressAndAPort) {
   }
 }
 
+// As an address is often typed; the services' own paths then follow a single slash.
+TEST_F(HostsTest, ALoneClosingSlashIsTakenAsNoPath) {
+  for (const auto& [typed, kept] :
+       {std::pair{"http://127.0.0.1/", "http://127.0.0.1"},
+        {"https://cdn.example.com:8443/", "https://cdn.example.com:8443"},
+        {"http://[::1]/", "http://[::1]"}}) {
+    ASSERT_NO_THROW(MergeHost(typed)) << typed;
+    EXPECT_EQ(settings.GetString("hosts.crm"), kept);
+  }
+}
+
 TEST_F(HostsTest, WithMoreOrLessTheStartIsRefusedAndNothingIsTaken) {
   settings.Set("hosts.crm", "http://kept");
   const std::pair<std::string, std::string> cases[] = {
       {"http://127.0.0.1:8642/../../etc?x=1#frag", "has a path"},
-      {"https://cdn.example.com/", "has a path"},
+      {"https://cdn.example.com//", "has a path"},
+      {"https://cdn.example.com/v1/", "has a path"},
+      {"cdn.example.com/", "is not http or https"},
       {"https://cdn.example.com?x=1", "has a query"},
       {"https://cdn.example.com#frag", "has a fragment"},
       {"http://user:hunter2@cdn.example.com", "has a user"},
@@ -54,12 +67,14 @@ TEST_F(HostsTest, WithMoreOrLessTheStartIsRefusedAndNothingIsTaken) {
       {"ftp://cdn.example.com", "is not http or https"},
       {"dict://127.0.0.1:11211", "is not http or https"},
       {"gopher://127.0.0.1:70", "is not http or https"},
-      {" http://cdn.example.com", "is not http or https"},
+      {" http://cdn.example.com", "has spaces or control characters"},
+      {"http://cdn.example.com\n", "has spaces or control characters"},
       {"http://127.0.0.1:0", "has a port that is not 1 to 65535"},
       {"http://127.0.0.1:65536", "has a port that is not 1 to 65535"},
       {"http://127.0.0.1:+80", "has a port that is not 1 to 65535"},
       {"http://127.0.0.1:", "has a port that is not 1 to 65535"},
-      {"http://127.0.0.1:80 ", "has a port that is not 1 to 65535"},
+      {"http://127.0.0.1:80 ", "has spaces or control characters"},
+      {"http://127.0.0.1:80\x7F", "has spaces or control characters"},
       {"http://[::1", "has an unclosed ["},
       {"http://[::1]x", "has more after its IPv6 address"},
       {"http://[::g]", "has an IPv6 address that is not one"},
@@ -68,9 +83,9 @@ TEST_F(HostsTest, WithMoreOrLessTheStartIsRefusedAndNothingIsTaken) {
       {"http://localhost.", "has a name that ends in a dot"},
       {"http://", "has no name"},
       {"http://:80", "has no name"},
-      {"http://cdn example.com", "has a name that is not one"},
-      {"http://cdn\texample.com", "has a name that is not one"},
-      {"http://cdn\x01.example.com", "has a name that is not one"},
+      {"http://cdn example.com", "has spaces or control characters"},
+      {"http://cdn\texample.com", "has spaces or control characters"},
+      {"http://cdn\x01.example.com", "has spaces or control characters"},
       {"http://-cdn.example.com", "has a name that is not one"},
       {"http://cdn..example.com", "has a name that is not one"}};
   for (const auto& [host, reason] : cases) {

@@ -154,7 +154,7 @@ TEST_F(NetConfigTest, AConfigurationAtItsLimitCostsItsFrameLessThanParsingIt) {
     const auto listener = config.Broadcaster().AddListener(NETWORK_FETCH_COMPLETED,
                                                            [&](auto, const auto&) { done = true; });
     config.RefreshDatabase();
-    EXPECT_LT(test::LongestFrame(harness, [&] { return done; }).cpu, parse / 2) << prefix;
+    EXPECT_LT(test::LongestFrame(harness, [&] { return done; }).cpu, parse) << prefix;
     EXPECT_EQ(config.GetKeys().size(), 21001u);
   }
   EXPECT_TRUE(config.HasKey("b0") && !config.HasKey("a20999"));

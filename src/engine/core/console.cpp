@@ -66,6 +66,11 @@ void Console::Write(LogType type, std::string_view message, std::string_view col
   console.notifying = false;
 }
 
+void Console::WriteLines(LogType type, std::string_view text) {
+  const std::lock_guard lock(TheConsole().mutex);
+  for (const std::string& line : support::Split(text, "\n")) Write(type, line);
+}
+
 Console::Subscription Console::Listen(Listener listener) {
   auto subscription = std::make_shared<const Listener>(std::move(listener));
   const std::lock_guard lock(TheConsole().mutex);

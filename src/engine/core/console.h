@@ -28,6 +28,10 @@ class Console {
   static void Write(LogType type, std::string_view message) { Write(type, message, ""); }
   // `color` is a colour as tags write it ("#ffff00ff"); empty for none.
   static void Write(LogType type, std::string_view message, std::string_view color);
+  // The game's own text of several lines, written together a line at a time, each as Write writes
+  // it. Anything from outside in it comes escaped (support::LogLine), so that the only breaks left
+  // are the game's.
+  static void WriteLines(LogType type, std::string_view text);
 
   // Listeners run on the thread that logs, one at a time, and do not hear their own lines.
   [[nodiscard]] static Subscription Listen(Listener listener);

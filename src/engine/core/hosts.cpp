@@ -93,10 +93,26 @@ std::string AuthorityFault(std::string_view authority) {
   return has_port ? PortFault(port) : "";
 }
 
+bool IsSpaceOrControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte <= ' ' || byte == 0x7F;
+}
+
 }  // namespace
+
+std::string_view WithoutLoneSlash(std::string_view host) {
+  const auto scheme = host.find("://");
+  const std::size_t name = scheme == host.npos ? 0 : scheme + 3;
+  if (host.ends_with('/') && host.find_first_of("/?#", name) == host.size() - 1) {
+    host.remove_suffix(1);
+  }
+  return host;
+}
 
 std::string HostFault(std::string_view host) {
   if (host.empty()) return "";
+  if (std::ranges::any_of(host, IsSpaceOrControl)) return "has spaces or control characters";
+  host = WithoutLoneSlash(host);
   if (const std::string_view extra = Extra(host); !extra.empty())
     return "has " + std::string(extra);
   const auto scheme_end = host.find("://");

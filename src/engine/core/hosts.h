@@ -10,4 +10,8 @@ namespace duovex::engine {
 // which sends nothing. The reason never quotes the host, which may hold a password.
 std::string HostFault(std::string_view host);
 
+// The host without the slash that often closes a typed address ("http://127.0.0.1/"), which says
+// no more than none; any other path is left for HostFault to refuse.
+std::string_view WithoutLoneSlash(std::string_view host);
+
 }  // namespace duovex::engine

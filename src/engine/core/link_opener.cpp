@@ -1,8 +1,10 @@
 #include "engine/core/link_opener.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <system_error>
@@ -47,6 +49,28 @@ class SpawnSettings {
   posix_spawnattr_t settings_;
 };
 
+// The program keeps none of the game's descriptors, such as the network library's, which a browser
+// that it leaves running would hold after the game ends, and its chatter stays out of the game's
+// log.
+class SpawnActions {
+ public:
+  SpawnActions() {
+    posix_spawn_file_actions_init(&actions_);
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO}) {
+      posix_spawn_file_actions_addopen(&actions_, output, "/dev/null", O_WRONLY, 0);
+    }
+    posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+  }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+
+  const posix_spawn_file_actions_t* Get() const { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
 std::string Reason(int status) {
   if (WIFSIGNALED(status))
     return fmt::format("the opener was ended by signal {}", WTERMSIG(status));
@@ -65,9 +89,10 @@ void LinkOpener::Open(const std::string& url, bool quiet) {
   std::string argument = url;
   char* arguments[] = {program.data(), argument.data(), nullptr};
   const SpawnSettings settings;
+  const SpawnActions actions;
   pid_t id = 0;
   if (const int error =
-          posix_spawnp(&id, program.c_str(), nullptr, settings.Get(), arguments, environ)) {
+          posix_spawnp(&id, program.c_str(), actions.Get(), settings.Get(), arguments, environ)) {
     return Fail(run, program_ + " did not start: " + std::system_category().message(error));
   }
   running_.push_back({id, url, quiet});

@@ -17,7 +17,8 @@ class LinkOpener {
   // With no program, every address that is not refused goes nowhere.
   explicit LinkOpener(std::string program) : program_(std::move(program)) {}
 
-  // Raises on_opened, then runs the program with the address as its one argument. A failure is
+  // Raises on_opened, then runs the program with the address as its one argument. The program
+  // gets no descriptor of the game's but its input, and its output goes nowhere. A failure is
   // logged, and raises on_failed unless `quiet`.
   void Open(const std::string& url, bool quiet);
   // Tells of the runs that have ended in failure.

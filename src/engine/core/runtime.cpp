@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/console.h"
 #include "engine/core/singleton.h"
 #include "engine/engine_state.h"
 #include "engine/scene/scene.h"
+#include "engine/window/message_box.h"
 
 namespace duovex::engine {
 
@@ -32,12 +35,21 @@ bool Runtime::IsPaused() { return State().paused; }
 void Runtime::Quit() { State().quit_requested = true; }
 
 void Runtime::QuitSaying(std::string message) {
-  Console::LogError(message);
+  Console::WriteLines(LogType::Error, message);
   if (!HasEngine()) return;
+  State().cannot_run = true;
   Post([message = std::move(message)] {
     State().window.Alert(message);
     Quit();
   });
+}
+
+int Runtime::RefuseStart(const std::string& reason,
+                         const std::function<void(const std::string&)>& show_box) {
+  const std::string message = "Duovex cannot start: " + reason;
+  Console::LogError(message);
+  ShowMessageBox("Duovex", message, show_box);
+  return EXIT_FAILURE;
 }
 
 void Runtime::SetTargetFrameRate(int frames_per_second) {

@@ -35,8 +35,15 @@ class Runtime {
   // Ends the app after this frame: focus lost, pause, quit.
   static void Quit();
   // Tells the player why the game cannot go on, in a box of its own early in the next frame, and
-  // ends the app once the box is closed. Logged as an error; without an engine, only logged.
+  // ends the app once the box is closed, with the exit status of a game that could not run. Logged
+  // as an error, its lines as lines, so anything from outside in it comes escaped
+  // (support::LogLine). Without an engine, only logged.
   static void QuitSaying(std::string message);
+  // Tells the player why the game cannot start, as QuitSaying tells them later faults: in the log
+  // and in the desktop's box, or `show_box`. Returns once the box is closed, with the exit status
+  // of a game that could not run. Needs no engine.
+  static int RefuseStart(const std::string& reason,
+                         const std::function<void(const std::string&)>& show_box = {});
 
   static void SetTargetFrameRate(int frames_per_second);
 

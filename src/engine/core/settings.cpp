@@ -26,8 +26,9 @@ void Flatten(const support::JsonValue& object, const std::string& prefix, Values
 }
 
 // Why the hosts among these values cannot be used; empty when they can. Only the key is named, as
-// a user may come with a password.
-std::string HostsFault(const Values& values) {
+// a user may come with a password. A host's lone closing slash is dropped, as the services put
+// their own paths after it.
+std::string TakeHosts(Values& values) {
   constexpr std::string_view kHosts = "hosts.";
   for (auto entry = values.lower_bound(kHosts);
        entry != values.end() && entry->first.starts_with(kHosts); ++entry) {
@@ -36,6 +37,7 @@ std::string HostsFault(const Values& values) {
              ", but a host is http or https, a name or an IP address, and a port of 1 to 65535 if "
              "any";
     }
+    entry->second = std::string(WithoutLoneSlash(entry->second));
   }
   return "";
 }
@@ -55,7 +57,7 @@ void Settings::Merge(const std::filesystem::path& file) {
   if (tree && tree->is_object()) {
     Values read;
     Flatten(*tree, "", read);
-    reason = HostsFault(read);
+    reason = TakeHosts(read);
     if (reason.empty()) {
       for (auto& [key, value] : read) values_.insert_or_assign(key, std::move(value));
       return;

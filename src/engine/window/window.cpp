@@ -11,7 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/surface.h"
-#include "engine/window/box_signals.h"
+#include "engine/window/message_box.h"
 #include "support/elsewhere.h"
 
 namespace duovex::engine {
@@ -137,11 +137,7 @@ void Window::SetIcon(std::string_view resource) {
 void Window::Alert(const std::string& message) {
   if (headless_ && !show_box_) return;
   AwaitPresented();
-  const BoxSignals signals;
-  if (show_box_) return show_box_(message);
-  // Centred on the screen: without a window manager, SDL puts a box with a parent beside it.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()), message.c_str(),
-                           nullptr);
+  ShowMessageBox(SDL_GetWindowTitle(window_.get()), message, show_box_);
 }
 
 void Window::Hide() {

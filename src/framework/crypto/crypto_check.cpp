@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "support/text.h"
+
 namespace duovex::framework {
 namespace {
 
@@ -31,10 +33,11 @@ std::string Missing() {
   return "";
 }
 
-// The file OpenSSL read its configuration from: the one OPENSSL_CONF names, or the system's.
+// The file OpenSSL read its configuration from: the one OPENSSL_CONF names, or the system's. A
+// name from the environment may hold a line break of its own, which is shown escaped.
 std::string ConfigurationFile() {
   char* file = CONF_get1_default_config_file();
-  std::string name = file ? file : "openssl.cnf";
+  std::string name = support::LogLine(file ? file : "openssl.cnf");
   OPENSSL_free(file);
   return name;
 }
