@@ -10,9 +10,14 @@
 #   late       the same, and a SIGTERM once the game has given up waiting, 22 s after it
 #   cut        a power cut 0-1 s after it: the data folder is on a loop-mounted ext4 image, of
 #              which a copy taken then, without a sync, is what the next start finds (run as root)
+#   farewell   the back end answers at once, and the game quits by itself after its farewell
+#   503        the back end deletes and answers 503; a SIGTERM 4 s after the YES
+#   redirect   the back end answers with a 307 to another back end, which would delete; a SIGTERM
+#              4 s after the YES. The result adds what reached the other one naming the player
 # The back end is the one beside the first game, started afresh for each run; each game's shim is
 # taken from beside it. DELETIONS (answer, refuse, hang, delete-and-hang) overrides what the back end
-# does with a deletion.
+# does with a deletion. Where the game ends by itself or by a signal, the result adds its longest
+# frame from the YES to the exit.
 set -u
 mode=$1 runs=$2 delay=$3
 shift 3
@@ -25,13 +30,24 @@ source "$(dirname "$0")/../tests/support/real_window.sh"
 folder=$XDG_DATA_HOME/duovex
 requests=$home/requests
 echo '{}' >"$home/no_config.json"
-back_end=
-trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$back_end" ] || kill "$back_end"; rm -rf "$home"' EXIT
+back_end= elsewhere=
+elsewhere_requests=$home/elsewhere_requests
+trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$back_end" ] || kill "$back_end"
+  [ -z "$elsewhere" ] || kill "$elsewhere"; rm -rf "$home"' EXIT
 
 # serve <deletions>: a new back end, which knows no player yet, and the settings that point at it.
+# A deletion that it redirects goes to another new back end.
 serve() {
   : >"$requests"
-  "$back_end_program" --port 0 --remote-config "$home/no_config.json" --deletions "$1" \
+  local to=()
+  if [ "$1" = redirect ]; then
+    : >"$elsewhere_requests"
+    "$back_end_program" --port 0 --remote-config "$home/no_config.json" >"$elsewhere_requests" &
+    elsewhere=$!
+    until grep -q '^Listening' "$elsewhere_requests" 2>/dev/null; do sleep 0.1; done
+    to=(--elsewhere "$(grep -om1 'http://[0-9.:]*' "$elsewhere_requests")")
+  fi
+  "$back_end_program" --port 0 --remote-config "$home/no_config.json" --deletions "$1" "${to[@]}" \
     >"$requests" &
   back_end=$!
   until grep -q '^Listening' "$requests" 2>/dev/null; do sleep 0.1; done
@@ -43,6 +59,8 @@ serve() {
 unserve() {
   kill "$back_end" && wait "$back_end" 2>/dev/null
   back_end=
+  [ -z "$elsewhere" ] || { kill "$elsewhere" && wait "$elsewhere" 2>/dev/null; }
+  elsewhere=
 }
 
 if [ "$mode" = cut ]; then
@@ -81,7 +99,9 @@ after_the_cut() {
 }
 
 case $mode in
-  kill | marked | cut) deletions=${DELETIONS:-answer} ;;
+  kill | marked | cut | farewell) deletions=${DELETIONS:-answer} ;;
+  503) deletions=${DELETIONS:-delete-and-503} ;;
+  redirect) deletions=${DELETIONS:-redirect} ;;
   *) deletions=${DELETIONS:-delete-and-hang} ;;
 esac
 cut_short() {
@@ -91,6 +111,11 @@ cut_short() {
     hang-kill) sleep "$(printf '5.%03d' $((RANDOM % 1000)))" && kill -9 "$pid" ;;
     hang-term) sleep 5 && kill -TERM "$pid" ;;
     late) sleep 22 && kill -TERM "$pid" ;;
+    503 | redirect) sleep 4 && kill -TERM "$pid" ;;
+    farewell)
+      local t=0
+      while [ -e "/proc/$pid" ] && ((t++ < 300)); do sleep 0.1; done
+      ;;
     cut)
       sleep "$(printf '%d.%03d' 0 $((RANDOM % 1000)))"
       cp --sparse=always "$home/run.img" "$home/cut.img" && kill -9 "$pid"
@@ -108,18 +133,23 @@ run() {
   serve "$deletions"
   sleep 1 # The X server starts afresh once its last client has gone.
   : >"$log"
+  rm -f "$home/trace"
   LD_PRELOAD="$(dirname "$game")/bench/slow_disk/libduovex_slow_disk.so" \
-    DUOVEX_SLOW_SYNC_MS=$delay "$game" >>"$log" 2>&1 &
+    DUOVEX_SLOW_SYNC_MS=$delay DUOVEX_DISK_TRACE="$home/trace" "$game" >>"$log" 2>&1 &
   pid=$!
   await "the window" find_window
   await "the menu" logged "new Screen: main_screen"
   sleep 1
   # Settings, Privacy, DELETE MY DATA, YES; then the last YES, and the end chosen.
   for point in "270 890" "329 728" "377 639" "377 640"; do tap $point; sleep 0.6; done
+  local yes=$(date +%s%N)
   xdotool mousemove --window "$window" 377 518 click 1
   cut_short
   wait "$pid" 2>/dev/null
   pid=
+  local frame=
+  [ -s "$home/trace" ] && frame=" longest-frame-ms=$(awk -v yes="$yes" \
+    '$2 == "frame" && $1 >= yes && $3 > m { m = $3 } END { printf "%.0f", m }' "$home/trace")"
   after_the_cut
 
   local started=$(lines)
@@ -127,11 +157,13 @@ run() {
   launch
   sleep 4
   stop TERM
+  local away=0
+  [ -z "$elsewhere" ] || away=$(grep -c "$user_id" "$elsewhere_requests")
   unserve
   # The server deleted in the run or at the start after it, and nothing but a deletion named the
   # player afterwards.
   local deleted=no
-  grep -q '^200 POST /v2/personal-data/delete' "$requests" && deleted=yes
+  grep -Eq '^(200|410|503) POST /v2/personal-data/delete' "$requests" && deleted=yes
   local named=$(since "$started" | grep -v ' /v2/personal-data/delete ' | grep -c "$user_id")
   local keeps=$(grep -c "$user_id" "$folder/preferences.json")
   local cache=$(ls "$folder" | grep -c '^gameConfig')
@@ -142,7 +174,7 @@ run() {
   [ $deleted = no ] && [ "$keeps" = 0 ] && verdict=wiped-unasked
   [ $deleted = yes ] && [ "$named" -gt 0 ] && verdict=back
   echo "$verdict deleted=$deleted requests-naming-the-player=$named" \
-    "preferences-naming-the-player=$keeps gameConfig-files=$cache"
+    "preferences-naming-the-player=$keeps gameConfig-files=$cache elsewhere=$away$frame"
   [ "$mode" != cut ] || umount "$XDG_DATA_HOME"
 }
 

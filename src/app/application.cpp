@@ -11,8 +11,11 @@
 #include "app/player_data.h"
 #include "consent/core/engine_compliance_listener_service.h"
 #include "consent/core/personal_data_providers.h"
+#include "consent/texts/phrase.h"
+#include "consent/texts/translator.h"
 #include "consent/ui/compliance_canvas.h"
 #include "contracts/services/game_services.h"
+#include "engine/core/device.h"
 #include "engine/core/runtime.h"
 #include "engine/core/singleton.h"
 #include "engine/io/preferences.h"
@@ -38,6 +41,12 @@ class ServicesShutdown : public engine::Component {
     FinishOwedDeletionAtQuit(*Application::Instance().GetWiring().sdks.notifications);
   }
 };
+
+// Nothing else is on screen while the start waits for the server, for as long as 20 s.
+std::string AskingLine() {
+  consent::Translator::SwitchTranslationViaSystemLanguage(engine::Device::SystemLanguage());
+  return consent::Translator::Instance().GetPhrase(consent::phrase::DeletionAsking_Splash);
+}
 
 // A saved game is not lost without a word.
 void TellSavedGameKeptAside() {
@@ -65,8 +74,12 @@ void Application::Start() {
   // The splash comes first, as the start may wait for the server to answer an owed deletion.
   auto screens = std::make_shared<std::unique_ptr<screens::Screens>>(
       std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet));
-  SettleOwedDeletion(*wiring_.sdks.notifications,
-                     [this, screens] { OpenGame(std::move(*screens)); });
+  SettleOwedDeletion(*wiring_.sdks.notifications, [this, screens] {
+    (*screens)->SetSplashNote("");
+    OpenGame(std::move(*screens));
+  });
+  if (PlayerDeletion(*wiring_.sdks.notifications)->Asking())
+    (*screens)->SetSplashNote(AskingLine());
 }
 
 void Application::OpenGame(std::unique_ptr<screens::Screens> screens) {

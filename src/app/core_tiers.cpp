@@ -72,11 +72,7 @@ ServiceBatch Tier3(const Wiring& wiring, KGAppServices::Gate on_boot_checks_comp
   wiring.Add<IInstrumentsService, online::InstrumentsService>(batch);
   auto& compliance = wiring.Add<IComplianceService, consent::ComplianceService>(
       batch, consent::ComplianceSettings::Load(), std::make_unique<online::VarnoxApiAdapter>(),
-      DeviceWipe{.owe = OweDeletion,
-                 .cancel = CancelDeletion,
-                 .wipe = [notifications = wiring.sdks.notifications](DeviceWipe::Done done) {
-                   DeletePlayerData(*notifications, std::move(done));
-                 }});
+      PlayerDeletion(*wiring.sdks.notifications));
   compliance.OnBootChecksCompleted().connect([=](const auto&) { on_boot_checks_completed(); });
   return batch;
 }

@@ -18,11 +18,14 @@ using contracts::ConsentStatus;
 
 ComplianceService::ComplianceService(ComplianceSettings settings,
                                      std::unique_ptr<contracts::IVarnoxApiAdapter> location_api,
-                                     contracts::DeviceWipe device_wipe)
+                                     std::shared_ptr<PlayerDeletion> deletion)
     : AbstractService("KelvraGames.Framework.Services.Compliance.ComplianceService"),
       settings_(std::move(settings)),
       age_gate_(state_, sync_, funnel_, std::move(location_api)),
-      data_requests_(state_, sync_, funnel_, std::move(device_wipe)) {}
+      data_requests_(state_, sync_, funnel_,
+                     deletion ? std::move(deletion)
+                              : std::make_shared<PlayerDeletion>(settings_.host, std::nullopt,
+                                                                 contracts::DeviceWipe{})) {}
 
 void ComplianceService::Awake() { state_.server.emplace(settings_.host); }
 

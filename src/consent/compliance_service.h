@@ -22,9 +22,10 @@ namespace duovex::consent {
 // concern. The canvas's templates must be registered before it starts. Main thread only.
 class ComplianceService : public framework::AbstractService, public contracts::IComplianceService {
  public:
+  // Without a deletion of its own, one that wipes nothing on the device asks the service's host.
   ComplianceService(ComplianceSettings settings,
                     std::unique_ptr<contracts::IVarnoxApiAdapter> location_api,
-                    contracts::DeviceWipe device_wipe = {});
+                    std::shared_ptr<PlayerDeletion> deletion = nullptr);
 
   void Awake() override;
   void Start() override;

@@ -107,13 +107,15 @@ void ConsentState::NextFrame(std::function<void()> action) const {
   DelayedCall(0, Guard(std::move(action)));
 }
 
-void ConsentState::FillCommonFields(ComplianceRequest& request) const {
-  request.app_id = framework::ApplicationInfo::ApplicationId();
+std::string ConsentState::UserId() const { return user->GetUserId(); }
+
+void FillCommonFields(ComplianceRequest& request, std::string user_id, std::string app_id) {
+  request.app_id = std::move(app_id);
   request.app_version = framework::ApplicationInfo::Version();
   request.platform =
       support::ToLower(support::EnumName(framework::DeviceInfo::PlatformForRestRequests()));
   request.sdk_version = kSdkVersion;
-  request.user_id = user->GetUserId();
+  request.user_id = std::move(user_id);
   request.language = engine::Device::SystemLanguage();
 }
 

@@ -13,6 +13,7 @@
 #include "consent/rest/kelvra_games_compliance_rest_adapter.h"
 #include "contracts/consent/icompliance_service.h"
 #include "engine/scene/handle.h"
+#include "framework/infra/application_info.h"
 #include "framework/services/abstract_service.h"
 #include "support/lifetime.h"
 
@@ -27,6 +28,10 @@ namespace duovex::consent {
 
 // What the parts of the consent service share: the stored answers, what is known in this run, the
 // services they work with, and the questions that more than one of them asks.
+// The fields that every request to the consent server carries, for the player `user_id` of the
+// application `app_id`.
+void FillCommonFields(ComplianceRequest& request, std::string user_id, std::string app_id);
+
 class ConsentState {
  public:
   using ChangeEvent = support::Signal<const contracts::ComplianceEventArgs&>;
@@ -58,7 +63,7 @@ class ConsentState {
   template <class Request>
   Request NewRequest() const {
     Request request;
-    FillCommonFields(request);
+    FillCommonFields(request, UserId(), framework::ApplicationInfo::ApplicationId());
     return request;
   }
 
@@ -94,7 +99,7 @@ class ConsentState {
   support::Lifetime lifetime;
 
  private:
-  void FillCommonFields(ComplianceRequest& request) const;
+  std::string UserId() const;
 };
 
 }  // namespace duovex::consent

@@ -7,7 +7,6 @@
 #include "consent/dialogs/compliance_dialog_controller.h"
 #include "engine/core/console.h"
 #include "engine/core/runtime.h"
-#include "engine/io/http.h"
 #include "framework/net/rest/rest_base_response.h"
 
 namespace duovex::consent {
@@ -49,6 +48,7 @@ void PersonalDataRequests::Subscribe(support::Connections& connections) {
          &Self::OnDeleteDataRequestWithOwnerDialogType);
   handle(dialogs.on_delete_data_confirmed_request, &Self::OnDeleteDataConfirmedRequest);
   handle(dialogs.on_deleted_data_result, &Self::OnDeletedDataRequest);
+  connections += state_.on_boot_checks_completed.connect([this](auto&) { TellRefusalAtStart(); });
 }
 
 void PersonalDataRequests::OnShowMyDataRequest() {
@@ -134,37 +134,48 @@ void PersonalDataRequests::OnDeleteDataConfirmedRequest(bool confirmed, Owner ow
 }
 
 void PersonalDataRequests::SendDeletion(Owner owner) {
-  // Whatever went out after the deletion would bring the player back to the server, so nothing else
-  // does until it has answered.
-  engine::Http::HoldAllBut(state_.server->DeletionUrl());
-  const DeletePersonalDataRequestRequest request = NewDeletion();
-  // Once the request is out, only its answer or the wipe that it owes can end the session.
-  OweWipe(request, state_.Guard([this, owner, request](bool noted) {
-    if (!noted) {
-      engine::Http::EndHold();
-      state_.logger.Error("The deletion could not be noted on the device, so it was not sent.");
-      QueueWipeError(WipeError::NothingDeleted, owner);
-      return state_.dialogs->HideLoading();
-    }
-    state_.server->PostDeletion(request, state_.Guard([this, owner](DeletionAnswer answer) {
-      OnDeletionAnswer(answer, owner);
-    }));
-  }));
+  deletion_->Begin(NewDeletion(), state_.Guard([this] { OnDeleted(); }),
+                   state_.Guard([this, owner](PlayerDeletion::Outcome outcome) {
+                     OnDeletionOutcome(outcome, owner);
+                   }));
 }
 
-void PersonalDataRequests::OnDeletionAnswer(DeletionAnswer answer, Owner owner) {
-  if (answer == DeletionAnswer::Deleted) return OnDeleted(owner);
-  if (answer == DeletionAnswer::Refused) {
-    if (device_wipe_.cancel) engine::RunGuarded(device_wipe_.cancel);
-    engine::Http::EndHold();
-    QueueWipeError(WipeError::Refused, owner);
-  } else {
-    // The server may have deleted: the note stays, the next start asks again, and the network stays
-    // shut meanwhile.
-    state_.logger.Error("The server did not answer the deletion; it stays owed.");
-    QueueWipeError(WipeError::Unanswered, owner);
+void PersonalDataRequests::OnDeletionOutcome(PlayerDeletion::Outcome outcome, Owner owner) {
+  using enum PlayerDeletion::Outcome;
+  switch (outcome) {
+    case NotNoted:
+      QueueWipeError(WipeError::NothingDeleted, owner);
+      break;
+    case Refused:
+      QueueWipeError(WipeError::Refused, owner);
+      break;
+    case Unanswered:
+      QueueWipeError(WipeError::Unanswered, owner);
+      break;
+    case Wiped:
+      state_.dialogs->BuildQueue().Clear().Add({.type = DialogType::DeletedData, .owner = owner});
+      DelayedCall(kWaitTimeBeforeClose, engine::Runtime::Quit);
+      break;
+    case NotWiped:
+      // The player is gone from the server, so the session ends as a deletion does, once the
+      // player has read why; what is left on the device stays owed to the wipe.
+      state_.logger.Error("The player's data could not be deleted from the device.");
+      state_.dialogs->BuildQueue()
+          .Clear()
+          .Add({.type = DialogType::Error, .options = {.wipe_error = WipeError::DeletedOnServer}})
+          .Add({.callback = [](auto&) { engine::Runtime::Quit(); }});
+      DelayedCall(kWaitTimeBeforeClose, engine::Runtime::Quit);
+      break;
   }
   state_.dialogs->HideLoading();
+}
+
+// The player was told that the game would ask again at every start, so they hear how it ended.
+void PersonalDataRequests::TellRefusalAtStart() {
+  if (!deletion_->TakeRefusalAtStart()) return;
+  state_.dialogs->BuildQueue().Add(
+      {.type = DialogType::Error, .options = {.wipe_error = WipeError::Refused}});
+  if (state_.dialogs->CurrentDialogType() == DialogType::None) state_.dialogs->Dequeue();
 }
 
 DeletePersonalDataRequestRequest PersonalDataRequests::NewDeletion() const {
@@ -179,39 +190,10 @@ DeletePersonalDataRequestRequest PersonalDataRequests::NewDeletion() const {
   return request;
 }
 
-void PersonalDataRequests::OnDeleted(Owner owner) {
+void PersonalDataRequests::OnDeleted() {
   state_.store.Set(key::kTermsStatus, false);
   state_.store.Set(key::kGdprStatus, ConsentStatus::NoResponse);
   funnel_.SendGdprClientAnalyticsEvent(funnel_type::kDeleteMyData, "confirm_second");
-  WipeDevice(state_.Guard([this, owner](bool wiped) {
-    auto& queue = state_.dialogs->BuildQueue().Clear();
-    if (wiped) {
-      queue.Add({.type = DialogType::DeletedData, .owner = owner});
-    } else {
-      // The player is gone from the server, so the session ends as a deletion does, once the
-      // player has read why; what is left on the device stays owed to the wipe.
-      state_.logger.Error("The player's data could not be deleted from the device.");
-      queue.Add({.type = DialogType::Error, .options = {.wipe_error = WipeError::DeletedOnServer}})
-          .Add({.callback = [](auto&) { engine::Runtime::Quit(); }});
-    }
-    state_.dialogs->HideLoading();
-    DelayedCall(kWaitTimeBeforeClose, engine::Runtime::Quit);
-  }));
-}
-
-// A callback that throws half-way must not leave the player behind the spinner.
-void PersonalDataRequests::OweWipe(const DeletePersonalDataRequestRequest& request,
-                                   contracts::DeviceWipe::Done done) {
-  if (!device_wipe_.owe) return state_.NextFrame([done] { done(true); });
-  const auto fields = support::ParseJson(request.ToJson());
-  if (!fields || !engine::RunGuarded([&] { device_wipe_.owe(*fields, done); }))
-    state_.NextFrame([done] { done(false); });
-}
-
-void PersonalDataRequests::WipeDevice(contracts::DeviceWipe::Done done) {
-  if (!device_wipe_.wipe) return state_.NextFrame([done] { done(true); });
-  if (!engine::RunGuarded([&] { device_wipe_.wipe(done); }))
-    state_.NextFrame([done] { done(false); });
 }
 
 void PersonalDataRequests::QueueWipeError(WipeError error, Owner owner) {

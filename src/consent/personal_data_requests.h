@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "consent/dialogs/dialog_queue.h"
+#include "consent/player_deletion.h"
 #include "consent/rest/kelvra_games_compliance_rest_adapter.h"
-#include "contracts/consent/icompliance_service.h"
 #include "support/signal.h"
 
 namespace duovex::consent {
@@ -20,8 +21,8 @@ class ConsentSync;
 class PersonalDataRequests {
  public:
   PersonalDataRequests(ConsentState& state, ConsentSync& sync, ConsentFunnel& funnel,
-                       contracts::DeviceWipe device_wipe)
-      : state_(state), sync_(sync), funnel_(funnel), device_wipe_(std::move(device_wipe)) {}
+                       std::shared_ptr<PlayerDeletion> deletion)
+      : state_(state), sync_(sync), funnel_(funnel), deletion_(std::move(deletion)) {}
 
   void Subscribe(support::Connections& connections);
 
@@ -40,11 +41,10 @@ class PersonalDataRequests {
   void OnDeleteDataConfirmedRequest(bool confirmed, Owner owner);
   void SendDeletion(Owner owner);
   DeletePersonalDataRequestRequest NewDeletion() const;
-  void OnDeletionAnswer(DeletionAnswer answer, Owner owner);
-  void OnDeleted(Owner owner);
-  // Each tells `done`, in a later frame, whether it held; a missing callback does.
-  void OweWipe(const DeletePersonalDataRequestRequest& request, contracts::DeviceWipe::Done done);
-  void WipeDevice(contracts::DeviceWipe::Done done);
+  void OnDeleted();
+  void OnDeletionOutcome(PlayerDeletion::Outcome outcome, Owner owner);
+  // Once the start's questions are done, tells of a deletion that the server turned down at it.
+  void TellRefusalAtStart();
   // A deletion that went wrong, before or after the server had it.
   void QueueWipeError(WipeError error, Owner owner);
   void OnDeletedDataRequest();
@@ -59,7 +59,7 @@ class PersonalDataRequests {
   ConsentState& state_;
   ConsentSync& sync_;
   ConsentFunnel& funnel_;
-  contracts::DeviceWipe device_wipe_;
+  std::shared_ptr<PlayerDeletion> deletion_;
 };
 
 }  // namespace duovex::consent

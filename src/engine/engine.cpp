@@ -13,6 +13,7 @@
 #include "engine/core/console.h"
 #include "engine/core/random.h"
 #include "engine/core/singleton.h"
+#include "engine/core/worker.h"
 #include "engine/engine_state.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/io/audio.h"
@@ -283,8 +284,8 @@ bool Engine::ComesAtOnce() const { return HasWorkDue() && !KeepsPace(*state_); }
 bool Engine::IsQuiet() const {
   const EngineState& state = *state_;
   return !state.drew_last_frame && !state.drew_frame_before && state.http.InFlight() == 0 &&
-         state.offstage.InFlight() == 0 && state.routines.SecondsUntilDue() > 0 &&
-         state.tweens.SecondsUntilDue() > 0;
+         state.offstage.InFlight() == 0 && Worker::InFlight() == 0 &&
+         state.routines.SecondsUntilDue() > 0 && state.tweens.SecondsUntilDue() > 0;
 }
 
 double Engine::QuietPause(double spent) const {

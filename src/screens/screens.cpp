@@ -25,6 +25,10 @@ void Screens::CreateUi(std::string_view resource_path, bool has_save) {
   canvas->GetInChildren<UIManager>()->Init(has_save);
 }
 
+void Screens::SetSplashNote(std::string text) {
+  if (splash_) screens::SetSplashNote(*splash_, std::move(text));
+}
+
 void Screens::OnButtonClick() { UIManager::OnButtonClick(); }
 
 void Screens::ShowAdFail(contracts::AdFailType type) { AdFailPanel::Instance().Show(type); }

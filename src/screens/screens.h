@@ -15,6 +15,8 @@ class Screens : public game::IScreens {
   explicit Screens(platform::IShareSheet& share_sheet);
 
   void CreateUi(std::string_view resource_path, bool has_save) override;
+  // What the splash says of a start that waits, under its tagline; empty for nothing.
+  void SetSplashNote(std::string text);
   void OnButtonClick() override;
   void ShowAdFail(contracts::AdFailType type) override;
   void SendUIAnalytics(const std::string& type) override;

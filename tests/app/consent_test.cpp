@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -18,10 +21,12 @@
 
 #include "contracts/consent/icompliance_service.h"
 #include "contracts/online/iuser_service.h"
+#include "contracts/persistence/ipersistency_service.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/igame_setting.h"
 #include "contracts/services/ihigh_score.h"
 #include "contracts/services/istar.h"
+#include "engine/core/offstage.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "framework/file/write_queue.h"
@@ -252,6 +257,7 @@ TEST(Consent, AWipeThatFailsEndsTheSessionAndIsFinishedLater) {
   // The fault lasts until the quit, or until the next start.
   for (const auto& [fault, heals_before_quit] :
        {std::pair{"remove gameConfig", true},
+        {"list .", true},
         {"rename preferences.json.tmp preferences.json", true},
         {"rename preferences.json.tmp preferences.json", false},
         {"rename reminders.json.tmp reminders.json", true}}) {
@@ -365,6 +371,9 @@ TEST(Consent, ADeletionThatTheServerRefusesAtTheNextStartKeepsThePlayer) {
   EXPECT_FALSE(BeginsAsAFirstStart(app, back_end, user_id));
   EXPECT_EQ(AskedAgainFirst(back_end), 1u);
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+  // The player was told that it would be asked again, and hears how it ended.
+  EXPECT_THAT(consent::TextOf(app, "ErrorDialog/Body"), testing::HasSubstr("turned down"));
+  app.Click("ErrorDialog/OkButton");
   // It is said as a refusal, not as a lost connection.
   back_end.SetDeletions(test::Deletions::Refuse);
   ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "ErrorDialog/OkButton"));
@@ -387,7 +396,9 @@ TEST(Consent, AStartThatGetsNoAnswerEitherSendsNothingElse) {
   back_end.Http().ClearRequests();
   app.Launch();
   app.App().Start();
-  app.Wait(21);
+  app.Wait(1);
+  EXPECT_THAT(consent::TextOf(app, "Splash/Note"), testing::HasSubstr("Asking our servers"));
+  app.Wait(20);
   back_end.Http().ReleaseHanging();
   ASSERT_TRUE(app.StepUntil([&] { return app.App().ServicesReady(); }));
   app.SettleNetwork();
@@ -425,7 +436,6 @@ TEST(Consent, WhatElseStandsAtTheMarksNameIsSetAsideAndWipesNothing) {
          fs::create_directory(at);
          write(at / "inside", "x");
        }},
-      {"an empty file", [&](const fs::path& at, auto&) { write(at, ""); }},
       {"a mark without its player",
        [&](const fs::path& at, auto&) { write(at, R"({"confirmed":true,"request":{}})"); }},
       // Only the superuser can hand a file to another.
@@ -465,6 +475,189 @@ TEST(Consent, AWriteThatWaitedPastTheWipeIsDropped) {
   EXPECT_FALSE(std::filesystem::exists(late));
   app.Close();
   EXPECT_THAT(FilesIn(app.DataFolder()), testing::IsSubsetOf(kAfterADeletion));
+}
+
+// A deletion whose answer is lost at a later start: killed while the server holds its answer.
+void LoseTheAnswer(GameHarness& app, test::WebBackEnd& back_end) {
+  back_end.SetDeletions(test::Deletions::DeleteAndHang);
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+  ASSERT_TRUE(
+      app.StepUntil([&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
+  app.Kill();
+  back_end.Http().ReleaseHanging();
+  back_end.SetDeletions(test::Deletions::Answer);
+}
+
+// Only an answer that says that the deletion was not done turns it down. Any other may come after
+// the server deleted: the deletion stays owed, nothing else goes out, and the next start asks
+// again.
+TEST(Consent, OnlyAnAnswerThatSaysNoTurnsTheDeletionDown) {
+  test::LoopbackServer elsewhere;
+  const auto moved = [&](int status) {
+    return test::Reply{.status = status,
+                       .headers = {{"Location", elsewhere.Url() + "/v2/personal-data/delete"}}};
+  };
+  const std::pair<test::Reply, bool> cases[] = {
+      {{500}, false},       {{502}, false}, {{503}, false},      {{504}, false},
+      {{429}, false},       {{408}, false}, {moved(307), false}, {moved(308), false},
+      {{200, "{}"}, false}, {{400}, true},  {{401}, true},       {{404}, true},
+      {{422}, true}};
+  for (const auto& [reply, refusal] : cases) {
+    SCOPED_TRACE(reply.status);
+    test::WebBackEnd back_end({.remote_config = "{}"});
+    GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+    const std::string user_id = PlayALittle(app);
+    // The server deletes, whatever it answers first.
+    std::atomic<bool> answered = false;
+    back_end.Http().On("/v2/personal-data/delete", [&](const test::RecordedRequest&) {
+      return answered.exchange(true) ? test::Reply{410} : reply;
+    });
+    back_end.Http().ClearRequests();
+
+    ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "ErrorDialog/OkButton"));
+    EXPECT_THAT(
+        consent::TextOf(app, "ErrorDialog/Body"),
+        testing::HasSubstr(refusal ? "turned down" : "ask them again every time it starts"));
+    app.Click("ErrorDialog/OkButton");
+    app.Wait(3);
+    EXPECT_TRUE(elsewhere.Requests().empty());
+    EXPECT_EQ(std::filesystem::exists(app.DataFolder() / "deletion_owed"), !refusal);
+    if (refusal) continue;
+    EXPECT_EQ(back_end.Http().Requests().back().path, "/v2/personal-data/delete");
+    app.Close();
+    EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+    EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+  }
+}
+
+// The previous version leaves an empty mark once the player has confirmed; its server may well
+// have deleted.
+TEST(Consent, ThePreviousVersionsEmptyMarkIsADeletionOwed) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const std::string user_id = PlayALittle(app);
+  app.Close();
+  ASSERT_FALSE(support::WriteFileAtomically(app.DataFolder() / "deletion_owed", ""));
+
+  EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+  EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+  const auto deletions = back_end.Http().Requests("/v2/personal-data/delete");
+  ASSERT_FALSE(deletions.empty());
+  const auto sent = support::ParseJson(deletions.front().body);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->value("userId", ""), user_id);
+  EXPECT_EQ(sent->value("tosStatus", false), true);
+  EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+}
+
+// The mark holds what the server gave, such as the parent company's id, however long.
+TEST(Consent, AMarkIsReadAgainWhateverItHolds) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const std::string user_id = PlayALittle(app);
+  const std::string nxid(17000, 'n');
+  GameServices::GetDB().SetString("compliance_nxid_value", nxid);
+  ASSERT_NO_FATAL_FAILURE(LoseTheAnswer(app, back_end));
+
+  EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+  EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+  const auto deletions = back_end.Http().Requests("/v2/personal-data/delete");
+  ASSERT_FALSE(deletions.empty());
+  const auto sent = support::ParseJson(deletions.front().body);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->value("nxid", ""), nxid);
+}
+
+// It may stand for a player whom the server has deleted, so nothing goes out until it reads.
+TEST(Consent, AMarkThatCannotBeReadKeepsTheNetworkShut) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  const std::string user_id = PlayALittle(app);
+  ASSERT_NO_FATAL_FAILURE(LoseTheAnswer(app, back_end));
+
+  back_end.Http().ClearRequests();
+  {
+    test::DiskCalls disk(app.DataFolder());
+    disk.Fail("read deletion_owed", EIO);
+    app.Launch();
+    app.App().Start();
+    ASSERT_TRUE(app.StepUntil([&] { return app.App().ServicesReady(); }));
+    app.SettleNetwork();
+    app.Wait(3);
+    EXPECT_TRUE(back_end.Http().Requests().empty());
+    EXPECT_TRUE(app.Log().Contains("The deletion mark is cannot be read"));
+    app.Close();
+  }
+  EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+  EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+  EXPECT_EQ(AskedAgainFirst(back_end), 1u);
+}
+
+// A decode that takes long, as a picture whose data goes on past its rows does, holds up nothing of
+// the deletion, and a quit just after the YES leaves its mark.
+TEST(Consent, TheDeletionWaitsBehindNoPicture) {
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit);
+    test::WebBackEnd back_end({.remote_config = "{}"});
+    GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+    const std::string user_id = PlayALittle(app);
+    std::atomic<bool> decoded = false;
+    engine::Offstage::Run<int>(
+        [&](const std::stop_token& stop) {
+          while (!decoded && !stop.stop_requested()) std::this_thread::sleep_for(1ms);
+          return 0;
+        },
+        [](int) {});
+    if (!quit) {
+      ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
+      decoded = true;
+      continue;
+    }
+    back_end.SetDeletions(test::Deletions::Hang);
+    {
+      test::DiskCalls disk(app.DataFolder(), 100ms);
+      ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+      app.Close();
+    }
+    decoded = true;
+    back_end.Http().ReleaseHanging();
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+    back_end.SetDeletions(test::Deletions::Answer);
+    EXPECT_TRUE(BeginsAsAFirstStart(app, back_end, user_id));
+  }
+}
+
+// The writer of a file that stays may be in the middle of its write.
+TEST(Consent, TheWipeSparesTheTemporaryOfAFileThatStays) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  PlayALittle(app);
+  const auto temporary = app.DataFolder() / "device_ids.json.tmp";
+  ASSERT_FALSE(support::WriteFileAtomically(temporary, "{"));
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app));
+  EXPECT_TRUE(std::filesystem::exists(temporary));
+}
+
+// The wipe's writes and their syncs are the disk's business, not the frame's.
+TEST(Consent, TheWipeHoldsUpNoFrameForTheDisk) {
+  test::WebBackEnd back_end({.remote_config = "{}"});
+  GameHarness app({.settings = test::WebBackEnd::SettingsFor(back_end.Http().Url())});
+  PlayALittle(app);
+  back_end.SetDeletions(test::Deletions::DeleteAndHang);
+  test::DiskCalls disk(app.DataFolder(), 100ms);
+  ASSERT_NO_FATAL_FAILURE(DeleteMyData(app, "LoadingIndicator"));
+  ASSERT_TRUE(
+      app.StepUntil([&] { return !back_end.Http().Requests("/v2/personal-data/delete").empty(); }));
+  back_end.Http().ReleaseHanging();
+  std::chrono::steady_clock::duration longest{};
+  for (int frame = 0; frame < 600 && !app.Find("DeletedDataDialog/OkButton"); ++frame) {
+    const auto began = std::chrono::steady_clock::now();
+    app.Step();
+    longest = std::max(longest, std::chrono::steady_clock::now() - began);
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(app.Find("DeletedDataDialog/OkButton"));
+  EXPECT_LT(longest, 150ms);
 }
 
 }  // namespace

@@ -193,19 +193,25 @@ TEST(StartUp, DamagedDataCostsNothingElse) {
   EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 120);
 }
 
-TEST(StartUp, DeletingTheDataTakesTheGameConfigurationAlong) {
+TEST(StartUp, AnOwedWipeTakesTheGameConfigurationAlong) {
   AppHarness app;
   app.Start();
   app.Restart();
   ASSERT_TRUE(engine::Preferences::HasKey("ApplicationKillAt"));
   ASSERT_TRUE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
-  std::optional<bool> held;
-  DeletePlayerData(*app.App().GetWiring().sdks.notifications, [&](bool done) { held = done; });
-  ASSERT_TRUE(app.StepUntil([&] { return held.has_value(); }));
-  EXPECT_TRUE(*held);
-  EXPECT_THAT(GameServices::GetDB().GetKeys(), IsEmpty());
+  const std::string user_id = GameServices::GetUserService().GetUserId();
+  ASSERT_FALSE(support::WriteFileAtomically(
+      app.DataFolder() / "deletion_owed",
+      support::DumpJson(
+          {{"userId", user_id}, {"confirmed", true}, {"request", {{"userId", user_id}}}})));
+  app.Kill();
+  app.Launch();
+  bool settled = false;
+  SettleOwedDeletion(*app.App().GetWiring().sdks.notifications, [&] { settled = true; });
+  ASSERT_TRUE(app.StepUntil([&] { return settled; }));
   EXPECT_FALSE(engine::Preferences::HasKey("ApplicationKillAt"));
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
+  EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
 }
 
 TEST(StartUpTable, TakesKeysFromTheSettingsAndIsWrittenOnlyOnce) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,10 +150,19 @@ class ConsentFixture : public test::ServiceFixture {
   // The service's events in this run, such as "boot Accept".
   std::vector<std::string> events;
   int wipes = 0;
-  // What the device's note of a deletion and its wipe say of themselves.
-  bool note_holds = true;
+  // What the device's wipe says of itself.
   bool wipe_holds = true;
-  bool owed = false;
+
+  // Whether the device notes that a deletion is owed.
+  bool Owed() const {
+    return std::filesystem::exists(harness.DataFolder() / DeletionMark::kFileName);
+  }
+  // Keeps the note of a deletion from being written, or lets it be again.
+  void BlockTheNote(bool blocked) {
+    const auto at = harness.DataFolder() / DeletionMark::kFileName;
+    std::filesystem::remove_all(at);
+    if (blocked) std::filesystem::create_directories(at / "in the way");
+  }
 
  private:
   void BootConsent() {
@@ -161,17 +171,12 @@ class ConsentFixture : public test::ServiceFixture {
         ComplianceSettings{server.http.Url(), "https://x.test/terms", "https://x.test/privacy",
                            "https://x.test/maker", "https://x.test/ads", "https://x.test/support"},
         std::make_unique<FakeLocationApi>(place),
-        contracts::DeviceWipe{.owe =
-                                  [this](const auto&, auto done) {
-                                    owed = note_holds;
-                                    DelayedCall(0, [done, held = note_holds] { done(held); });
-                                  },
-                              .cancel = [this] { owed = false; },
-                              .wipe =
-                                  [this](auto done) {
-                                    ++wipes;
-                                    DelayedCall(0, [done, held = wipe_holds] { done(held); });
-                                  }});
+        std::make_shared<PlayerDeletion>(server.http.Url(), test::ConsentServer::kSecret,
+                                         contracts::DeviceWipe{.forget = [this](auto) {
+                                           ++wipes;
+                                           return std::function<bool()>(
+                                               [held = wipe_holds] { return held; });
+                                         }}));
     events.clear();
     const auto record = [this](const char* name) {
       return [=, this](const contracts::ComplianceEventArgs& args) {

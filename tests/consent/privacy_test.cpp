@@ -220,13 +220,13 @@ TEST_F(Privacy, LooksTheAddressUpForAPlayerWhoHasACode) {
 
 TEST_F(Privacy, DeletesMyDataAndQuitsByItself) {
   LaunchAnswered();
-  server.Fail("/personal-data/delete");
+  server.Fail("/personal-data/delete", 403);
   ConfirmDeletion();
   ASSERT_EQ(Shown(), Error);
   Tap("OkButton");
   EXPECT_EQ(Shown(), None);
   EXPECT_EQ(wipes, 0);
-  EXPECT_FALSE(owed);
+  EXPECT_FALSE(Owed());
   EXPECT_TRUE(store.GetBool("data_policy_terms_of_services_status"));
 
   // The second try is signed anew.
@@ -251,7 +251,7 @@ TEST_F(Privacy, DeletesMyDataAndQuitsByItself) {
 
 TEST_F(Privacy, ADeviceThatCannotBeClearedIsSaidSo) {
   LaunchAnswered();
-  note_holds = false;
+  BlockTheNote(true);
   ConfirmDeletion();
   ASSERT_EQ(Shown(), Error);
   EXPECT_THAT(TextOf(harness, "Body"), testing::HasSubstr("nothing was deleted"));
@@ -262,7 +262,7 @@ TEST_F(Privacy, ADeviceThatCannotBeClearedIsSaidSo) {
   EXPECT_FALSE(harness.Engine().HasQuit());
 
   // Once the server has deleted, the session ends whichever way the player leaves the message.
-  note_holds = true;
+  BlockTheNote(false);
   wipe_holds = false;
   for (const bool tap : {true, false}) {
     SCOPED_TRACE(tap);
@@ -271,7 +271,7 @@ TEST_F(Privacy, ADeviceThatCannotBeClearedIsSaidSo) {
     ASSERT_EQ(Shown(), Error);
     EXPECT_THAT(TextOf(harness, "Body"), testing::HasSubstr("could not be cleared"));
     EXPECT_THAT(TextOf(harness, "Body"), testing::Not(testing::HasSubstr("connection")));
-    EXPECT_TRUE(owed);
+    EXPECT_TRUE(Owed());
     if (tap) {
       Tap("OkButton");
       EXPECT_TRUE(harness.Engine().HasQuit());

@@ -37,7 +37,7 @@ class ConsentTexts : public testing::Test {
 
 TEST_F(ConsentTexts, EveryLanguageHasTheKeysPlaceholdersAndLinksOfEnglish) {
   const auto english = ShapeOf(SupportedLanguage::EN);
-  EXPECT_EQ(english.size(), 87);
+  EXPECT_EQ(english.size(), 88);
   for (const auto language : support::EnumValues<SupportedLanguage>()) {
     SCOPED_TRACE(support::EnumName(language));
     EXPECT_THAT(ShapeOf(language), testing::ContainerEq(english));

@@ -199,6 +199,19 @@ TEST_F(HttpTest, ARedirectIsFollowedUnlessItLeavesHttps) {
   EXPECT_EQ(server.Requests("/fine").size(), 1u);
 }
 
+TEST_F(HttpTest, ARequestThatRefusesRedirectsSendsNothingOn) {
+  server.On("/moved",
+            test::Reply{.status = 308, .headers = {{"Location", server.Url() + "/fine"}}});
+  const HttpResponse response = Fetch({.method = "POST",
+                                       .url = server.Url() + "/moved",
+                                       .body = "signed",
+                                       .follows_redirects = false});
+  EXPECT_EQ(response.status, 308);
+  EXPECT_FALSE(response.Ok());
+  EXPECT_FALSE(response.network_error);
+  EXPECT_TRUE(server.Requests("/fine").empty());
+}
+
 using test::ScopedVariable;
 
 // The proxy answers every request that reaches it, and no request ever leaves this machine.
@@ -248,6 +261,20 @@ TEST_F(HttpTest, AHoldLetsOnlyItsOneAddressOut) {
   EXPECT_EQ(server.Requests().size(), 1u);
   Http::EndHold();
   EXPECT_EQ(Fetch({.url = server.Url() + "/other"}).body, "yes");
+}
+
+// What is on its way at the hold would otherwise reach the server after the one request let out.
+TEST_F(HttpTest, AHoldStopsWhatIsAlreadyInFlight) {
+  server.On("/", test::Reply{.hang = true});
+  std::optional<HttpResponse> upload;
+  Http::Send({.method = "POST", .url = server.Url() + "/upload", .body = "event"},
+             [&](HttpResponse response) { upload = std::move(response); });
+  ASSERT_TRUE(app.StepUntil([&] { return !server.Requests("/upload").empty(); }));
+  Http::HoldAllBut(server.Url() + "/only");
+  app.Step(2);
+  ASSERT_TRUE(upload);
+  EXPECT_TRUE(upload->network_error);
+  Http::EndHold();
 }
 
 TEST_F(HttpTest, AHangingRequestTimesOutAndNeverHoldsUpOthersOrQuitting) {

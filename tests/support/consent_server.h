@@ -49,7 +49,7 @@ class ConsentServer {
     });
   }
   void Hang(const std::string& path) { Serve(path, Json::object(), true); }
-  void Fail(const std::string& path) { http.On("/v2" + path, Reply{500}); }
+  void Fail(const std::string& path, int status = 500) { http.On("/v2" + path, Reply{status}); }
   void SetLegalVersion(const std::string& version) {
     http.On("/v2/legal/amended", Reply{.body = LegalVersionReply(version).dump()});
   }

@@ -1,5 +1,6 @@
 #include "tests/support/disk_calls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,6 +41,7 @@ struct Recording {
 
 // Reads are many, so they are looked at only while one is to fail.
 std::atomic<bool> reads_fail{false};
+std::atomic<bool> lists_fail{false};
 
 Recording& TheRecording() {
   static Recording recording;
@@ -143,6 +145,7 @@ DiskCalls::~DiskCalls() {
   recording.faults.clear();
   recording.cut.reset();
   reads_fail = false;
+  lists_fail = false;
 }
 
 std::vector<std::string> DiskCalls::Calls() const {
@@ -184,6 +187,7 @@ void DiskCalls::Fail(const std::string& call, int error) {
   const std::lock_guard lock(recording.mutex);
   recording.faults[call] = error;
   if (call.starts_with("read ")) reads_fail = true;
+  if (call.starts_with("list ")) lists_fail = true;
 }
 
 void DiskCalls::CutAfter(std::size_t calls) {
@@ -198,6 +202,7 @@ void DiskCalls::Heal() {
   recording.faults.clear();
   recording.cut.reset();
   reads_fail = false;
+  lists_fail = false;
 }
 
 }  // namespace duovex::test
@@ -275,4 +280,18 @@ extern "C" ssize_t read(int file, void* bytes, size_t size) {
     }
   }
   return next(file, bytes, size);
+}
+
+extern "C" struct dirent* readdir(DIR* folder) {
+  using duovex::test::NextSymbol;
+  static auto* const next = NextSymbol<struct dirent*(DIR*)>("readdir");
+  // A listing fails once it has begun, as one whose folder's disk goes bad does.
+  if (duovex::test::lists_fail && telldir(folder) != 0) {
+    if (const int fault = duovex::test::FaultFor(
+            duovex::test::Describe("list", {duovex::test::PathOf(dirfd(folder))}))) {
+      errno = fault;
+      return nullptr;
+    }
+  }
+  return next(folder);
 }

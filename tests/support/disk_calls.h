@@ -28,7 +28,9 @@ class DiskCalls {
   int SyncsInSeries() const;
 
   // Every later call that would be recorded as `call` fails with `error` instead, until Heal. Reads
-  // are not recorded, but "read NAME" makes each read of the file fail.
+  // and listings are not recorded, but "read NAME" makes each read of the file fail, and
+  // "list NAME" each listing of the folder ("list ." the recorded folder's own) past its first
+  // entry.
   void Fail(const std::string& call, int error);
   // Once `calls` more have gone through, every later one fails, until Heal: what is on the disk
   // then is what a kill at that moment would leave.

@@ -9,6 +9,7 @@
 #include "engine/core/device.h"
 #include "engine/core/offstage.h"
 #include "engine/core/runtime.h"
+#include "engine/core/worker.h"
 #include "engine/io/audio.h"
 #include "engine/io/http.h"
 #include "support/files.h"
@@ -99,7 +100,9 @@ bool EngineHarness::StepUntil(const std::function<bool()>& condition, double gam
   const double patient_until = engine::SystemClock().Monotonic() + kPatience;
   while (!condition()) {
     if (clock_.Monotonic() >= deadline) return false;
-    const bool waiting = engine::Http::RequestsInFlight() + engine::Offstage::InFlight() > 0 &&
+    const bool waiting = engine::Http::RequestsInFlight() + engine::Offstage::InFlight() +
+                                 engine::Worker::InFlight() >
+                             0 &&
                          !engine::Runtime::IsPaused();
     if (waiting && engine::SystemClock().Monotonic() < patient_until) {
       std::this_thread::sleep_for(std::chrono::microseconds(300));
@@ -115,8 +118,11 @@ void EngineHarness::SettleNetwork() {
   // A reply can take a few frames to lead to the next request.
   int quiet_frames = 0;
   StepUntil([&] {
-    quiet_frames =
-        engine::Http::RequestsInFlight() + engine::Offstage::InFlight() == 0 ? quiet_frames + 1 : 0;
+    quiet_frames = engine::Http::RequestsInFlight() + engine::Offstage::InFlight() +
+                               engine::Worker::InFlight() ==
+                           0
+                       ? quiet_frames + 1
+                       : 0;
     return quiet_frames > 4;
   });
 }

@@ -184,15 +184,20 @@ Reply WebBackEnd::AnswerDeletion(const Json& request) {
   const std::string user = request.at("userId");
   if (deleted_.contains(user)) return Refusal(410, "No such player");
   const Deletions how = deletions_;
-  if (how == Deletions::Refuse) return Refusal(500, "Not now");
+  if (how == Deletions::Refuse) return Refusal(403, "Not now");
   // Taken in, as the bench tells from a deletion, but never answered.
   if (how == Deletions::Hang) return {.status = 202, .hang = true};
+  if (how == Deletions::Redirect) {
+    return {.status = 307,
+            .headers = {{"Location", options_.elsewhere + "/v2/personal-data/delete"}}};
+  }
   Json record = players_[user];
   record.update(request);
   players_.erase(user);
   deleted_.insert(user);
   Reply reply = Ok(ConsentServer::RecordReply(record));
   reply.hang = how == Deletions::DeleteAndHang;
+  if (how == Deletions::DeleteAndFail) return Refusal(503, "Try again later");
   return reply;
 }
 

@@ -11,10 +11,11 @@
 
 namespace duovex::test {
 
-// What the back end does with a deletion of a player's data: answers it; turns it down with a 500
-// and keeps the player; holds it unanswered without deleting; or deletes and holds the answer. A
-// player it has deleted it no longer knows, and says so with a 410 whatever the choice.
-enum class Deletions { Answer, Refuse, Hang, DeleteAndHang };
+// What the back end does with a deletion of a player's data: answers it; turns it down with a 403
+// and keeps the player; holds it unanswered without deleting; deletes and holds the answer;
+// deletes and answers 503; or sends it on with a 307 to `elsewhere`, deleting nothing. A player it
+// has deleted it no longer knows, and says so with a 410 whatever the choice.
+enum class Deletions { Answer, Refuse, Hang, DeleteAndHang, DeleteAndFail, Redirect };
 
 struct BackEndOptions {
   // 0 picks a free one.
@@ -28,6 +29,8 @@ struct BackEndOptions {
   // Hears of each exchange, on the server's threads, one at a time.
   std::function<void(const RecordedRequest&, const Reply&)> on_exchange;
   Deletions deletions = Deletions::Answer;
+  // Where Deletions::Redirect sends a deletion: scheme, host and port.
+  std::string elsewhere;
 };
 
 // Every web service that the game can talk to, on one loopback port. It checks the signatures of

@@ -33,6 +33,8 @@ test::Deletions ParseDeletions(const std::string& text) {
   if (text == "refuse") return Refuse;
   if (text == "hang") return Hang;
   if (text == "delete-and-hang") return DeleteAndHang;
+  if (text == "delete-and-503") return DeleteAndFail;
+  if (text == "redirect") return Redirect;
   throw std::runtime_error(kBackEndUsage);
 }
 
@@ -55,6 +57,8 @@ test::BackEndOptions ParseBackEndOptions(std::span<const std::string> arguments)
       options.remote_config = Read(value);
     } else if (name == "--deletions") {
       options.deletions = ParseDeletions(value);
+    } else if (name == "--elsewhere") {
+      options.elsewhere = value;
     } else {
       throw std::runtime_error(kBackEndUsage);
     }

@@ -28,6 +28,21 @@ std::string ReadSharedSecret() {
       .value_or("");
 }
 
+// A signed request names the player, so it goes only where it was sent.
+std::unique_ptr<framework::IHttpAdapter> SignedRequests(float timeout) {
+  auto http = std::make_unique<framework::EngineWebRequestHttpAdapter>(timeout, kLargestReply);
+  http->RefuseRedirects();
+  return http;
+}
+
+// Only an answer that says the deletion was not done turns it down. A time-out, a server's fault,
+// a request to wait or to go elsewhere may each come after the server deleted.
+bool SaysNotDone(int status) {
+  constexpr int kTimedOut = 408, kTooEarly = 425, kTooMany = 429;
+  return status >= 400 && status < 500 && status != kTimedOut && status != kTooEarly &&
+         status != kTooMany;
+}
+
 }  // namespace
 
 KelvraGamesComplianceRestAdapter::KelvraGamesComplianceRestAdapter(std::string host)
@@ -37,10 +52,8 @@ KelvraGamesComplianceRestAdapter::KelvraGamesComplianceRestAdapter(std::string h
                                                                    std::string shared_secret)
     : host_(std::move(host)),
       shared_secret_(std::move(shared_secret)),
-      http_(
-          std::make_unique<framework::EngineWebRequestHttpAdapter>(kTimeoutSeconds, kLargestReply)),
-      http_short_timeout_(std::make_unique<framework::EngineWebRequestHttpAdapter>(
-          kShortTimeoutSeconds, kLargestReply)) {}
+      http_(SignedRequests(kTimeoutSeconds)),
+      http_short_timeout_(SignedRequests(kShortTimeoutSeconds)) {}
 
 void KelvraGamesComplianceRestAdapter::Send(std::string_view path, endpoint::Timeout timeout,
                                             ComplianceRequest& request, Deliver deliver,
@@ -96,8 +109,8 @@ DeletionAnswer KelvraGamesComplianceRestAdapter::Classify(
                                                                    : DeletionAnswer::None;
   }
   if (answer.status_code == kPlayerUnknown) return DeletionAnswer::Deleted;
-  const bool answered = answer.error_type == HttpError::Client && answer.status_code >= 400;
-  return answered ? DeletionAnswer::Refused : DeletionAnswer::None;
+  const bool refused = answer.error_type == HttpError::Client && SaysNotDone(answer.status_code);
+  return refused ? DeletionAnswer::Refused : DeletionAnswer::None;
 }
 
 bool KelvraGamesComplianceRestAdapter::Read(const std::string& body, endpoint::Check check,

@@ -96,6 +96,7 @@ inline constexpr char DeletionRefused_Title[] = "DeletionRefused_Title";
 inline constexpr char DeletionRefused_Body[] = "DeletionRefused_Body";
 inline constexpr char DeletionUnanswered_Title[] = "DeletionUnanswered_Title";
 inline constexpr char DeletionUnanswered_Body[] = "DeletionUnanswered_Body";
+inline constexpr char DeletionAsking_Splash[] = "DeletionAsking_Splash";
 
 inline constexpr char AgeGate_AgeCollection_Title[] = "AgeGate_AgeCollection_Title";
 inline constexpr char AgeGate_AgeCollection_Body[] = "AgeGate_AgeCollection_Body";

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "contracts/consent/consent_status.h"
 #include "framework/services/iservice.h"
@@ -20,19 +21,27 @@ struct ComplianceAgeGateEventArgs {
   std::string sdk_version;
 };
 
-// What the device does about a deletion the player asked for. Any of them may be empty. Each that
-// takes `done` calls it once, in a later frame, unless the app quits first.
+// When a wipe of the player's data runs: once the server confirmed in this session, at a later
+// start, or at the quit after a wipe in the session did not hold.
+enum class WipeMoment { InSession, AtStart, AtQuit };
+
+// What the device does for a deletion of the player's data; the deletion calls these in turn. Any
+// may be empty, and one that is empty holds.
 struct DeviceWipe {
-  using Done = std::function<void(bool held)>;
-  // Notes on the disk, before the request goes out, that the player's deletion is owed, with the
-  // request as it is sent, so that a later start can ask the server again until it answers. Says
-  // whether the note will outlast a kill or a power cut.
-  std::function<void(const support::JsonValue& request, Done done)> owe;
-  // Takes the note back, as the server refused the deletion.
-  std::function<void()> cancel;
-  // Notes that the server has deleted the player, and wipes everything the game keeps on the
-  // device. Says whether the wipe held; one that did not stays owed, and the quit tries it again.
-  std::function<void(Done done)> wipe;
+  // Main thread: the app user id kept on the device, empty for none.
+  std::function<std::string()> stored_player;
+  // Main thread: the deletion request for that player as the consent service makes it, unsigned.
+  std::function<support::JsonValue()> stored_request;
+  // The deletion's own thread, first: closes the data folder to every write but those of the files
+  // that stay, once the writes under way have ended.
+  std::function<void()> close;
+  // Main thread: the services, the preferences and the reminders forget the player. Gives the
+  // wait for their files, which the deletion's own thread runs, and which says whether all of it
+  // held.
+  std::function<std::function<bool()>(WipeMoment)> forget;
+  // The deletion's own thread, after that wait: empties the data folder of everything but what
+  // stands for the phone or for a server. Says what failed.
+  std::function<std::vector<std::string>()> clear;
 };
 
 // The consent service: asks the legal questions at start, keeps the answers, and tells the other

@@ -79,7 +79,7 @@ bool GameServices::HasAnalytics() { return Has<IAnalyticsService>(); }
 bool GameServices::HasThemeService() { return Has<IThemeService>(); }
 bool GameServices::HasStarService() { return Has<IStar>(); }
 
-bool GameServices::DeleteDataFromDevice() {
+std::function<bool()> GameServices::DeleteDataFromDevice() {
   bool forgotten = true;
   // One service failing to forget stops none of the others.
   const auto forget = [&forgotten](auto step) { forgotten &= engine::RunGuarded(step); };
@@ -94,7 +94,9 @@ bool GameServices::DeleteDataFromDevice() {
   forget([] { GetDB().DeleteAll(); });
   engine::Preferences::DeleteAll();
   // The quit that follows would save the running game again, and late replies their results.
-  return engine::Preferences::Seal() && forgotten;
+  return [written = engine::Preferences::SealInTheBackground(), forgotten] {
+    return !written.get() && forgotten;
+  };
 }
 
 void GameServices::Destroy() { framework::ServiceLocator::Instance().Destroy(); }

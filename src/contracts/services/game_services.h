@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace duovex::contracts {
 
 class IABTestService;
@@ -65,10 +67,11 @@ class GameServices {
 
   // Wipes the analytics data, the key-value store and the engine's preferences, and has every
   // service that writes files of its own stop for the rest of the run. The preferences are emptied
-  // and written whatever the services do. Says whether every step held; another call does all
+  // and written whatever the services do, on the writer's thread. Gives the wait for that write,
+  // which any thread may run, and which says whether every step held; another call does all
   // again.
-  [[nodiscard]] static bool DeleteDataFromDevice();
-  [[nodiscard]] static bool GdprCallback() { return DeleteDataFromDevice(); }
+  [[nodiscard]] static std::function<bool()> DeleteDataFromDevice();
+  [[nodiscard]] static std::function<bool()> GdprCallback() { return DeleteDataFromDevice(); }
 
   // Destroys every service, in the order they were started.
   static void Destroy();

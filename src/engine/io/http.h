@@ -27,6 +27,8 @@ struct HttpRequest {
   double timeout = 0;
   // The most bytes of body to take. The transfer stops as soon as the reply would exceed it.
   std::size_t largest_body = 16 << 20;
+  // When not, a redirect is an error that names its status, and nothing goes to where it points.
+  bool follows_redirects = true;
 };
 
 struct HttpResponse {
@@ -43,7 +45,8 @@ struct HttpResponse {
   // with a line break, a body larger than the request allows (none of it is kept), headers past
   // Http::kLargestHeaders, or a redirect that leaves https (or, from http, leaves both).
   bool network_error = false;
-  // Empty unless there is a network error or the status is 400 or above.
+  // Empty unless there is a network error, the status is 400 or above, or it is a redirect that
+  // the request did not follow.
   std::string error;
 
   bool Ok() const { return error.empty(); }
@@ -82,7 +85,7 @@ class Http {
       std::function<void(std::optional<Bitmap>, const std::string& error)> done);
 
   // Until EndHold or the engine's end, every request but those to `only_url` fails in a later
-  // frame as a network error, and nothing of it goes out.
+  // frame as a network error, and nothing more of it goes out: those already in flight too.
   static void HoldAllBut(std::string only_url);
   static void EndHold();
 

@@ -25,6 +25,8 @@ bool IsSecure(std::string_view url) {
   return support::EqualsIgnoreCase(url.substr(0, kScheme.size()), kScheme);
 }
 
+constexpr char kHeldBack[] = "Held back until the server answers a deletion of the player's data";
+
 // Why the request cannot be sent; empty when it can.
 std::string Refusal(const HttpRequest& request) {
   constexpr std::string_view kLineBreaks("\r\n\0", 3);
@@ -159,6 +161,9 @@ class HttpTransport::Transfer {
     Curl().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
     if (status >= 400) response_.error = "HTTP/1.1 " + std::to_string(status);
+    constexpr long kRedirects = 300, kPastRedirects = 400;
+    if (!request_.follows_redirects && status >= kRedirects && status < kPastRedirects)
+      response_.error = "Refused a redirect: HTTP/1.1 " + std::to_string(status);
     for (curl_header* h = nullptr; (h = Curl().easy_nextheader(easy_, CURLH_HEADER, -1, h));) {
       response_.headers.emplace_back(h->name, h->value);
     }
@@ -172,6 +177,7 @@ class HttpTransport::Transfer {
   }
 
   bool Ended() const { return ended_; }
+  const std::string& Url() const { return request_.url; }
   bool Deliverable() const { return ended_ && frame_ != Time::FrameCount(); }
   bool HeldBack() const { return held_back_ && !ended_; }
 
@@ -253,7 +259,7 @@ class HttpTransport::Transfer {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request_.url) ? "https" : "http,https");
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_FOLLOWLOCATION, request_.follows_redirects ? 1L : 0L);
     Set(CURLOPT_MAXREDIRS, 8L);
     Set(CURLOPT_NOPROXY, DirectHosts().c_str());
   }
@@ -297,8 +303,7 @@ HttpTransport::~HttpTransport() = default;
 
 HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completion) {
   std::string refusal = Refusal(request);
-  if (refusal.empty() && only_url_ && request.url != *only_url_)
-    refusal = "Held back until the server answers a deletion of the player's data";
+  if (refusal.empty() && only_url_ && request.url != *only_url_) refusal = kHeldBack;
   if (refusal.empty() && !OpenedLibrary<CurlLibrary>()) refusal = "The network library is missing";
   auto& transfer = transfers_[++last_id_];
   transfer = std::make_unique<Transfer>(std::move(request), std::move(completion), share_);
@@ -309,6 +314,13 @@ HttpRequestId HttpTransport::Send(HttpRequest request, Http::Completion completi
     transfer->Begin(multi_.get(), trusted_certificates_);
   }
   return last_id_;
+}
+
+void HttpTransport::HoldAllBut(std::string only_url) {
+  only_url_ = std::move(only_url);
+  for (const auto& [id, transfer] : transfers_) {
+    if (!transfer->Ended() && transfer->Url() != *only_url_) transfer->Fail(kHeldBack);
+  }
 }
 
 // A completion's captures may abort other requests, so each leaves the map before it is destroyed.

@@ -25,8 +25,9 @@ class HttpTransport {
   HttpRequestId Send(HttpRequest request, Http::Completion completion);
   void Abort(HttpRequestId id);
   void AbortAll();
-  // While held, every request but those to `only_url` fails at once, as one to an empty host does.
-  void HoldAllBut(std::string only_url) { only_url_ = std::move(only_url); }
+  // While held, every request but those to `only_url` fails at once, as one to an empty host does;
+  // those in flight stop, and fail so too.
+  void HoldAllBut(std::string only_url);
   void EndHold() { only_url_.reset(); }
   int InFlight() const { return static_cast<int>(transfers_.size()); }
   // Whether a transfer has ended and waits for the next Poll to complete it.

@@ -127,6 +127,16 @@ bool PreferenceFile::WriteNow() {
   return Wait();
 }
 
+std::shared_future<std::error_code> PreferenceFile::HandOverSealed() {
+  sealed_ = true;
+  TakeResults();
+  HandOver();
+  if (!left_alone_ && !failing_) return writer_->Written();
+  std::promise<std::error_code> refused;
+  refused.set_value(std::make_error_code(std::errc::io_error));
+  return refused.get_future().share();
+}
+
 void PreferenceFile::HandOverChanges() {
   TakeResults();
   if (!sealed_) HandOver();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 #include <nlohmann/json_fwd.hpp>
@@ -47,6 +49,9 @@ class PreferenceFile {
   // Writes a change even after writing has stopped, waits, and says whether the file holds the
   // values.
   bool WriteNow();
+  // Stops writing and hands what changed over without waiting; what the future gives is no error
+  // once the file holds the values. Any thread may wait for it.
+  std::shared_future<std::error_code> HandOverSealed();
   // Waits for the snapshots handed over, as a kill after them would find them, and writes nothing
   // more: what was not handed over is lost.
   void Abandon();

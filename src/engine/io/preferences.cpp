@@ -38,6 +38,10 @@ void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
 bool Preferences::Write() { return File().Write(); }
 
+std::shared_future<std::error_code> Preferences::SealInTheBackground() {
+  return File().HandOverSealed();
+}
+
 std::optional<std::string> Preferences::KeptAside() {
   const auto& kept = File().KeptAs();
   return kept ? std::optional(kept->string()) : std::nullopt;

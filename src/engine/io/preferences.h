@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace duovex::engine {
 
@@ -41,6 +43,9 @@ class Preferences {
   // Writes now, and never again in this run but through another Seal. For after the player's data
   // has been erased. Says whether the file now holds what is in memory.
   [[nodiscard]] static bool Seal();
+  // The same, but the writing goes on on the writer's thread; the future, which any thread may
+  // wait for, gives no error once the file holds what is in memory.
+  static std::shared_future<std::error_code> SealInTheBackground();
 };
 
 }  // namespace duovex::engine

@@ -29,6 +29,7 @@ class DesktopNotifications : public ILocalNotifications {
 
   // Waits until the file holds every change, and says whether it does.
   bool Flush() override;
+  std::shared_future<std::error_code> Written() override { return writer_.Written(); }
 
  private:
   DesktopNotifications(std::filesystem::path file, const engine::DataFile& read);

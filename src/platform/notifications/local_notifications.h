@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <string>
+#include <system_error>
 
 namespace duovex::platform {
 
@@ -36,6 +38,9 @@ class ILocalNotifications {
   virtual void CancelAll() = 0;
   // Waits until every change would outlast a kill of the app, and says whether it does.
   virtual bool Flush() = 0;
+  // The same wait, for any thread to take: the future gives no error once every change so far
+  // would outlast a kill.
+  virtual std::shared_future<std::error_code> Written() = 0;
 };
 
 }  // namespace duovex::platform

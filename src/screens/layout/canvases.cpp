@@ -114,4 +114,11 @@ void BuildSplash(Object& root) {
                   {.size = 52, .bold = true}, engine::palette::kMutedInk);
 }
 
+void SetSplashNote(Object& splash, std::string text) {
+  if (Object* note = splash.Find("Note")) note->Destroy();
+  if (text.empty()) return;
+  engine::AddText(splash, "Note", Centered({kColumnWidth, 140}, {0, -420}), std::move(text),
+                  {.size = 40}, engine::palette::kMutedInk);
+}
+
 }  // namespace duovex::screens

@@ -19,5 +19,7 @@ void RegisterCanvases(platform::IShareSheet& share_sheet);
 
 // The page that shows while the services start. It needs no theme.
 void BuildSplash(engine::Object& root);
+// A line on the splash under its tagline, in place of any before; none for an empty one.
+void SetSplashNote(engine::Object& splash, std::string text);
 
 }  // namespace duovex::screens

@@ -40,6 +40,7 @@ void AbstractHttpAdapter::ProcessResponse(const RequestData& request,
 void AbstractHttpAdapter::Issue(RequestData request) {
   request.timeout = timeout_;
   request.largest_reply = largest_reply_;
+  request.follows_redirects = follows_redirects_;
   if (request.callback) request.callback = lifetime_.Guard(std::move(request.callback));
   controller_->Start(ProcessRequest(std::move(request)));
 }

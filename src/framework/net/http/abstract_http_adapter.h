@@ -27,6 +27,7 @@ struct RequestData {
   bool ignore_response_headers = true;
   float timeout = 0;
   std::size_t largest_reply = HttpAdapterConsts::kDefaultLargestReply;
+  bool follows_redirects = true;
 };
 
 // Turns each call into a routine on its runner; a subclass supplies the routine. Each client sizes
@@ -50,6 +51,9 @@ class AbstractHttpAdapter : public IHttpAdapter {
                 bool include_http_headers_in_callback = false,
                 const HttpHeaders& headers = {}) override;
 
+  // From now on a redirect is an error, and nothing goes where it points.
+  void RefuseRedirects() { follows_redirects_ = false; }
+
  protected:
   // The routine ends in ProcessResponse. It may outlive the adapter, so it must not refer to it.
   virtual engine::Routine ProcessRequest(RequestData request) = 0;
@@ -62,6 +66,7 @@ class AbstractHttpAdapter : public IHttpAdapter {
   std::shared_ptr<ICoroutineController> controller_;
   float timeout_;
   std::size_t largest_reply_;
+  bool follows_redirects_ = true;
   support::Lifetime lifetime_;
 };
 

@@ -11,7 +11,8 @@ engine::HttpRequest CreateEngineWebRequest(const RequestData& request) {
           .headers = {request.headers.begin(), request.headers.end()},
           .body = request.body,
           .timeout = std::ceil(request.timeout),
-          .largest_body = request.largest_reply};
+          .largest_body = request.largest_reply,
+          .follows_redirects = request.follows_redirects};
 }
 
 ResponseData ReadEngineWebResponse(const RequestData& request, engine::HttpResponse answer) {

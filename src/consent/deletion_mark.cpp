@@ -1,4 +1,4 @@
-#include "app/deletion_mark.h"
+#include "consent/deletion_mark.h"
 
 #include <unistd.h>
 
@@ -9,13 +9,13 @@
 #include "framework/json/json_fields.h"
 #include "support/files.h"
 
-namespace duovex::app {
+namespace duovex::consent {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A mark holds one request of a few hundred bytes.
-constexpr std::uintmax_t kLargestMark = 16 << 10;
+// A mark holds one request, whose fields come from the preferences, so it is bounded as they are.
+constexpr std::uintmax_t kLargestMark = support::kLargestReadFile;
 
 fs::path MarkPath(const fs::path& folder) { return folder / DeletionMark::kFileName; }
 
@@ -31,7 +31,7 @@ std::optional<DeletionMark> Parse(const std::string& text) {
     return std::nullopt;
   }
   // Only a request that can be sent again, for the same player, makes a mark.
-  consent::DeletePersonalDataRequestRequest sent;
+  DeletePersonalDataRequestRequest sent;
   try {
     framework::FromJsonValue(*request, sent);
   } catch (const std::exception&) {
@@ -42,20 +42,21 @@ std::optional<DeletionMark> Parse(const std::string& text) {
 }
 
 // Why the file is no mark of ours; empty when it reads as one.
-std::string Examine(const fs::path& path, std::optional<DeletionMark>& mark,
-                    support::ReadFailure& failure) {
+std::string Examine(const fs::path& path, MarkRead& read, support::ReadFailure& failure) {
   support::ReadableFile file(path, kLargestMark);
   failure = file.Failure();
   if (!file) {
     return failure == support::ReadFailure::Refused
-               ? "not a plain file of the player's within 16 KiB"
+               ? "not a plain file of the player's within the bound"
                : "";
   }
   const auto text = file.ReadRest();
   failure = file.Failure();
-  if (!text) return failure == support::ReadFailure::Refused ? "grew past 16 KiB" : "";
-  mark = Parse(*text);
-  return mark ? "" : "not a mark";
+  if (!text) return failure == support::ReadFailure::Refused ? "grew past the bound" : "";
+  read.without_request = text->empty();
+  if (read.without_request) return "";
+  read.mark = Parse(*text);
+  return read.mark ? "" : "not a mark";
 }
 
 }  // namespace
@@ -64,12 +65,13 @@ MarkRead ReadDeletionMark(const fs::path& folder) {
   const fs::path path = MarkPath(folder);
   MarkRead read;
   auto failure = support::ReadFailure::Missing;
-  read.damage = Examine(path, read.mark, failure);
+  read.damage = Examine(path, read, failure);
   if (!read.damage.empty()) {
     read.mark.reset();
     const auto spare = support::SetAside(path);
     read.damage += spare ? ", set aside as " + spare->filename().string() : ", and stays";
   } else if (!read.mark && failure == support::ReadFailure::Failed) {
+    read.unreadable = true;
     read.damage = "cannot be read, and stays";
   }
   return read;
@@ -78,7 +80,9 @@ MarkRead ReadDeletionMark(const fs::path& folder) {
 std::error_code WriteDeletionMark(const fs::path& folder, const DeletionMark& mark) {
   const support::JsonValue json = {
       {"userId", mark.user_id}, {"confirmed", mark.confirmed}, {"request", mark.request}};
-  return support::WriteFileAtomically(MarkPath(folder), support::DumpJson(json));
+  const std::string text = support::DumpJson(json);
+  if (text.size() > kLargestMark) return std::make_error_code(std::errc::file_too_large);
+  return support::WriteFileAtomically(MarkPath(folder), text);
 }
 
 std::error_code RemoveDeletionMark(const fs::path& folder) {
@@ -87,4 +91,4 @@ std::error_code RemoveDeletionMark(const fs::path& folder) {
   return support::SyncFolderOf(path);
 }
 
-}  // namespace duovex::app
+}  // namespace duovex::consent
