@@ -33,6 +33,8 @@ TEST(ShareGifPanelTest, WaitsWithoutFramesAndLoopsAndSharesWithThem) {
     app.Wait(0.2);
   }
   app.Tap(panel.native_share_button->Owner());
+  // The share sheet writes the file on a thread of its own and tells the player once it is there.
+  EXPECT_TRUE(app.StepUntil([&] { return app.Find("Toast"); }));
   EXPECT_FALSE(std::filesystem::is_empty(app.DataFolder() / "shared"));
 
   app.Tap(panel.close_button->Owner());
