@@ -37,14 +37,13 @@ class DataFolder {
   std::optional<support::HeldFolders> folders_;
 };
 
-void Replace(benchmark::State& state, bool held, const char* name) {
+void Replace(benchmark::State& state, bool held, const char* name,
+             support::Durability durability = support::Durability::Cached) {
   const DataFolder folder(held);
   const fs::path path = folder / name;
   const std::string content(2048, '7');
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        support::WriteFileAtomically(path, content, support::Durability::Cached));
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(support::WriteFileAtomically(path, content, durability));
 }
 
 void Append(benchmark::State& state, bool held) {
@@ -58,6 +57,13 @@ BENCHMARK_CAPTURE(Replace, ByName, false, "preferences.json");
 BENCHMARK_CAPTURE(Replace, Held, true, "preferences.json");
 BENCHMARK_CAPTURE(Replace, ByNameBelow, false, "shared/Image.png");
 BENCHMARK_CAPTURE(Replace, HeldBelow, true, "shared/Image.png");
+// A shared picture is synced, as the player meets it: the disk's time against the extra folder
+// steps.
+BENCHMARK_CAPTURE(Replace, ByNameBelowSynced, false, "shared/Image.png",
+                  support::Durability::Synced)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Replace, HeldBelowSynced, true, "shared/Image.png", support::Durability::Synced)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Append, ByName, false);
 BENCHMARK_CAPTURE(Append, Held, true);
 
