@@ -14,10 +14,18 @@
 #   503        the back end deletes and answers 503; a SIGTERM 4 s after the YES
 #   redirect   the back end answers with a 307 to another back end, which would delete; a SIGTERM
 #              4 s after the YES. The result adds what reached the other one naming the player
+#   upload     the back end takes each analytics upload in and holds its answer until a deletion has
+#              come, so that one is in flight at the YES, and answers the deletion at once; a SIGTERM
+#              4 s after the YES. The result adds the requests naming the player that reached it
+#              after the deletion, and whether the game logged an event held back
+#   picture    the back end answers at once, while the promotion's two pictures decode: 64 px PNGs
+#              whose pixels' streams run on for 4,000 MiB of zeros past the last row, from another
+#              back end that is gone by the next start; a SIGTERM 2-5 s after the YES
 # The back end is the one beside the first game, started afresh for each run; each game's shim is
 # taken from beside it. DELETIONS (answer, refuse, hang, delete-and-hang) overrides what the back end
 # does with a deletion. Where the game ends by itself or by a signal, the result adds its longest
-# frame from the YES to the exit.
+# frame from the YES to the exit. Every result says whether the server was asked in the run itself
+# and whether the deletion's mark was in the data folder after it.
 set -u
 mode=$1 runs=$2 delay=$3
 shift 3
@@ -30,27 +38,49 @@ source "$(dirname "$0")/../tests/support/real_window.sh"
 folder=$XDG_DATA_HOME/duovex
 requests=$home/requests
 echo '{}' >"$home/no_config.json"
-back_end= elsewhere=
+back_end= elsewhere= pictures=
 elsewhere_requests=$home/elsewhere_requests
+pictures_requests=$home/pictures_requests
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$back_end" ] || kill "$back_end"
-  [ -z "$elsewhere" ] || kill "$elsewhere"; rm -rf "$home"' EXIT
+  [ -z "$elsewhere" ] || kill "$elsewhere"; [ -z "$pictures" ] || kill "$pictures"
+  rm -rf "$home"' EXIT
 
-# serve <deletions>: a new back end, which knows no player yet, and the settings that point at it.
-# A deletion that it redirects goes to another new back end.
+# listening <output> <process>: whether the back end says where it listens; fails once it has ended.
+listening() {
+  kill -0 "$2" 2>/dev/null || fail "$back_end_program ended before it listened"
+  grep -q '^Listening' "$1" 2>/dev/null
+}
+# serve <deletions> [OPTION...]: a new back end, which knows no player yet, and the settings that
+# point at it; the options are the back end's. A deletion that it redirects goes to another new back
+# end.
 serve() {
   : >"$requests"
-  local to=()
+  local to=() config=$home/no_config.json
   if [ "$1" = redirect ]; then
     : >"$elsewhere_requests"
     "$back_end_program" --port 0 --remote-config "$home/no_config.json" >"$elsewhere_requests" &
     elsewhere=$!
-    until grep -q '^Listening' "$elsewhere_requests" 2>/dev/null; do sleep 0.1; done
+    await "the other back end" listening "$elsewhere_requests" "$elsewhere"
     to=(--elsewhere "$(grep -om1 'http://[0-9.:]*' "$elsewhere_requests")")
   fi
-  "$back_end_program" --port 0 --remote-config "$home/no_config.json" --deletions "$1" "${to[@]}" \
+  # A promotion whose pictures another back end serves.
+  if [ "${2:-}" = --promotion ]; then
+    : >"$pictures_requests"
+    "$back_end_program" --port 0 --remote-config "$home/no_config.json" --pictures-run-on 4000 \
+      >"$pictures_requests" &
+    pictures=$!
+    await "the pictures' back end" listening "$pictures_requests" "$pictures"
+    local at=$(grep -om1 'http://[0-9.:]*' "$pictures_requests")
+    config=$home/promotion_config.json
+    printf '{"promoVersion": 1, "promoAndroidURL": "market://details?id=other", %s}\n' \
+      "\"promoIconURL\": \"$at/pictures/icon\", \"promoPictureURL\": \"$at/pictures/picture\"" \
+      >"$config"
+    set -- "$1" "${@:3}"
+  fi
+  "$back_end_program" --port 0 --remote-config "$config" --deletions "$1" "${to[@]}" "${@:2}" \
     >"$requests" &
   back_end=$!
-  until grep -q '^Listening' "$requests" 2>/dev/null; do sleep 0.1; done
+  await "the back end" listening "$requests" "$back_end"
   mkdir -p "$XDG_CONFIG_HOME/duovex"
   sed "s|http://127.0.0.1:[0-9]*|$(grep -om1 'http://[0-9.:]*' "$requests")|" \
     "$(dirname "$0")/../tools/back_end/config/duovex/settings.json" \
@@ -61,6 +91,11 @@ unserve() {
   back_end=
   [ -z "$elsewhere" ] || { kill "$elsewhere" && wait "$elsewhere" 2>/dev/null; }
   elsewhere=
+  unserve_pictures
+}
+unserve_pictures() {
+  [ -z "$pictures" ] || { kill "$pictures" && wait "$pictures" 2>/dev/null; }
+  pictures=
 }
 
 if [ "$mode" = cut ]; then
@@ -98,8 +133,13 @@ after_the_cut() {
   umount "$XDG_DATA_HOME" && mount -o loop "$home/cut.img" "$XDG_DATA_HOME"
 }
 
+serving=()
 case $mode in
-  kill | marked | cut | farewell) deletions=${DELETIONS:-answer} ;;
+  upload) serving=(--uploads hold-until-deletion) ;;
+  picture) serving=(--promotion) ;;
+esac
+case $mode in
+  kill | marked | cut | farewell | upload | picture) deletions=${DELETIONS:-answer} ;;
   503) deletions=${DELETIONS:-delete-and-503} ;;
   redirect) deletions=${DELETIONS:-redirect} ;;
   *) deletions=${DELETIONS:-delete-and-hang} ;;
@@ -111,7 +151,8 @@ cut_short() {
     hang-kill) sleep "$(printf '5.%03d' $((RANDOM % 1000)))" && kill -9 "$pid" ;;
     hang-term) sleep 5 && kill -TERM "$pid" ;;
     late) sleep 22 && kill -TERM "$pid" ;;
-    503 | redirect) sleep 4 && kill -TERM "$pid" ;;
+    503 | redirect | upload) sleep 4 && kill -TERM "$pid" ;;
+    picture) sleep "$(printf '%d.%03d' $((2 + RANDOM % 3)) $((RANDOM % 1000)))" && kill -TERM "$pid" ;;
     farewell)
       local t=0
       while [ -e "/proc/$pid" ] && ((t++ < 300)); do sleep 0.1; done
@@ -130,7 +171,7 @@ since() { tail -n +$(($1 + 1)) "$requests"; }
 run() {
   game=$1
   place_player
-  serve "$deletions"
+  serve "$deletions" "${serving[@]}"
   sleep 1 # The X server starts afresh once its last client has gone.
   : >"$log"
   rm -f "$home/trace"
@@ -153,6 +194,11 @@ run() {
   after_the_cut
 
   local started=$(lines)
+  local asked=no mark=no held=
+  grep -q ' /v2/personal-data/delete ' "$requests" && asked=yes
+  [ -e "$folder/deletion_owed" ] && mark=yes
+  [ "$mode" != upload ] || held=" event-held-back=$(grep -c 'sending event.*Held back' "$log")"
+  unserve_pictures
   sleep 1
   launch
   sleep 4
@@ -165,6 +211,12 @@ run() {
   local deleted=no
   grep -Eq '^(200|410|503) POST /v2/personal-data/delete' "$requests" && deleted=yes
   local named=$(since "$started" | grep -v ' /v2/personal-data/delete ' | grep -c "$user_id")
+  local after_it=
+  if [ "$mode" = upload ]; then
+    local at=$(grep -n -m1 ' /v2/personal-data/delete ' "$requests" | cut -d: -f1)
+    after_it=" after-the-deletion=$([ -z "$at" ] ||
+      since "$at" | grep -v ' /v2/personal-data/delete ' | grep -c "$user_id")"
+  fi
   local keeps=$(grep -c "$user_id" "$folder/preferences.json")
   local cache=$(ls "$folder" | grep -c '^gameConfig')
   local verdict=between
@@ -174,7 +226,8 @@ run() {
   [ $deleted = no ] && [ "$keeps" = 0 ] && verdict=wiped-unasked
   [ $deleted = yes ] && [ "$named" -gt 0 ] && verdict=back
   echo "$verdict deleted=$deleted requests-naming-the-player=$named" \
-    "preferences-naming-the-player=$keeps gameConfig-files=$cache elsewhere=$away$frame"
+    "preferences-naming-the-player=$keeps gameConfig-files=$cache elsewhere=$away" \
+    "asked-in-the-run=$asked mark-left=$mark$after_it$held$frame"
   [ "$mode" != cut ] || umount "$XDG_DATA_HOME"
 }
 

@@ -79,13 +79,17 @@ Reply AnswerTheRest(const RecordedRequest& request) {
 
 WebBackEnd::WebBackEnd(BackEndOptions options)
     : options_(std::move(options)), deletions_(options_.deletions), http_(options_.port) {
-  Route("/", AnswerTheRest);
+  Route("/", [this](const auto& request) { return AnswerAnalytics(request); });
   Route("/v2/", [this](const auto& request) { return AnswerConsent(request); });
   Route("/Duovex-cfg.json", [this](auto&) { return Reply{.body = options_.remote_config}; });
   Route("/risk/riskservice/riskservice", AnswerSanctions);
   Route("/nxids/map", AnswerIdMapping);
   ServeLocation();
   ServeExperiments();
+  if (!options_.pictures.empty()) {
+    Route("/pictures/",
+          [this](auto&) { return Reply{.body = options_.pictures, .content_type = "image/png"}; });
+  }
 }
 
 std::map<std::string, std::string> WebBackEnd::SettingsFor(const std::string& url) {
@@ -180,7 +184,17 @@ Reply WebBackEnd::AnswerConsent(const RecordedRequest& received) {
   return Ok(ConsentServer::RecordReply(record));
 }
 
+Reply WebBackEnd::AnswerAnalytics(const RecordedRequest& request) {
+  Reply reply = AnswerTheRest(request);
+  const bool upload =
+      request.method == "POST" && (request.path == "/" || request.path == "/id-mapping");
+  reply.hang = upload && options_.uploads == Uploads::HoldUntilDeletion && !deletion_came_;
+  return reply;
+}
+
 Reply WebBackEnd::AnswerDeletion(const Json& request) {
+  if (options_.uploads == Uploads::HoldUntilDeletion && !std::exchange(deletion_came_, true))
+    release_uploads_ = std::jthread([this] { http_.ReleaseHanging(); });
   const std::string user = request.at("userId");
   if (deleted_.contains(user)) return Refusal(410, "No such player");
   const Deletions how = deletions_;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "support/json.h"
 #include "tests/support/loopback_server.h"
@@ -16,6 +17,10 @@ namespace duovex::test {
 // deletes and answers 503; or sends it on with a 307 to `elsewhere`, deleting nothing. A player it
 // has deleted it no longer knows, and says so with a 410 whatever the choice.
 enum class Deletions { Answer, Refuse, Hang, DeleteAndHang, DeleteAndFail, Redirect };
+
+// What the back end does with an analytics upload: answers it, or takes it in and holds the answer
+// until the first deletion of a player's data has come, and answers once that has been answered.
+enum class Uploads { Answer, HoldUntilDeletion };
 
 struct BackEndOptions {
   // 0 picks a free one.
@@ -31,6 +36,9 @@ struct BackEndOptions {
   Deletions deletions = Deletions::Answer;
   // Where Deletions::Redirect sends a deletion: scheme, host and port.
   std::string elsewhere;
+  Uploads uploads = Uploads::Answer;
+  // Unless empty, the PNG that every path under /pictures/ answers with.
+  std::string pictures;
 };
 
 // Every web service that the game can talk to, on one loopback port. It checks the signatures of
@@ -55,6 +63,7 @@ class WebBackEnd {
   void ServeExperiments();
   Reply AnswerConsent(const RecordedRequest& received);
   Reply AnswerDeletion(const support::JsonValue& request);
+  Reply AnswerAnalytics(const RecordedRequest& request);
 
   const BackEndOptions options_;
   std::atomic<Deletions> deletions_;
@@ -62,8 +71,13 @@ class WebBackEnd {
   std::map<std::string, support::JsonValue> players_;
   // Whom it has deleted, and so no longer knows.
   std::set<std::string> deleted_;
+  // Whether a deletion has come, which ends Uploads::HoldUntilDeletion.
+  bool deletion_came_ = false;
   // Last, so that it stops before what its handlers use is gone.
   LoopbackServer http_;
+  // Lets the held uploads go once the first deletion's handler has returned, as the server's lock
+  // is held while a handler runs. Joined before the server stops.
+  std::jthread release_uploads_;
 };
 
 }  // namespace duovex::test

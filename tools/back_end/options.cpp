@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 
+#include "engine/graphics/bitmap.h"
 #include "support/files.h"
 #include "support/numbers.h"
+#include "tests/support/picture_fixtures.h"
 
 namespace duovex::tools {
 namespace {
 
 constexpr int kSamplePort = 8642;
 constexpr int kLastPort = 65535;
+// At about a kilobyte a MiB, the longest run whose picture the game still downloads.
+constexpr int kLongestRun = 4000;
 
 int ParsePort(const std::string& text) {
   const auto port = support::ParseInt(text);
@@ -38,6 +42,22 @@ test::Deletions ParseDeletions(const std::string& text) {
   throw std::runtime_error(kBackEndUsage);
 }
 
+test::Uploads ParseUploads(const std::string& text) {
+  if (text == "answer") return test::Uploads::Answer;
+  if (text == "hold-until-deletion") return test::Uploads::HoldUntilDeletion;
+  throw std::runtime_error(kBackEndUsage);
+}
+
+// A 64 px PNG whose pixels' stream runs on for that many MiB of zeros past its last row.
+std::string PictureRunningOn(const std::string& text) {
+  const auto mib = support::ParseInt(text);
+  if (!mib || *mib < 0 || *mib > kLongestRun) {
+    throw std::runtime_error("--pictures-run-on takes a whole number of MiB from 0 to " +
+                             std::to_string(kLongestRun) + ", not \"" + text + "\"");
+  }
+  return test::PngRunningOn(engine::Bitmap(64, 64, 0xFF3080C0), *mib);
+}
+
 }  // namespace
 
 test::BackEndOptions ParseBackEndOptions(std::span<const std::string> arguments) {
@@ -59,6 +79,10 @@ test::BackEndOptions ParseBackEndOptions(std::span<const std::string> arguments)
       options.deletions = ParseDeletions(value);
     } else if (name == "--elsewhere") {
       options.elsewhere = value;
+    } else if (name == "--uploads") {
+      options.uploads = ParseUploads(value);
+    } else if (name == "--pictures-run-on") {
+      options.pictures = PictureRunningOn(value);
     } else {
       throw std::runtime_error(kBackEndUsage);
     }

@@ -10,7 +10,8 @@ namespace duovex::tools {
 inline constexpr char kBackEndUsage[] =
     "Usage: back_end [--port N] [--country XX] [--region XX] [--legal-version SECONDS] "
     "[--remote-config FILE] "
-    "[--deletions answer|refuse|hang|delete-and-hang|delete-and-503|redirect] [--elsewhere URL]";
+    "[--deletions answer|refuse|hang|delete-and-hang|delete-and-503|redirect] [--elsewhere URL] "
+    "[--uploads answer|hold-until-deletion] [--pictures-run-on MIB]";
 
 // The back end's options from its command line, the program's name left out. The port is the
 // sample settings' unless one is given. Throws std::runtime_error saying what is wrong.
