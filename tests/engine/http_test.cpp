@@ -14,6 +14,7 @@
 #include "engine/io/http_transport.h"
 
 #include "tests/support/engine_harness.h"
+#include "tests/support/frame_budget.h"
 #include "tests/support/held_memory.h"
 #include "tests/support/hostile_replies.h"
 #include "tests/support/loopback_server.h"
@@ -150,7 +151,7 @@ TEST_F(HttpTest, ALargeReplyIsTakenOverFramesAndComesWhole) {
     ASSERT_TRUE(reply) << from.Url();
     EXPECT_TRUE(reply->body == body) << from.Url();
     if (!chunked) {
-      EXPECT_LT(longest.cpu, 0.005);
+      EXPECT_LT(longest.cpu, 0.005 * test::kRaceCheckerRoom);
     }
   }
 }

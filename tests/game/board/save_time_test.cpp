@@ -13,6 +13,7 @@
 #include "support/writer_threads.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/disk_calls.h"
+#include "tests/support/frame_budget.h"
 
 namespace duovex::test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(SaveTimeTest, AClearAnUndoAndAMoveTakeNoFrameLongerThanASixtiethOfASecond
   Wait(1.5);
 
   EXPECT_EQ(disk.OwnThreadSyncTime(), 0ns);
-  EXPECT_LT(*std::ranges::max_element(frames), Duration(1000.0 / 60));
+  EXPECT_LT(*std::ranges::max_element(frames), Duration(1000.0 / 60 * kRaceCheckerRoom));
   const game::GameData played = Board().GetGameData();
   KillAndOpen();
   EXPECT_EQ(Board().GetGameData(), played);
