@@ -1,9 +1,11 @@
 #include "support/held_folders.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <mutex>
-#include <shared_mutex>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -13,14 +15,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whoever reaches files holds it shared; the folders change only under its exclusive hold.
-std::shared_mutex& UseMutex() {
-  static std::shared_mutex mutex;
-  return mutex;
+// Who reaches files, and which folders they reach. Its lock is held only to read or change these,
+// never across the disk: a close waits for the uses begun before it with the lock let go.
+struct Uses {
+  std::mutex mutex;
+  std::condition_variable ended;
+  HeldFolders* in_use = nullptr;
+  // Counts the closes, so that a use knows which came before it.
+  std::uint64_t closes = 0;
+  // The uses under way, by the count of closes when each began.
+  std::map<std::uint64_t, int> under_way;
+};
+
+Uses& State() {
+  static Uses uses;
+  return uses;
 }
 
-HeldFolders* in_use = nullptr;
-thread_local int uses = 0;
+// Waits, the lock let go, until the uses begun before the close of that count have ended. The
+// uses begun from the close on have its count, or a later one.
+void WaitForUsesBefore(std::unique_lock<std::mutex>& lock, std::uint64_t close) {
+  Uses& state = State();
+  state.ended.wait(
+      lock, [&] { return state.under_way.empty() || state.under_way.begin()->first >= close; });
+}
+
+// A thread's uses nest: the outermost counts, and its folders serve those within it.
+thread_local int nested = 0;
+thread_local std::uint64_t began_after = 0;
+thread_local HeldFolders* used = nullptr;
 
 // The names of the path from the root down, as lexically_normal leaves them. Split by hand, as the
 // game's every file passes here and a path's own iteration costs more than the write.
@@ -59,31 +82,33 @@ bool Within(const std::vector<std::string>& folder, const std::vector<std::strin
 }  // namespace
 
 HeldFolders::HeldFolders(unsigned owner) : owner_(owner) {
-  const std::unique_lock lock(UseMutex());
-  if (in_use) throw std::logic_error("Only one set of folders can be held at a time.");
-  in_use = this;
+  const std::lock_guard lock(State().mutex);
+  if (State().in_use) throw std::logic_error("Only one set of folders can be held at a time.");
+  State().in_use = this;
 }
 
 HeldFolders::~HeldFolders() {
-  const std::unique_lock lock(UseMutex());
-  in_use = nullptr;
+  std::unique_lock lock(State().mutex);
+  State().in_use = nullptr;
+  WaitForUsesBefore(lock, ++State().closes);
   for (const Held& held : held_) {
     if (held.descriptor >= 0) close(held.descriptor);
   }
 }
 
 void HeldFolders::Hold(const fs::path& path, int descriptor) {
-  const std::unique_lock lock(UseMutex());
-  held_.push_back({Owned(NamesOf(Absolute(path))), descriptor});
+  Held held{Owned(NamesOf(Absolute(path))), descriptor};
+  const std::lock_guard lock(State().mutex);
+  held_.push_back(std::move(held));
 }
 
 const HeldFolders::Held* HeldFolders::Holding(const fs::path& path,
                                               std::vector<std::string>& names) const {
-  if (held_.empty()) return nullptr;
   const std::string absolute = Absolute(path);
   if (absolute.empty()) return nullptr;
   const std::vector<std::string_view> all = NamesOf(absolute);
   // The innermost, such as the pictures folder within the cache folder, is the shortest way.
+  const std::lock_guard lock(State().mutex);
   const Held* holding = nullptr;
   for (const Held& held : held_) {
     if (Within(held.names, all) && (!holding || held.names.size() > holding->names.size()))
@@ -95,9 +120,11 @@ const HeldFolders::Held* HeldFolders::Holding(const fs::path& path,
 }
 
 bool HeldFolders::Refuses(const fs::path& path) const {
-  if (!closed_) return false;
   const std::string absolute = Absolute(path);
   const std::vector<std::string_view> names = NamesOf(absolute);
+  const std::lock_guard lock(State().mutex);
+  // A use begun before the close goes on as it began; the close waits for it.
+  if (!closed_ || began_after < closed_by_) return false;
   if (absolute.empty() || !Within(*closed_, names) || names.size() == closed_->size()) return false;
   return std::ranges::count(spared_, names[closed_->size()]) == 0;
 }
@@ -108,27 +135,44 @@ unsigned PlayerAccount() {
 }
 
 void CloseFolder(const fs::path& folder, std::vector<std::string> spared) {
-  const std::unique_lock lock(UseMutex());
-  if (!in_use) return;
-  in_use->closed_ = Owned(NamesOf(Absolute(folder)));
-  in_use->spared_ = std::move(spared);
+  std::vector<std::string> names = Owned(NamesOf(Absolute(folder)));
+  Uses& state = State();
+  std::unique_lock lock(state.mutex);
+  if (!state.in_use) return;
+  const std::uint64_t close = ++state.closes;
+  // Closed again, it stays closed to the uses begun since the first close.
+  if (!state.in_use->closed_) state.in_use->closed_by_ = close;
+  state.in_use->closed_ = std::move(names);
+  state.in_use->spared_ = std::move(spared);
+  WaitForUsesBefore(lock, close);
 }
 
 void ReopenFolders() {
-  const std::unique_lock lock(UseMutex());
-  if (!in_use) return;
-  in_use->closed_.reset();
-  in_use->spared_.clear();
+  const std::lock_guard lock(State().mutex);
+  if (!State().in_use) return;
+  State().in_use->closed_.reset();
+  State().in_use->spared_.clear();
 }
 
 FolderUse::FolderUse() {
-  if (uses++ == 0) UseMutex().lock_shared();
+  if (nested++ > 0) return;
+  const std::lock_guard lock(State().mutex);
+  used = State().in_use;
+  began_after = State().closes;
+  ++State().under_way[began_after];
 }
 
 FolderUse::~FolderUse() {
-  if (--uses == 0) UseMutex().unlock_shared();
+  if (--nested > 0) return;
+  Uses& state = State();
+  const std::lock_guard lock(state.mutex);
+  used = nullptr;
+  const auto under_way = state.under_way.find(began_after);
+  if (--under_way->second > 0) return;
+  state.under_way.erase(under_way);
+  state.ended.notify_all();
 }
 
-const HeldFolders* FolderUse::Folders() const { return in_use; }
+const HeldFolders* FolderUse::Folders() const { return used; }
 
 }  // namespace duovex::support

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,8 +52,12 @@ class HeldFolders {
   friend void ReopenFolders();
 
   const unsigned owner_;
-  std::vector<Held> held_;
+  // A deque, so that what Holding gives stays in place as more are held. It, and what is closed,
+  // change and are read under the uses' lock.
+  std::deque<Held> held_;
   std::optional<std::vector<std::string>> closed_;
+  // The count of the close: only the uses begun from it on are refused.
+  std::uint64_t closed_by_ = 0;
   std::vector<std::string> spared_;
 };
 
@@ -61,7 +67,8 @@ unsigned PlayerAccount();
 
 // Once this returns, no file of `folder` or below it is reached any more, and later writes fail
 // with operation_canceled, but for the entries named in `spared`, which stay writable. Until
-// ReopenFolders. Only while a HeldFolders is in use.
+// ReopenFolders. Only while a HeldFolders is in use. It waits for the files' uses begun before it,
+// and for none begun after, with no lock held meanwhile; a thread must not call it within a use.
 void CloseFolder(const std::filesystem::path& folder, std::vector<std::string> spared);
 void ReopenFolders();
 

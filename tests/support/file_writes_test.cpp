@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <semaphore>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/files.h"
@@ -223,6 +228,63 @@ TEST(OtherAccounts, AFileThatThePlayerCannotReadIsRefusedToo) {
            SetAside(file) && !WriteFileAtomically(file, "the player's");
   }));
   EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "root's");
+}
+
+// A use of the files that lasts until it is let go, as a write waiting for the disk does.
+class LongUse {
+ public:
+  LongUse() {
+    thread_ = std::jthread([this] {
+      const FolderUse use;
+      begun_.release();
+      end_.acquire();
+    });
+    begun_.acquire();
+  }
+  LongUse(const LongUse&) = delete;
+  ~LongUse() { End(); }
+
+  void End() {
+    if (std::exchange(ended_, true)) return;
+    end_.release();
+    thread_.join();
+  }
+
+ private:
+  std::binary_semaphore begun_{0}, end_{0};
+  bool ended_ = false;
+  std::jthread thread_;
+};
+
+bool Within2s(const std::function<bool()>& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (!done() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return done();
+}
+
+// A close waits for the uses begun before it and for none begun after: a write from then on is
+// turned down at once, and the close is done once the earlier uses are, however long later ones
+// take.
+TEST(Folders, ACloseWaitsForTheUsesBegunBeforeItAndNoOther) {
+  const test::TempFolder folder;
+  const HeldFolders folders;
+  LongUse earlier;
+  std::atomic<bool> closed = false;
+  std::jthread closing([&] {
+    CloseFolder(folder.Path(), {});
+    closed = true;
+  });
+  EXPECT_TRUE(Within2s([&] {
+    return WriteFileAtomically(folder.Path() / "late", "x") == std::errc::operation_canceled;
+  }));
+  LongUse later;
+  EXPECT_FALSE(closed);
+  earlier.End();
+  EXPECT_TRUE(Within2s([&] { return closed.load(); }));
+  later.End();
+  closing.join();
+  ReopenFolders();
 }
 
 }  // namespace
