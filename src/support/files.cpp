@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/descriptor.h"
 #include "support/held_folders.h"
 
 namespace duovex::support {
@@ -32,24 +33,6 @@ std::error_code CopyReplaced() {
   static const CopyCategory category;
   return {1, category};
 }
-
-// A descriptor closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(descriptor_, other.descriptor_);
-    return *this;
-  }
-  ~Descriptor() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-  int Get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
 
 // A name as the system reaches it: the open folder that holds it and the name within. A path below
 // no held folder is reached by name, from the working folder.

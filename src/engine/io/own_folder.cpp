@@ -10,12 +10,14 @@
 #include <utility>
 
 #include "engine/core/console.h"
+#include "support/descriptor.h"
 #include "support/held_folders.h"
 
 namespace duovex::engine {
 namespace {
 
 namespace fs = std::filesystem;
+using support::Descriptor;
 
 constexpr mode_t kWritableByOthers = S_IWGRP | S_IWOTH;
 
@@ -37,24 +39,6 @@ std::string FaultAbove(const struct stat& status, unsigned owner) {
 OpenedFolder Failed(fs::path failing = {}) {
   return {.fault = std::strerror(errno), .failing = std::move(failing), .failed = true};
 }
-
-// A descriptor closed with its owner, unless released.
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { Reset(-1); }
-  int Get() const { return descriptor_; }
-  int Release() { return std::exchange(descriptor_, -1); }
-  void Reset(int descriptor) {
-    if (descriptor_ >= 0) close(descriptor_);
-    descriptor_ = descriptor;
-  }
-
- private:
-  int descriptor_;
-};
 
 // Opens `folder` after checking it and each folder above it. The links on the way are resolved
 // first (~/.local may well be one); the folders that they lead to are then opened one at a time,
