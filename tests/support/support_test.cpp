@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <variant>
 
 #include "support/date_time.h"
@@ -75,6 +76,9 @@ TEST(Numbers, UseAFixedNotation) {
   EXPECT_EQ(FormatDouble(1e15), "1E+15");
   EXPECT_EQ(FormatDouble(1.5e-7), "1.5E-07");
   EXPECT_EQ(FormatDouble(0.1 + 0.2), "0.3");
+  // Where 15 digits would pass the largest double, the fewest that read back.
+  EXPECT_EQ(FormatDouble(std::numeric_limits<double>::max()), "1.7976931348623157E+308");
+  EXPECT_EQ(FormatDouble(-1.7976931348623153e308), "-1.797693134862315E+308");
   EXPECT_EQ(FormatFloat(1.f / 3), "0.3333333");
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1.0", "2147483648", "+-1", "1 2"})
