@@ -156,7 +156,9 @@ TEST_F(PreferencesTest, TheSameDamageAtEveryStartKeepsOnlyTheNewestCopies) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesWithOneBadMember,
                          testing::Values(R"("\udc00")", "\"\xff\xfe\"", "1e999999",
-                                         std::string(100'000, '7'), "1e300", "-1e300"));
+                                         std::string(100'000, '7'), "1e300", "-1e300", "2147483648",
+                                         "-2147483649", "18446744073709551615", "[1]",
+                                         R"({"a": 1})", "true", "null"));
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
   Preferences::SetInt("score", 1);
