@@ -370,12 +370,32 @@ TEST(Files, DamagedCopiesAreNumberedOnWithoutWrapping) {
   for (std::uint64_t kept = 4294967297; kept < 4294967300; ++kept)
     EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
 
-  // With the last number taken none is free, and the file stays where it is.
+  // With the last number taken, the newest copies move down a number each, the oldest giving way.
   Put(copy(UINT64_MAX), "last");
-  Put(path, "damaged");
-  EXPECT_EQ(SetAside(path), std::nullopt);
-  EXPECT_EQ(DamagedNameFor(path), std::nullopt);
-  EXPECT_EQ(ReadFile(path), "damaged");
+  for (const char* damaged : {"damaged", "damaged again"}) {
+    Put(path, damaged);
+    EXPECT_EQ(SetAside(path), copy(UINT64_MAX));
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  EXPECT_EQ(ReadFile(copy(UINT64_MAX)), "damaged again");
+  EXPECT_EQ(ReadFile(copy(4294967299)), "damaged");
+  EXPECT_EQ(ReadFile(copy(4294967298)), "last");
+  EXPECT_FALSE(std::filesystem::exists(copy(4294967297)));
+
+  // A lone copy at the last number is the oldest, and is replaced.
+  const auto other = folder.Path() / "other";
+  Put(other.string() + ".damaged-" + std::to_string(UINT64_MAX), "old");
+  Put(other, "new");
+  EXPECT_EQ(SetAside(other), other.string() + ".damaged-" + std::to_string(UINT64_MAX));
+  EXPECT_EQ(ReadFile(other.string() + ".damaged-" + std::to_string(UINT64_MAX)), "new");
+
+  // An oldest copy that cannot be removed keeps the file where it is.
+  const auto stuck = folder.Path() / "stuck";
+  std::filesystem::create_directories(stuck.string() + ".damaged-" + std::to_string(UINT64_MAX) +
+                                      "/not empty");
+  Put(stuck, "damaged");
+  EXPECT_EQ(SetAside(stuck), std::nullopt);
+  EXPECT_EQ(ReadFile(stuck), "damaged");
 }
 
 }  // namespace

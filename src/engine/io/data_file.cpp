@@ -34,7 +34,7 @@ void SetAsideDamaged(const std::filesystem::path& path, DataFile& file) {
 }
 
 void KeepDamagedCopy(const std::filesystem::path& path, std::string_view text) {
-  const auto spare = support::DamagedNameFor(path);
+  const auto spare = support::FreeDamagedName(path);
   const std::error_code error =
       spare ? support::WriteFileAtomically(*spare, text, support::Durability::Cached)
             : std::make_error_code(std::errc::value_too_large);
