@@ -221,12 +221,34 @@ std::vector<std::pair<std::uint64_t, std::string>> DamagedCopiesOf(
   return copies;
 }
 
-std::optional<std::filesystem::path> DamagedNameFor(const FolderUse& use,
-                                                    const std::filesystem::path& path) {
+// With the last number taken, the newest copies each move to the next older one's name, the
+// oldest of them giving way, so that the last is free for the newest once more. Each step leaves
+// the numbers in the order of age, should the run stop there.
+bool FreeLastNumber(const FolderUse& use, std::vector<std::pair<std::uint64_t, std::string>> copies,
+                    const std::filesystem::path& folder) {
+  if (use.Folders() && use.Folders()->Refuses(folder / copies.front().second)) return false;
+  std::ranges::sort(copies, std::greater{});
+  const std::size_t moved = std::min(copies.size(), kDamagedCopiesKept);
+  if (RemoveFile(folder / copies[moved - 1].second)) return false;
+  for (std::size_t i = moved - 1; i > 0; --i) {
+    const Place from = PlaceOf(use, folder / copies[i - 1].second);
+    const Place to = Sibling(from, folder / copies[i].second);
+    if (!from || renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
+      return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> FreeDamagedName(const FolderUse& use,
+                                                     const std::filesystem::path& path) {
+  constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
+  auto copies = DamagedCopiesOf(use, path);
   std::uint64_t highest = 0;
-  for (const auto& [number, copy] : DamagedCopiesOf(use, path)) highest = std::max(highest, number);
-  if (highest == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
-  return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
+  for (const auto& [number, copy] : copies) highest = std::max(highest, number);
+  if (highest == kLast && !FreeLastNumber(use, std::move(copies), path.parent_path()))
+    return std::nullopt;
+  return path.string() + std::string(kDamaged) +
+         std::to_string(highest == kLast ? kLast : highest + 1);
 }
 
 // Removes what is at the place and, for a folder, all it holds, going down through descriptors.
@@ -336,14 +358,14 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
   return content;
 }
 
-std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path) {
+std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path& path) {
   const FolderUse use;
-  return DamagedNameFor(use, path);
+  return FreeDamagedName(use, path);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
   const FolderUse use;
-  auto spare = DamagedNameFor(use, path);
+  auto spare = FreeDamagedName(use, path);
   const Place from = PlaceOf(use, path);
   if (!spare || !from) return std::nullopt;
   const Place to = Sibling(from, *spare);

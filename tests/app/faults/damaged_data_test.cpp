@@ -163,6 +163,8 @@ TEST_F(UsedFolder, AnotherAccountsSavedGameIsSetAsideAndThePlayerTold) {
   ASSERT_TRUE(Find("Toast/Message"));
   EXPECT_EQ(Get("Toast/Message").GetInChildren<engine::Text>()->text,
             "It could not be read, and is kept as preferences.json.damaged-1 in the data folder.");
+  EXPECT_TRUE(Log().Contains("preferences.json belongs to another user"));
+  EXPECT_FALSE(Log().Contains("unreadable"));
   EXPECT_TRUE(CanPlay());
   Close();
   struct stat status {};
