@@ -67,13 +67,11 @@ void TellLinkFailed(const std::string& /*url*/) {
 
 // Said so that a player knows what to free, or that a remount is to blame.
 std::string WhySavingStopped(std::error_code error) {
-  if (error == std::errc::no_space_on_device || error.value() == EDQUOT ||
-      error == std::errc::file_too_large)
-    return "the disk is full";
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "the disk is full";
   if (error == std::errc::read_only_file_system) return "the disk is read-only";
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
     return "the data folder may not be written";
-  if (error == std::errc::io_error) return "the disk fails";
+  if (error == std::errc::io_error) return "the disk reports an error";
   std::string reason = error.message();
   if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(reason[0]));
   return reason;

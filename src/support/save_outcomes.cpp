@@ -30,23 +30,34 @@ SaveOutcomes::~SaveOutcomes() {
 }
 
 void SaveOutcomes::Report(const std::filesystem::path& saved, std::error_code error) {
+  Note(&saved, error);
+}
+
+void SaveOutcomes::ReportOneOff(std::error_code error) { Note(nullptr, error); }
+
+void SaveOutcomes::Note(const std::filesystem::path* saved, std::error_code error) {
   if (error == std::errc::operation_canceled) return;
   InUse& in_use = TheOneInUse();
   const std::lock_guard lock(in_use.mutex);
   SaveOutcomes* outcomes = in_use.outcomes;
   if (!outcomes) return;
   if (!error) {
-    outcomes->failing_.erase(saved);
+    if (saved) outcomes->failing_.erase(*saved);
+    outcomes->one_off_failing_ = false;
     return;
   }
-  if (outcomes->failing_.empty()) outcomes->first_failure_ = error;
-  outcomes->failing_.insert_or_assign(saved, error);
+  if (!outcomes->Failing()) outcomes->first_failure_ = error;
+  if (saved) {
+    outcomes->failing_.insert_or_assign(*saved, error);
+  } else {
+    outcomes->one_off_failing_ = true;
+  }
 }
 
 std::optional<std::error_code> SaveOutcomes::TakeTurn() {
   InUse& in_use = TheOneInUse();
   const std::lock_guard lock(in_use.mutex);
-  const bool failing = !failing_.empty();
+  const bool failing = Failing();
   if (failing == told_failing_) return std::nullopt;
   told_failing_ = failing;
   return failing ? first_failure_ : std::error_code();

@@ -22,17 +22,23 @@ class SaveOutcomes {
   SaveOutcomes& operator=(const SaveOutcomes&) = delete;
   ~SaveOutcomes();
 
-  // `saved` names what was written: the file, or the folder of a store that writes a new file
-  // each time.
+  // `saved` names the file written.
   static void Report(const std::filesystem::path& saved, std::error_code error);
+  // For a store that writes each thing once and never again, such as crash reports: a failure
+  // stops saving until any write succeeds.
+  static void ReportOneOff(std::error_code error);
 
   // Main thread. Since the last call: the error that stopped saving, an empty code when saving
   // works again, or nothing when neither turn came.
   std::optional<std::error_code> TakeTurn();
 
  private:
+  static void Note(const std::filesystem::path* saved, std::error_code error);
+  bool Failing() const { return !failing_.empty() || one_off_failing_; }
+
   // Guarded by the lock of the one in use.
   std::map<std::filesystem::path, std::error_code> failing_;
+  bool one_off_failing_ = false;
   std::error_code first_failure_;
   // What the last turn taken said.
   bool told_failing_ = false;

@@ -123,6 +123,13 @@ TEST_F(WriterThread, EachTurnOfSavingIsTakenOnce) {
   SaveOutcomes::Report(other, {});
   EXPECT_EQ(outcomes.TakeTurn(), std::error_code());
   EXPECT_EQ(outcomes.TakeTurn(), std::nullopt);
+
+  // What is never written again fails until anything is written.
+  SaveOutcomes::ReportOneOff(std::make_error_code(std::errc::no_space_on_device));
+  EXPECT_EQ(outcomes.TakeTurn(), std::make_error_code(std::errc::no_space_on_device));
+  writer.Write(Text("d"));
+  writer.Wait();
+  EXPECT_EQ(outcomes.TakeTurn(), std::error_code());
 }
 
 TEST_F(WriterThread, AdditionsFollowTheirContentInOrderAndNoneFollowsAFailedOne) {

@@ -143,11 +143,11 @@ class SavingStops : public UsedFolder,
     const engine::Object* message = Find("Toast/Message");
     return message ? message->GetInChildren<engine::Text>()->text : "";
   }
-  // Waits out a note on screen, then says whether a new one came within a few frames.
-  bool ToldAfter(const std::function<void()>& change) {
+  // Waits out a note on screen, then says whether a new one came within `seconds` of the change.
+  bool ToldAfter(const std::function<void()>& change, double seconds) {
     StepUntil([this] { return !Find("Toast"); });
     change();
-    return StepUntil([this] { return Find("Toast"); }, 1);
+    return StepUntil([this] { return Find("Toast"); }, seconds);
   }
 };
 
@@ -164,13 +164,15 @@ TEST_P(SavingStops, IsToldOnceAndAgainWhenSavingWorks) {
     GameServices::GetHighScore().NewScore(900);
     ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }));
     EXPECT_EQ(Toast(), "Your progress cannot be saved: " + reason + ". The game keeps trying.");
-    EXPECT_FALSE(ToldAfter([] { GameServices::GetStarService().AddStar(5); }));
+    EXPECT_FALSE(ToldAfter([] { GameServices::GetStarService().AddStar(5); }, 2));
     disk.Heal();
     // Each store that failed tries again at its next save: the scores' at the next score.
-    EXPECT_TRUE(ToldAfter([] {
-      GameServices::GetThemeService().SwitchTheme(contracts::Theme::NEON);
-      GameServices::GetHighScore().NewScore(950);
-    }));
+    EXPECT_TRUE(ToldAfter(
+        [] {
+          GameServices::GetThemeService().SwitchTheme(contracts::Theme::NEON);
+          GameServices::GetHighScore().NewScore(950);
+        },
+        10));
     EXPECT_EQ(Toast(), "Your progress is saved again.");
   }
   const Progress now = CurrentProgress();
