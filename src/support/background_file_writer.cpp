@@ -7,12 +7,16 @@
 
 #include "support/elsewhere.h"
 #include "support/files.h"
+#include "support/save_outcomes.h"
 
 namespace duovex::support {
 
 BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path path,
-                                           std::optional<std::string> on_disk)
-    : path_(std::move(path)), on_disk_(std::move(on_disk)), thread_(Elsewhere([this] { Run(); })) {}
+                                           std::optional<std::string> on_disk, Outcomes outcomes)
+    : path_(std::move(path)),
+      outcomes_(outcomes),
+      on_disk_(std::move(on_disk)),
+      thread_(Elsewhere([this] { Run(); })) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
   Leave();
@@ -100,6 +104,7 @@ void BackgroundFileWriter::Run() {
 void BackgroundFileWriter::WriteNow(const Change& change) {
   const std::error_code error =
       change.content ? Replace(*change.content, change.appended) : Add(change.appended);
+  if (outcomes_ == Outcomes::Reported) SaveOutcomes::Report(path_, error);
   const std::lock_guard lock(mutex_);
   latest_ = error;
   results_.push_back(error);

@@ -62,6 +62,8 @@ void Runtime::TryUrl(std::string_view url) { State().links.Open(std::string(url)
 support::Signal<const std::string&>& Runtime::OnUrlOpened() { return State().links.on_opened; }
 support::Signal<const std::string&>& Runtime::OnUrlFailed() { return State().links.on_failed; }
 
+support::Signal<std::error_code>& Runtime::OnSavingTurned() { return State().on_saving_turned; }
+
 void Runtime::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 std::string Runtime::Clipboard() {

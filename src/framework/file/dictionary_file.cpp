@@ -16,6 +16,7 @@
 #include "support/files.h"
 #include "support/format.h"
 #include "support/numbers.h"
+#include "support/save_outcomes.h"
 #include "support/text.h"
 #include "support/unicode.h"
 #include "support/writer_threads.h"
@@ -268,6 +269,11 @@ void DictionaryFile::SignedPair::WriteToDisk(Logger& logger) const {
 // Both copies are on the disk before either is moved, and the data is in place on the disk before
 // its signature, so that a power cut leaves either pair, or the state that RecoverSignature mends.
 void DictionaryFile::SignedPair::WriteOrThrow() const {
+  // The pair is saved, or not, as one.
+  const auto throw_if = [this](std::error_code error, const fs::path& path) {
+    if (error) support::SaveOutcomes::Report(file, error);
+    ThrowIf(error, path);
+  };
   support::CopyIdentity data_copy;
   support::CopyIdentity signature_copy;
   std::error_code error = support::WriteTemporaryCopy(file, data, data_copy);
@@ -276,13 +282,14 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   if (error) {
     std::ignore = support::RemoveFile(CopyOf(file));
     std::ignore = support::RemoveFile(CopyOf(signature_file));
-    ThrowIf(error, file);
+    throw_if(error, file);
   }
   // If any of this fails the copy stays, because it is the only signature of the new data.
-  ThrowIf(support::SyncFolderOf(file), file);
-  ThrowIf(support::MoveCopyIntoPlace(signature_file, signature_copy), signature_file);
+  throw_if(support::SyncFolderOf(file), file);
+  throw_if(support::MoveCopyIntoPlace(signature_file, signature_copy), signature_file);
   if (!support::WriteHold::LeavesFolderSyncOf(signature_file))
-    ThrowIf(support::SyncFolderOf(signature_file), signature_file);
+    throw_if(support::SyncFolderOf(signature_file), signature_file);
+  support::SaveOutcomes::Report(file, {});
 }
 
 }  // namespace duovex::framework

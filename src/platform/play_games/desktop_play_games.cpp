@@ -47,10 +47,13 @@ void DesktopPlayGames::Load() {
   writer_.emplace(File(), std::move(file.text));
 }
 
-DesktopPlayGames::~DesktopPlayGames() { HandOver(); }
+DesktopPlayGames::~DesktopPlayGames() {
+  // The quit may find room that the last write lacked.
+  changed_ |= TakeFailures();
+  HandOver();
+}
 
-bool DesktopPlayGames::SaveIfChanged() {
-  if (left_alone_) return true;
+bool DesktopPlayGames::TakeFailures() {
   bool failed = false;
   if (writer_) {
     for (const std::error_code& error : writer_->TakeResults()) {
@@ -59,6 +62,12 @@ bool DesktopPlayGames::SaveIfChanged() {
       failed = true;
     }
   }
+  return failed;
+}
+
+bool DesktopPlayGames::SaveIfChanged() {
+  if (left_alone_) return true;
+  const bool failed = TakeFailures();
   changed_ |= failed;
   if (changed_ && support::WriteHold::Active()) {
     HandOver();

@@ -61,6 +61,8 @@ class DesktopPlayGames : public IPlayGames {
   // the quit, whose end waits for every file. A failure is logged at the next report, which tries
   // again.
   bool SaveIfChanged();
+  // Logs the writes that failed since the last look, and says whether any did.
+  bool TakeFailures();
   void HandOver();
 
   std::vector<Achievement> achievements_;
