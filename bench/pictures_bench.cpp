@@ -179,6 +179,9 @@ const Fixture kFixtures[] = {
     // 4,000 MiB of zeros after the last row, in a reply of 4 MB.
     {"png_running_on_4000MiB",
      [] { return PngRunningOn(engine::Bitmap(64, 64, 0xFF3080C0), 4000); }},
+    // As a phone stores a picture taken with the phone on its side: to be turned a quarter
+    // clockwise.
+    {"turned_jpeg_2048", [] { return WithOrientation(EncodeJpeg(SquaresAndDisc(2048)), 6); }},
     // Refused unread, so that only the reply itself costs anything.
     {"bmp_4MiB", [] { return "BM" + std::string(engine::Http::kLargestPicture - 2, '\x5a'); }},
 };

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "tests/support/held_memory.h"
 #include "tests/support/picture_fixtures.h"
@@ -132,11 +133,66 @@ TEST(PictureReader, ReadsAnInterlacedPngAsTheSamePicture) {
 TEST(PictureReader, ReadsNothingOfThePixelsStreamPastTheLastRow) {
   for (const bool interlaced : {false, true}) {
     const Bitmap drawn = Pattern(37, 23);
-    const std::string running_on = test::PngRunningOn(drawn, 64, interlaced);
-    EXPECT_EQ(ReadPicture(running_on, {}).picture, drawn) << interlaced;
-    // Cut short well past the last row: only a reader that finishes the stream finds that out.
-    const std::string cut = running_on.substr(0, running_on.size() / 2);
-    EXPECT_EQ(ReadPicture(cut, {}).picture, drawn) << interlaced;
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadPicture(test::PngRunningOn(drawn, 4000, interlaced), {}).picture, drawn)
+        << interlaced;
+    // Inflating all of it would take seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << interlaced;
+  }
+}
+
+// Where the last row ends is no end of the file: the rest of its stream and chunks must hold.
+TEST(PictureReader, RefusesAPngDamagedPastItsLastRow) {
+  const Bitmap drawn = Pattern(37, 23);
+  const std::string png = drawn.EncodePng();
+  const std::string stream = test::PixelStream(png);
+  const std::string body = stream.substr(0, stream.size() - 4);
+  const std::size_t third = stream.size() / 3;
+  const std::vector<std::string> three = {stream.substr(0, third), stream.substr(third, third),
+                                          stream.substr(2 * third)};
+  std::string wrong_sum = stream.substr(stream.size() - 4);
+  wrong_sum[3] ^= 1;
+  // The last byte of the last pixel chunk's CRC stands before the end chunk's 12 bytes.
+  const auto crc_broken = [](std::string file) {
+    file[file.size() - 13] ^= 1;
+    return file;
+  };
+  const std::string running_on = test::PngRunningOn(drawn, 64);
+  // Short enough a run for its end to be read, and its check value.
+  const std::string running_on_a_little = test::PngRunningOn(drawn, 1);
+  std::string wrong_run = test::PixelStream(running_on_a_little);
+  wrong_run.back() ^= 1;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"the CRC of the only chunk", crc_broken(png)},
+      {"the CRC of the last of three", crc_broken(test::WithPixelChunks(png, three))},
+      {"interlaced, the CRC of its chunk", crc_broken(test::InterlacedPng(drawn))},
+      {"cut inside the last CRC", png.substr(0, png.size() - 12 - 2)},
+      {"the check value wrong, in a chunk after the last row's",
+       test::WithPixelChunks(png, {body, wrong_sum})},
+      {"the check value missing", test::WithPixelChunks(png, {body})},
+      {"running on a little, the check value wrong", test::WithPixelChunks(png, {wrong_run})},
+      {"running on, then cut short", running_on.substr(0, running_on.size() / 2)},
+      {"running on, its CRC broken", crc_broken(running_on)},
+      {"the last 30 of 300 rows inverted", test::PngWithRowsInverted(Pattern(400, 300), 30)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    const PictureRead read = ReadPicture(bytes, {});
+    EXPECT_EQ(read.error, "The PNG is damaged") << what;
+    EXPECT_TRUE(read.picture.Empty()) << what;
+  }
+
+  // The same files undamaged.
+  EXPECT_EQ(ReadPicture(running_on_a_little, {}).picture, drawn);
+  const Bitmap band_source = Pattern(400, 300);
+  EXPECT_EQ(ReadPicture(test::PngWithRowsInverted(band_source, 0), {}).picture, band_source);
+  std::vector<std::string> three_and_an_empty_one = three;
+  three_and_an_empty_one.emplace_back();
+  for (const auto& chunks :
+       {std::vector{body, stream.substr(stream.size() - 4)}, three, three_and_an_empty_one}) {
+    EXPECT_EQ(ReadPicture(test::WithPixelChunks(png, chunks), {}).picture, drawn) << chunks.size();
   }
 }
 

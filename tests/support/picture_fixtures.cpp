@@ -9,6 +9,7 @@
 #include <functional>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -188,6 +189,28 @@ std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint
 
 std::string ProgressiveInkJpeg(int side) { return Inks(side, 0, 255, 255, 0, true); }
 
+std::string WithOrientation(const std::string& jpeg, int orientation, bool intel) {
+  const auto put16 = [intel](std::string& out, int value) {
+    const char high = static_cast<char>(value >> 8 & 0xFF), low = static_cast<char>(value & 0xFF);
+    out += intel ? low : high;
+    out += intel ? high : low;
+  };
+  std::string tiff = intel ? "II" : "MM";
+  put16(tiff, 42);
+  // IFD0 right after the header: one entry, the orientation as one SHORT, and no IFD after it.
+  tiff += intel ? std::string("\x08\0\0\0", 4) : std::string("\0\0\0\x08", 4);
+  put16(tiff, 1);
+  put16(tiff, 0x0112);
+  put16(tiff, 3);
+  tiff += intel ? std::string("\x01\0\0\0", 4) : std::string("\0\0\0\x01", 4);
+  put16(tiff, orientation);
+  tiff += std::string(2 + 4, '\0');
+  const std::string exif = std::string("Exif\0\0", 6) + tiff;
+  std::string segment = "\xFF\xE1";
+  Put16(segment, static_cast<int>(exif.size() + 2));
+  return jpeg.substr(0, 2) + segment + exif + jpeg.substr(2);
+}
+
 std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
   engine::Bitmap noise(side, side);
   std::mt19937 random(seed);
@@ -304,7 +327,7 @@ std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool inte
   std::string mib_of_zeros;
   DeflateSome(stream, std::vector<Bytef>(kMiB), mib_of_zeros, Z_SYNC_FLUSH);
   deflateEnd(&stream);
-  uLong sum = adler32(0, rows.data(), static_cast<uInt>(rows.size()));
+  uLong sum = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
   const std::vector<Bytef> zeros(kMiB);
   const uLong zeros_sum = adler32(adler32(0, nullptr, 0), zeros.data(), kMiB);
   for (int i = 0; i < extra_mib; ++i) {
@@ -319,6 +342,80 @@ std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool inte
       (interlaced ? InterlacedPng(picture) : picture.EncodePng()).substr(0, kPngHeadLength);
   PutChunk(png, "IDAT", stream_bytes);
   PutChunk(png, "IEND", "");
+  return png;
+}
+
+namespace {
+
+constexpr std::size_t kPngSignatureLength = 8;
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Calls `each` with the type, the data and the offset of every whole chunk of the PNG.
+void ForEachChunk(
+    std::string_view png,
+    const std::function<void(std::string_view, std::string_view, std::size_t)>& each) {
+  for (std::size_t at = kPngSignatureLength; at + 12 <= png.size();) {
+    const std::size_t length = BigEndian32(png, at);
+    if (at + 12 + length > png.size()) return;
+    each(png.substr(at + 4, 4), png.substr(at + 8, length), at);
+    at += 12 + length;
+  }
+}
+
+}  // namespace
+
+std::string PixelStream(std::string_view png) {
+  std::string stream;
+  ForEachChunk(png, [&](std::string_view type, std::string_view data, std::size_t) {
+    if (type == "IDAT") stream += data;
+  });
+  return stream;
+}
+
+std::string WithPixelChunks(std::string_view png, const std::vector<std::string>& chunks) {
+  std::string out(png.substr(0, kPngSignatureLength));
+  bool placed = false;
+  ForEachChunk(png, [&](std::string_view type, std::string_view data, std::size_t) {
+    if (type != "IDAT") return PutChunk(out, type, data);
+    if (std::exchange(placed, true)) return;
+    for (const std::string& chunk : chunks) PutChunk(out, "IDAT", chunk);
+  });
+  return out;
+}
+
+std::string PngWithRowsInverted(const engine::Bitmap& picture, int inverted_rows) {
+  const std::vector<Bytef> rows = StreamedRows(picture, false);
+  const std::size_t row_length = 1 + std::size_t(picture.Width()) * 4;
+  std::string stream = "\x78\x01";
+  for (std::size_t at = 0; at < rows.size(); at += row_length) {
+    const bool last = at + row_length == rows.size();
+    stream += last ? '\x01' : '\x00';
+    for (const std::size_t length : {row_length, ~row_length}) {
+      stream += static_cast<char>(length & 0xFF);
+      stream += static_cast<char>(length >> 8 & 0xFF);
+    }
+    stream.append(reinterpret_cast<const char*>(rows.data()) + at, row_length);
+  }
+  const uLong sum = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
+  for (int shift = 24; shift >= 0; shift -= 8) stream += static_cast<char>(sum >> shift & 0xFF);
+  std::string png = picture.EncodePng().substr(0, kPngHeadLength);
+  PutChunk(png, "IDAT", stream);
+  PutChunk(png, "IEND", "");
+
+  // Each row stands behind its block's five bytes and its filter's one; alpha is left as it was.
+  const std::size_t stream_at = kPngHeadLength + 8 + 2;
+  for (int y = picture.Height() - inverted_rows; y < picture.Height(); ++y) {
+    const std::size_t row_at = stream_at + std::size_t(y) * (5 + row_length) + 5 + 1;
+    for (std::size_t i = 0; i + 1 < row_length; ++i) {
+      if (i % 4 != 3) png[row_at + i] = static_cast<char>(~png[row_at + i]);
+    }
+  }
   return png;
 }
 
