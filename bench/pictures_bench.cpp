@@ -179,6 +179,9 @@ const Fixture kFixtures[] = {
     // 4,000 MiB of zeros after the last row, in a reply of 4 MB.
     {"png_running_on_4000MiB",
      [] { return PngRunningOn(engine::Bitmap(64, 64, 0xFF3080C0), 4000); }},
+    // Held whole like a progressive one, a scan for each colour.
+    {"colour_by_colour_420_jpeg_2048",
+     [] { return JpegInScans(engine::Bitmap(2048, 2048, 0xFF3080C0), Scans::kColourByColour); }},
     // As a phone stores a picture taken with the phone on its side: to be turned a quarter
     // clockwise.
     {"turned_jpeg_2048", [] { return WithOrientation(EncodeJpeg(SquaresAndDisc(2048)), 6); }},

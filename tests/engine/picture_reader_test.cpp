@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
@@ -49,11 +50,21 @@ TEST(PictureReader, RefusesWhatItWouldNotTakeBeforeAnyPixelIsAllocated) {
       {"progressive inks at the cap",
        test::ProgressiveInkJpeg(2048),
        {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
-       "more than 17 MiB"},
+       "would take 32 MiB to decode, more than the 17 MiB it may"},
       {"progressive full colour at the cap",
        test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), test::Chroma::k444),
        {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
-       "more than 17 MiB"},
+       "would take 24 MiB to decode, more than the 17 MiB it may"},
+      {"a scan for each colour, full colour at the cap",
+       test::JpegInScans(Bitmap(2048, 2048, 0xFF3080C0), test::Scans::kColourByColour,
+                         test::Chroma::k444),
+       {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
+       "would take 24 MiB to decode, more than the 17 MiB it may"},
+      {"12 bits a sample", test::TwelveBitJpeg(16), {}, "The JPEG has 12 bits a sample"},
+      {"190 scans",
+       test::JpegInScans(Bitmap(16, 16, 0xFF3080C0), test::Scans::kCoefficientByCoefficient),
+       {},
+       "The JPEG has more than 100 scans"},
   };
   for (const auto& refused : cases) {
     PictureRead read;
@@ -92,18 +103,84 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   }
 }
 
-TEST(PictureReader, TakesAProgressiveJpegAtTheCapWithItsColourAtHalfWidthOrHalfSize) {
-  for (const test::Chroma chroma : {test::Chroma::k420, test::Chroma::k422}) {
-    const std::string jpeg = test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), chroma);
-    PictureRead read;
-    const std::ptrdiff_t most = test::MostHeldWhile([&] {
-      read = ReadPicture(jpeg, {.largest_side = 2048, .fit_width = 920, .fit_height = 1200});
-    });
-    EXPECT_EQ(read.error, "") << int(chroma);
-    EXPECT_EQ(read.picture.Width(), 920) << int(chroma);
-    if (most >= 0) {
-      EXPECT_LT(most, 20 * kMiB) << int(chroma);
+TEST(PictureReader, TakesAJpegHeldWholeAtTheCapWithItsColourAtHalfWidthOrHalfSize) {
+  for (const test::Scans scans : {test::Scans::kProgressive, test::Scans::kColourByColour}) {
+    for (const test::Chroma chroma : {test::Chroma::k420, test::Chroma::k422}) {
+      const std::string jpeg = test::JpegInScans(Bitmap(2048, 2048, 0xFF3080C0), scans, chroma);
+      PictureRead read;
+      const std::ptrdiff_t most = test::MostHeldWhile([&] {
+        read = ReadPicture(jpeg, {.largest_side = 2048, .fit_width = 920, .fit_height = 1200});
+      });
+      EXPECT_EQ(read.error, "") << int(scans) << int(chroma);
+      EXPECT_EQ(read.picture.Width(), 920) << int(scans) << int(chroma);
+      if (most >= 0) {
+        EXPECT_LT(most, 20 * kMiB) << int(scans) << int(chroma);
+      }
     }
+  }
+  // The scans of a valid file, however many, are no damage.
+  const Bitmap flat(16, 16, 0xFF3080C0);
+  EXPECT_EQ(ReadPicture(test::JpegInScans(flat, test::Scans::kColourByColour), {}).error, "");
+}
+
+// Stored with red, green, blue and white in its top left, top right, bottom left and bottom right,
+// as a camera held on its side or upside down stores what it sees.
+TEST(PictureReader, TurnsAJpegAsItsCameraSaysBeforeTheCapsAndTheBox) {
+  Bitmap quarters(64, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+      quarters.Pixels()[std::size_t(y) * 64 + x] = colours[(y / 16) * 2 + x / 32];
+    }
+  }
+  const std::string stored = test::EncodeJpeg(quarters, 95);
+  constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+  const struct {
+    int orientation;
+    // What is shown at the top left, the top right and the bottom left.
+    std::uint32_t corners[3];
+  } cases[] = {
+      {1, {kRed, kGreen, kBlue}},   {2, {kGreen, kRed, kWhite}}, {3, {kWhite, kBlue, kGreen}},
+      {4, {kBlue, kWhite, kRed}},   {5, {kRed, kBlue, kGreen}},  {6, {kBlue, kRed, kWhite}},
+      {7, {kWhite, kGreen, kBlue}}, {8, {kGreen, kWhite, kRed}},
+  };
+  const auto near = [](Color shown, std::uint32_t colour) {
+    const Color meant = Color::Rgb(colour);
+    return std::abs(shown.r - meant.r) + std::abs(shown.g - meant.g) + std::abs(shown.b - meant.b) <
+           0.2;
+  };
+  for (const auto& [orientation, corners] : cases) {
+    for (const bool intel : {true, false}) {
+      SCOPED_TRACE(testing::Message() << orientation << (intel ? " Intel" : " Motorola"));
+      const std::string jpeg = test::WithOrientation(stored, orientation, intel);
+      const bool upright = orientation <= 4;
+      const Bitmap shown = ReadPicture(jpeg, {}).picture;
+      ASSERT_EQ(shown.Width(), upright ? 64 : 32);
+      ASSERT_EQ(shown.Height(), upright ? 32 : 64);
+      const int right = shown.Width() - 4, bottom = shown.Height() - 4;
+      EXPECT_TRUE(near(shown.At(3, 3), corners[0]));
+      EXPECT_TRUE(near(shown.At(right, 3), corners[1]));
+      EXPECT_TRUE(near(shown.At(3, bottom), corners[2]));
+
+      // The box holds the picture as shown, each pixel the mean of the area it covers there.
+      const Bitmap boxed = ReadPicture(jpeg, {.fit_width = 20, .fit_height = 64}).picture;
+      ASSERT_EQ(boxed.Width(), 20);
+      ASSERT_EQ(boxed.Height(), upright ? 10 : 40);
+      EXPECT_LE(MostOff(boxed, AreaMean(shown, 20, boxed.Height())), 1);
+      EXPECT_THAT(ReadPicture(jpeg, {.largest_side = 48}).error,
+                  HasSubstr(upright ? "64 by 32" : "32 by 64"));
+    }
+  }
+  // Notes that say nothing of a turn, or nothing that can be read, leave the picture as stored.
+  // Past the segment's start and "Exif", its notes begin 12 bytes in: their first block's place at
+  // 16, its count of entries at 20 and the first entry's type at 24.
+  const std::string on_its_side = test::WithOrientation(stored, 6);
+  for (const std::string& notes :
+       {test::WithOrientation(stored, 9), test::WithOrientation(stored, 0),
+        std::string(on_its_side).replace(16, 4, "\xF0\xFF\x00\x00", 4),
+        std::string(on_its_side).replace(20, 2, "\x00\x00", 2),
+        std::string(on_its_side).replace(24, 2, "\x04\x00", 2)}) {
+    EXPECT_EQ(ReadPicture(notes, {}).picture.Width(), 64);
   }
 }
 

@@ -5,8 +5,10 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -22,10 +24,10 @@ void Put16(std::string& out, int value) {
   out += static_cast<char>(value & 0xFF);
 }
 
-std::string FrameHeader(int side) {
-  std::string frame = "\xFF\xC0";
+std::string FrameHeader(int side, std::string_view marker = "\xFF\xC0", char precision = 8) {
+  std::string frame(marker);
   Put16(frame, 11);
-  frame += '\x08';
+  frame += precision;
   Put16(frame, side);
   Put16(frame, side);
   frame += std::string("\x01\x01\x11\x00", 4);
@@ -89,6 +91,22 @@ std::string DecoyJpeg(int side) {
   return jpeg + "\xFF\xD9";
 }
 
+std::string TwelveBitJpeg(int side) {
+  // An extended sequential frame, as baseline ones are of 8 bits only; each 8 by 8 block takes two
+  // zero bits.
+  std::string jpeg = "\xFF\xD8" + FrameHeader(side, "\xFF\xC1", 12);
+  jpeg += "\xFF\xDB";
+  Put16(jpeg, 67);
+  jpeg += '\0';
+  jpeg += std::string(64, '\x01');
+  jpeg += OneCodeTable('\x00') + OneCodeTable('\x10');
+  jpeg += "\xFF\xDA";
+  Put16(jpeg, 8);
+  jpeg += std::string("\x01\x01\x00\x00\x3F\x00", 6);
+  jpeg += std::string(16, '\0');
+  return jpeg + "\xFF\xD9";
+}
+
 std::string SvgBehindJpegHeader(int rectangles) {
   std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048">)";
   for (int i = 0; i < rectangles; ++i) {
@@ -112,7 +130,7 @@ namespace {
 
 // A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
 std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
-                         const std::function<JSAMPROW(int)>& row, bool progressive = false,
+                         const std::function<JSAMPROW(int)>& row, Scans scans = Scans::kOne,
                          Chroma chroma = Chroma::k420) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
@@ -132,7 +150,30 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
     info.comp_info[0].h_samp_factor = chroma == Chroma::k444 ? 1 : 2;
     info.comp_info[0].v_samp_factor = 1;
   }
-  if (progressive) jpeg_simple_progression(&info);
+  std::vector<jpeg_scan_info> script;
+  const auto scan = [&](std::initializer_list<int> components, int first, int last) {
+    jpeg_scan_info one{};
+    one.comps_in_scan = static_cast<int>(components.size());
+    std::copy(components.begin(), components.end(), one.component_index);
+    one.Ss = first;
+    one.Se = last;
+    script.push_back(one);
+  };
+  if (scans == Scans::kProgressive) jpeg_simple_progression(&info);
+  if (scans == Scans::kColourByColour) {
+    for (int colour = 0; colour < info.num_components; ++colour) scan({colour}, 0, 63);
+  }
+  if (scans == Scans::kCoefficientByCoefficient) {
+    scan({0, 1, 2}, 0, 0);
+    for (int colour = 0; colour < info.num_components; ++colour) {
+      for (int coefficient = 1; coefficient < 64; ++coefficient)
+        scan({colour}, coefficient, coefficient);
+    }
+  }
+  if (!script.empty()) {
+    info.scan_info = script.data();
+    info.num_scans = static_cast<int>(script.size());
+  }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW rows = row(static_cast<int>(info.next_scanline));
@@ -162,9 +203,13 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
 }
 
 std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma) {
+  return JpegInScans(picture, Scans::kProgressive, chroma);
+}
+
+std::string JpegInScans(const engine::Bitmap& picture, Scans scans, Chroma chroma) {
   return CompressJpeg(
       picture.Width(), picture.Height(), JCS_EXT_BGRA, 90, [&](int y) { return RowOf(picture, y); },
-      true, chroma);
+      scans, chroma);
 }
 
 namespace {
@@ -177,7 +222,8 @@ std::string Inks(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t
                            JSAMPLE(255 - black)});
   }
   return CompressJpeg(
-      side, side, JCS_CMYK, 95, [&](int) { return row.data(); }, progressive);
+      side, side, JCS_CMYK, 95, [&](int) { return row.data(); },
+      progressive ? Scans::kProgressive : Scans::kOne);
 }
 
 }  // namespace

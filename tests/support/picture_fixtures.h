@@ -34,6 +34,15 @@ enum class Chroma { k420, k422, k444 };
 // The picture as a progressive JPEG.
 std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma);
 
+// How a JPEG's scans carry its colours: all in one scan; one after the other, a scan for each;
+// progressively, as encoders do by default; or progressively, one coefficient of one colour a scan,
+// 190 scans in all.
+enum class Scans { kOne, kColourByColour, kProgressive, kCoefficientByCoefficient };
+std::string JpegInScans(const engine::Bitmap& picture, Scans scans, Chroma chroma = Chroma::k420);
+
+// A grey JPEG of `side` by `side`, at most 64, of 12 bits a sample.
+std::string TwelveBitJpeg(int side);
+
 // A progressive JPEG of four inks of one colour, `side` by `side`: well under a kilobyte, and a
 // decoder that keeps the whole picture's coefficients holds 8 bytes a pixel.
 std::string ProgressiveInkJpeg(int side);
