@@ -449,9 +449,12 @@ std::string PngWithRowsInverted(const engine::Bitmap& picture, int inverted_rows
     stream.append(reinterpret_cast<const char*>(rows.data()) + at, row_length);
   }
   const uLong sum = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
-  for (int shift = 24; shift >= 0; shift -= 8) stream += static_cast<char>(sum >> shift & 0xFF);
+  std::string check_value;
+  for (int shift = 24; shift >= 0; shift -= 8)
+    check_value += static_cast<char>(sum >> shift & 0xFF);
   std::string png = picture.EncodePng().substr(0, kPngHeadLength);
   PutChunk(png, "IDAT", stream);
+  PutChunk(png, "IDAT", check_value);
   PutChunk(png, "IEND", "");
 
   // Each row stands behind its block's five bytes and its filter's one; alpha is left as it was.

@@ -81,9 +81,9 @@ std::string PixelStream(std::string_view png);
 std::string WithPixelChunks(std::string_view png, const std::vector<std::string>& chunks);
 
 // The picture as a PNG whose pixels' stream keeps every row as it is, one stored block a row, in
-// one chunk; then the colours of its last `inverted_rows` rows are inverted in the file, as a
-// damage in storage or transit would, which neither the chunk's CRC nor the stream's check value
-// then matches.
+// one chunk, and its check value in another, as when the stream ends at the end of a chunk; then
+// the colours of its last `inverted_rows` rows are inverted in the file, as a damage in storage or
+// transit would, which neither the first chunk's CRC nor the stream's check value then matches.
 std::string PngWithRowsInverted(const engine::Bitmap& picture, int inverted_rows);
 
 // The JPEG with an EXIF block after its start that gives `orientation`, 1 to 8 for the eight ways a
