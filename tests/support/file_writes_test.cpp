@@ -263,28 +263,28 @@ bool Within2s(const std::function<bool()>& done) {
   return done();
 }
 
-// A close waits for the uses begun before it and for none begun after: a write from then on is
-// turned down at once, and the close is done once the earlier uses are, however long later ones
+// A stop waits for the uses begun before it and for none begun after: a write from then on is
+// turned down at once, and the stop is done once the earlier uses are, however long later ones
 // take.
-TEST(Folders, ACloseWaitsForTheUsesBegunBeforeItAndNoOther) {
+TEST(Folders, AStopOfWritesWaitsForTheUsesBegunBeforeItAndNoOther) {
   const test::TempFolder folder;
   const HeldFolders folders;
   LongUse earlier;
-  std::atomic<bool> closed = false;
+  std::atomic<bool> stopped = false;
   std::jthread closing([&] {
-    CloseFolder(folder.Path(), {});
-    closed = true;
+    StopWritesBelow(folder.Path(), {});
+    stopped = true;
   });
   EXPECT_TRUE(Within2s([&] {
     return WriteFileAtomically(folder.Path() / "late", "x") == std::errc::operation_canceled;
   }));
   LongUse later;
-  EXPECT_FALSE(closed);
+  EXPECT_FALSE(stopped);
   earlier.End();
-  EXPECT_TRUE(Within2s([&] { return closed.load(); }));
+  EXPECT_TRUE(Within2s([&] { return stopped.load(); }));
   later.End();
   closing.join();
-  ReopenFolders();
+  ResumeWrites();
 }
 
 }  // namespace
