@@ -102,12 +102,14 @@ Descriptor OpenFolder(const FolderUse& use, const std::filesystem::path& folder)
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC | NoFollow(place)));
 }
 
-// Runs `write` unless the folder of `path` has been closed.
-std::error_code WriteUnlessClosed(const FolderUse& use, const std::filesystem::path& path,
-                                  const std::function<std::error_code()>& write) {
-  if (use.Folders() && use.Folders()->Refuses(path))
-    return std::make_error_code(std::errc::operation_canceled);
-  return write();
+bool WritesStopped(const FolderUse& use, const std::filesystem::path& path) {
+  return use.Folders() && use.Folders()->Refuses(path);
+}
+
+// Runs `write` unless writes below a folder that holds `path` have been stopped.
+std::error_code WriteUnlessStopped(const FolderUse& use, const std::filesystem::path& path,
+                                   const std::function<std::error_code()>& write) {
+  return WritesStopped(use, path) ? std::make_error_code(std::errc::operation_canceled) : write();
 }
 
 bool IsThePlayers(const struct stat& status, unsigned owner) {
@@ -344,8 +346,11 @@ std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path&
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
   const FolderUse use;
   auto spare = DamagedNameFor(use, path);
+  // Both names must take writes: a spared file's copy under a name that is not would outlast the
+  // wipe.
+  if (!spare || WritesStopped(use, path) || WritesStopped(use, *spare)) return std::nullopt;
   const Place from = PlaceOf(use, path);
-  if (!spare || !from) return std::nullopt;
+  if (!from) return std::nullopt;
   const Place to = Sibling(from, *spare);
   if (renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
     return std::nullopt;
@@ -380,7 +385,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    CopyIdentity& copy, Durability durability) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     const int file = CreateNew(temporary);
     struct stat status {};
@@ -396,7 +401,7 @@ std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::strin
 // catches: what went into place then is taken out again.
 std::error_code MoveCopyIntoPlace(const std::filesystem::path& path, const CopyIdentity& copy) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     if (!Holds(use, temporary, copy)) {
       Unlink(temporary);
@@ -428,7 +433,7 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     return Write(OpenForAdding(use, PlaceOf(use, path)), content, durability);
   });
 }
@@ -436,6 +441,10 @@ std::error_code AppendToFile(const std::filesystem::path& path, std::string_view
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
   error.clear();
   const FolderUse use;
+  if (WritesStopped(use, folder)) {
+    error = std::make_error_code(std::errc::operation_canceled);
+    return false;
+  }
   const auto make = [&] {
     const Place place = PlaceOf(use, folder);
     // A loose umask cannot widen 0700; only one that takes the owner's own rights could narrow it.

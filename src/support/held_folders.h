@@ -65,10 +65,14 @@ class HeldFolders {
 // use, or, with none, the account that the game runs as.
 unsigned PlayerAccount();
 
-// Once this returns, no file of `folder` or below it is reached any more, and later writes fail
-// with operation_canceled, but for the entries named in `spared`, which stay writable. Until
-// ResumeWrites. Only while a HeldFolders is in use. It waits for the files' uses begun before it,
-// and for none begun after, with no lock held meanwhile; a thread must not call it within a use.
+// Once this returns, nothing below `folder` changes but by removal, until ResumeWrites: of the
+// functions of files.h, every write, addition, move into place, setting aside and folder made there
+// fails (operation_canceled, where an error is given). What is there can still be read, listed,
+// looked at, synced and removed, which is how a wipe empties it. The entries named in `spared`,
+// and all below them, still take writes; a spared file's temporary goes with it, but it is not set
+// aside, as its copy's name is not spared. The folder itself is not below it.
+// Only while a HeldFolders is in use. It waits for the files' uses begun before it, and for none
+// begun after, with no lock held meanwhile; a thread must not call it within a use.
 void StopWritesBelow(const std::filesystem::path& folder, std::vector<std::string> spared);
 void ResumeWrites();
 
