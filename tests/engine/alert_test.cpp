@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +25,14 @@ namespace {
 std::atomic<bool> box_up = false;
 
 // Like the desktop's box as SDL shows it: a process of its own, which the game waits for and which
-// stays until someone closes it, here at most 5 seconds.
+// stays until someone closes it, here at most 5 seconds. It lets go of the game's descriptors, so
+// that a death test sees the game's end rather than the box's.
 void ShowBoxThatStays(const std::string&) {
   const pid_t box = fork();
   if (box == 0) {
+    close_range(3, ~0U, 0);
+    const int nothing = open("/dev/null", O_RDWR);
+    for (const int standard : {0, 1, 2}) dup2(nothing, standard);
     alarm(5);
     for (;;) pause();
   }
@@ -93,6 +100,44 @@ TEST(AlertDeathTest, SigtermOrSigintEndsTheGameWhileItsBoxIsUp) {
         testing::ExitedWithCode(0), "")
         << signal;
   }
+}
+
+// Whether every process left to this one has ended within 2 seconds; ends none.
+bool NoneLeftWithin2s() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < until) {
+    const pid_t ended = waitpid(-1, nullptr, WNOHANG);
+    if (ended < 0 && errno == ECHILD) return true;
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// However the game ends while it refuses to start, its box goes with it.
+TEST(AlertDeathTest, TheBoxEndsWithTheGameOnEverySignalThatEndsIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The processes that the game leaves behind come to this one, where they can be seen.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  for (const int signal : {SIGHUP, SIGQUIT, SIGKILL}) {
+    EXPECT_EXIT(
+        {
+          const rlimit no_core{};
+          setrlimit(RLIMIT_CORE, &no_core);
+          std::jthread sender([signal] {
+            while (!box_up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            kill(getpid(), signal);
+          });
+          Runtime::RefuseStart("the data folder cannot be used.", ShowBoxThatStays);
+          std::exit(0);
+        },
+        testing::KilledBySignal(signal), "")
+        << signal;
+    EXPECT_TRUE(NoneLeftWithin2s()) << "the box outlived the game on " << signal;
+    // A box left behind ends by itself.
+    while (waitpid(-1, nullptr, 0) > 0) {
+    }
+  }
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
 }
 
 }  // namespace

@@ -1,20 +1,26 @@
 #include "engine/window/box_signals.h"
 
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace duovex::engine {
 namespace {
 
 std::atomic<bool> signalled = false;
+// The game, while a box is up; 0 otherwise.
+std::atomic<pid_t> boxed = 0;
 
 void Note(int) { signalled = true; }
 
@@ -44,6 +50,15 @@ void EndChildren() {
   }
 }
 
+// In a child forked while a box is up: it dies with the game, however the game ends, even when the
+// game is gone already. Only calls that are safe after a fork.
+void DieWithTheGame() {
+  const pid_t game = boxed.load();
+  if (game == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != game) _exit(EXIT_FAILURE);
+}
+
 struct sigaction Install(int number) {
   struct sigaction ours {};
   ours.sa_handler = Note;
@@ -57,6 +72,9 @@ struct sigaction Install(int number) {
 }  // namespace
 
 BoxSignals::BoxSignals() {
+  static std::once_flag tied;
+  std::call_once(tied, [] { pthread_atfork(nullptr, nullptr, DieWithTheGame); });
+  boxed = getpid();
   signalled = false;
   previous_term_ = Install(SIGTERM);
   previous_interrupt_ = Install(SIGINT);
@@ -72,6 +90,7 @@ BoxSignals::BoxSignals() {
 }
 
 BoxSignals::~BoxSignals() {
+  boxed = 0;
   closer_ = {};
   sigaction(SIGTERM, &previous_term_, nullptr);
   sigaction(SIGINT, &previous_interrupt_, nullptr);

@@ -8,8 +8,10 @@ namespace duovex::engine {
 // While it lives, SIGTERM and SIGINT close the desktop's message box, so that a player or a session
 // that asks the game to end is not left waiting on it. SDL shows the box in a process of its own
 // and waits for that process, so the box ends with it: a signal ends every child of the game's,
-// which while a box is up are the box's alone. Made on the main thread, one at a time; the handlers
-// that were there before come back at its end.
+// which while a box is up are the box's alone. Any other end of the game (another signal, a crash)
+// ends the box too: a child forked meanwhile is killed by the system once the thread that forked it
+// is gone, which for SDL's box is the main thread. Made on the main thread, one at a time; the
+// handlers that were there before come back at its end.
 class BoxSignals {
  public:
   BoxSignals();
