@@ -17,6 +17,9 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/window/message_box.h"
+#include "support/text.h"
+#include "support/unicode.h"
 #include "tests/support/engine_harness.h"
 
 namespace duovex::engine {
@@ -99,6 +102,39 @@ TEST(AlertDeathTest, SigtermOrSigintEndsTheGameWhileItsBoxIsUp) {
         },
         testing::ExitedWithCode(0), "")
         << signal;
+  }
+}
+
+// A path has no space to break at, and the desktop's box neither wraps nor scrolls: the box breaks
+// it, between characters, and what follows it stays in sight however long the paths are.
+TEST(Alert, TheBoxBreaksLongPathsAndKeepsTheReasonInSight) {
+  // Names of 255 bytes, of two-byte characters after the first.
+  const auto path_of = [](std::size_t names) {
+    std::string path;
+    for (std::size_t i = 0; i < names * 128; ++i) path += i % 128 == 0 ? "/a" : "é";
+    return path;
+  };
+  const std::string reason = ": it belongs to another user.";
+  const std::string one = path_of(12);
+  const std::string longest = path_of(16);
+  const std::pair<std::string, bool> kCases[] = {
+      {"Duovex cannot start: The data folder " + one + " cannot be used" + reason, true},
+      {"Duovex cannot start: The data folder " + longest + " cannot be used: " + longest + reason,
+       false},
+  };
+  for (const auto& [message, whole] : kCases) {
+    const std::string text = BoxText(message);
+    const std::vector<std::string> lines = support::Split(text, "\n");
+    EXPECT_LE(lines.size(), kMostBoxLines);
+    for (const std::string& line : lines) {
+      EXPECT_LE(line.size(), kWidestBoxLine);
+      EXPECT_EQ(support::ToValidUtf8(line), line) << "a line ends within a character";
+    }
+    EXPECT_TRUE(text.starts_with("Duovex cannot start: The data folder"));
+    EXPECT_TRUE(text.ends_with(reason)) << text.substr(text.size() - 200);
+    std::string joined = text;
+    std::erase(joined, '\n');
+    EXPECT_EQ(joined.find(one) != std::string::npos, whole) << "the shorter path is shown whole";
   }
 }
 
