@@ -95,7 +95,7 @@ echo '{"hosts": {"crm": "http://player:pw@127.0.0.1:1"}}' >"$XDG_CONFIG_HOME/duo
 refuses "hosts.crm has a user" "$game"
 # A refusal that names a path of 3,000 bytes with a right-to-left override in it: the box wraps the
 # path within the screen, shows the override escaped and keeps the reason in sight; SIGHUP ends the
-# game and the box with it.
+# game as a refusal and the box with it.
 box_geometry() { xwininfo -root -tree | grep -oE '"Duovex": \(\)  [0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+' | tail -1; }
 long=$home/$'pla\u202egnp.exe'
 while [ ${#long} -lt 3000 ]; do long=$long/$(printf 'n%.0s' {1..200}); done
@@ -113,7 +113,7 @@ geometry=$(box_geometry)
 [ -z "${DUOVEX_SCREENSHOTS:-}" ] || import -window root "$DUOVEX_SCREENSHOTS/long_path.png"
 logged 'pla\u202Egnp.exe/nnn' || fail "the override is not escaped"
 stop HUP
-[ $? -eq 129 ] || fail "SIGHUP did not end the game"
+[ $? -eq 1 ] || fail "SIGHUP did not end the game as a refusal"
 sleep 1
 [ -z "$(box_geometry)" ] || fail "the box outlived the game"
 echo "The game ran in a real window."

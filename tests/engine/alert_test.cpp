@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/window/box_signals.h"
 #include "engine/window/message_box.h"
 #include "support/text.h"
 #include "support/unicode.h"
@@ -44,8 +45,7 @@ void ShowBoxThatStays(const std::string&) {
   // a thread until it leaves the call it waits in.
   sigset_t ending;
   sigemptyset(&ending);
-  sigaddset(&ending, SIGTERM);
-  sigaddset(&ending, SIGINT);
+  for (const int signal : BoxSignals::kEndingSignals) sigaddset(&ending, signal);
   sigset_t before;
   pthread_sigmask(SIG_BLOCK, &ending, &before);
   int status = 0;
@@ -74,11 +74,11 @@ TEST(Alert, AGameThatCannotRunEndsAsAFailureOnceItsBoxIsClosed) {
               testing::ElementsAre("Duovex cannot run.", "Mend what is named and start it again."));
 }
 
-// Asked to end while it tells the player why it cannot go on, the game ends at once, as a failure
-// still.
-TEST(AlertDeathTest, SigtermOrSigintEndsTheGameWhileItsBoxIsUp) {
+// Asked to end while it tells the player why it cannot go on, by a session, a terminal or its
+// player, the game ends at once, as a failure still.
+TEST(AlertDeathTest, ASignalToEndEndsTheGameWhileItsBoxIsUp) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (const int signal : {SIGTERM, SIGINT}) {
+  for (const int signal : BoxSignals::kEndingSignals) {
     EXPECT_EXIT(
         {
           bool ended_at_once = false;
@@ -149,12 +149,17 @@ bool NoneLeftWithin2s() {
   return false;
 }
 
-// However the game ends while it refuses to start, its box goes with it.
+// However the game ends while it refuses to start, its box goes with it, and a signal that asks
+// it to end ends it as a refusal still.
 TEST(AlertDeathTest, TheBoxEndsWithTheGameOnEverySignalThatEndsIt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The processes that the game leaves behind come to this one, where they can be seen.
   ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
   for (const int signal : {SIGHUP, SIGQUIT, SIGKILL}) {
+    const auto ended = [signal](int status) {
+      return signal == SIGKILL ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL
+                               : WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE;
+    };
     EXPECT_EXIT(
         {
           const rlimit no_core{};
@@ -163,10 +168,9 @@ TEST(AlertDeathTest, TheBoxEndsWithTheGameOnEverySignalThatEndsIt) {
             while (!box_up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             kill(getpid(), signal);
           });
-          Runtime::RefuseStart("the data folder cannot be used.", ShowBoxThatStays);
-          std::exit(0);
+          std::exit(Runtime::RefuseStart("the data folder cannot be used.", ShowBoxThatStays));
         },
-        testing::KilledBySignal(signal), "")
+        ended, "")
         << signal;
     EXPECT_TRUE(NoneLeftWithin2s()) << "the box outlived the game on " << signal;
     // A box left behind ends by itself.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,8 +77,7 @@ BoxSignals::BoxSignals() {
   std::call_once(tied, [] { pthread_atfork(nullptr, nullptr, DieWithTheGame); });
   boxed = getpid();
   signalled = false;
-  previous_term_ = Install(SIGTERM);
-  previous_interrupt_ = Install(SIGINT);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) previous_[i] = Install(kEndingSignals[i]);
   closer_ = std::jthread([](std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
@@ -92,8 +92,8 @@ BoxSignals::BoxSignals() {
 BoxSignals::~BoxSignals() {
   boxed = 0;
   closer_ = {};
-  sigaction(SIGTERM, &previous_term_, nullptr);
-  sigaction(SIGINT, &previous_interrupt_, nullptr);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    sigaction(kEndingSignals[i], &previous_[i], nullptr);
 }
 
 }  // namespace duovex::engine

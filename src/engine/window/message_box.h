@@ -11,9 +11,10 @@ namespace duovex::engine {
 using ShowBox = std::function<void(const std::string& message)>;
 
 // Tells the player of a fault in the desktop's box, or in `show_box` when given, and returns once
-// they close it or SIGTERM or SIGINT comes. Each line of the message is escaped as
-// support::EscapedLine escapes it, and `show_box` gets those lines unbroken. Needs neither a window
-// nor SDL started, so that a start that fails before either is told the same way. Main thread.
+// they close it or a signal asks the game to end (BoxSignals). Each line of the message is escaped
+// as support::EscapedLine escapes it, and `show_box` gets those lines unbroken. Needs neither a
+// window nor SDL started, so that a start that fails before either is told the same way. Main
+// thread.
 void ShowMessageBox(const char* title, const std::string& message, const ShowBox& show_box);
 
 // The desktop's box is as wide as its longest line and as tall as its lines, with no scrolling, so
