@@ -164,11 +164,15 @@ TEST(AlertDeathTest, TheBoxEndsWithTheGameOnEverySignalThatEndsIt) {
         {
           const rlimit no_core{};
           setrlimit(RLIMIT_CORE, &no_core);
-          std::jthread sender([signal] {
-            while (!box_up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            kill(getpid(), signal);
-          });
-          std::exit(Runtime::RefuseStart("the data folder cannot be used.", ShowBoxThatStays));
+          int status = 0;
+          {
+            std::jthread sender([signal] {
+              while (!box_up) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              kill(getpid(), signal);
+            });
+            status = Runtime::RefuseStart("the data folder cannot be used.", ShowBoxThatStays);
+          }
+          std::exit(status);
         },
         ended, "")
         << signal;
