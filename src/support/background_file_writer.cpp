@@ -1,8 +1,8 @@
 #include "support/background_file_writer.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <tuple>
 #include <utility>
 
 #include "support/elsewhere.h"
@@ -128,7 +128,7 @@ std::error_code BackgroundFileWriter::WriteInPlace(const std::string& text) cons
   CopyIdentity copy;
   if (const std::error_code error = WriteTemporaryCopy(path_, text, copy)) return error;
   if (const std::error_code error = MoveCopyIntoPlace(path_, copy)) {
-    unlink(TemporaryPathOf(path_).c_str());
+    std::ignore = RemoveFile(TemporaryPathOf(path_));
     return error;
   }
   return WriteHold::LeavesFolderSyncOf(path_) ? std::error_code() : SyncFolderOf(path_);

@@ -102,12 +102,14 @@ Descriptor OpenFolder(const FolderUse& use, const std::filesystem::path& folder)
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC | NoFollow(place)));
 }
 
-// Runs `write` unless the folder of `path` has been closed.
-std::error_code WriteUnlessClosed(const FolderUse& use, const std::filesystem::path& path,
-                                  const std::function<std::error_code()>& write) {
-  if (use.Folders() && use.Folders()->Refuses(path))
-    return std::make_error_code(std::errc::operation_canceled);
-  return write();
+bool WritesStopped(const FolderUse& use, const std::filesystem::path& path) {
+  return use.Folders() && use.Folders()->Refuses(path);
+}
+
+// Runs `write` unless writes below a folder that holds `path` have been stopped.
+std::error_code WriteUnlessStopped(const FolderUse& use, const std::filesystem::path& path,
+                                   const std::function<std::error_code()>& write) {
+  return WritesStopped(use, path) ? std::make_error_code(std::errc::operation_canceled) : write();
 }
 
 bool IsThePlayers(const struct stat& status, unsigned owner) {
@@ -226,7 +228,7 @@ std::vector<std::pair<std::uint64_t, std::string>> DamagedCopiesOf(
 // the numbers in the order of age, should the run stop there.
 bool FreeLastNumber(const FolderUse& use, std::vector<std::pair<std::uint64_t, std::string>> copies,
                     const std::filesystem::path& folder) {
-  if (use.Folders() && use.Folders()->Refuses(folder / copies.front().second)) return false;
+  if (WritesStopped(use, folder / copies.front().second)) return false;
   std::ranges::sort(copies, std::greater{});
   const std::size_t moved = std::min(copies.size(), kDamagedCopiesKept);
   if (RemoveFile(folder / copies[moved - 1].second)) return false;
@@ -365,9 +367,13 @@ std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
   const FolderUse use;
+  // Both names must take writes: a spared file's copy under a name that is not would outlast the
+  // wipe.
+  if (WritesStopped(use, path)) return std::nullopt;
   auto spare = FreeDamagedName(use, path);
+  if (!spare || WritesStopped(use, *spare)) return std::nullopt;
   const Place from = PlaceOf(use, path);
-  if (!spare || !from) return std::nullopt;
+  if (!from) return std::nullopt;
   const Place to = Sibling(from, *spare);
   if (renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
     return std::nullopt;
@@ -402,7 +408,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    CopyIdentity& copy, Durability durability) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     const int file = CreateNew(temporary);
     struct stat status {};
@@ -418,7 +424,7 @@ std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::strin
 // catches: what went into place then is taken out again.
 std::error_code MoveCopyIntoPlace(const std::filesystem::path& path, const CopyIdentity& copy) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     if (!Holds(use, temporary, copy)) {
       Unlink(temporary);
@@ -450,7 +456,7 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     return Write(OpenForAdding(use, PlaceOf(use, path)), content, durability);
   });
 }
@@ -458,6 +464,10 @@ std::error_code AppendToFile(const std::filesystem::path& path, std::string_view
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
   error.clear();
   const FolderUse use;
+  if (WritesStopped(use, folder)) {
+    error = std::make_error_code(std::errc::operation_canceled);
+    return false;
+  }
   const auto make = [&] {
     const Place place = PlaceOf(use, folder);
     // A loose umask cannot widen 0700; only one that takes the owner's own rights could narrow it.

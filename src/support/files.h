@@ -21,6 +21,7 @@
 //
 // Below the folders held open (held_folders.h) every name is reached through their descriptors
 // and no link is followed on the way; a temporary and a damaged copy are the file's siblings.
+// Below a folder whose writes are stopped (StopWritesBelow), only reads and removals go through.
 namespace duovex::support {
 
 // Why a read gave nothing.

@@ -1,14 +1,19 @@
+#include <fcntl.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
 #include "support/background_file_writer.h"
 #include "support/files.h"
+#include "support/held_folders.h"
 #include "support/save_outcomes.h"
 #include "support/writer_threads.h"
 #include "tests/support/disk_calls.h"
@@ -130,6 +135,31 @@ TEST_F(WriterThread, EachTurnOfSavingIsTakenOnce) {
   writer.Write(Text("d"));
   writer.Wait();
   EXPECT_EQ(outcomes.TakeTurn(), std::error_code());
+}
+
+// The copy of a move that failed is removed from the folder that the game holds, whatever stands
+// at the folder's name by then.
+TEST_F(WriterThread, AFailedMoveRemovesItsCopyFromTheHeldFolder) {
+  const std::filesystem::path held = folder.Path() / "held";
+  const std::filesystem::path moved = folder.Path() / "moved";
+  std::filesystem::create_directory(held);
+  HeldFolders folders;
+  folders.Hold(held, open(held.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::filesystem::rename(held, moved);
+  std::filesystem::create_directory(held);
+  std::ofstream(held / "file.tmp") << "decoy";
+  // A folder that is not empty in the file's place fails the move.
+  std::filesystem::create_directories(moved / "file/inside");
+  {
+    BackgroundFileWriter writer(held / "file", std::nullopt);
+    writer.Write(Text("new"));
+    EXPECT_TRUE(writer.Wait());
+  }
+  EXPECT_FALSE(std::filesystem::exists(moved / "file.tmp"));
+  // By name, as what is below the held folder's name is no longer the folder.
+  std::string decoy;
+  std::ifstream(held / "file.tmp") >> decoy;
+  EXPECT_EQ(decoy, "decoy");
 }
 
 TEST_F(WriterThread, AdditionsFollowTheirContentInOrderAndNoneFollowsAFailedOne) {

@@ -127,11 +127,15 @@ TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
   EXPECT_EQ(support::LogLine(std::string(2000, 'a')), std::string(2000, 'a'));
 }
 
-// A terminal acts on the C1 controls as on the C0 ones (U+009B begins an escape like ESC [), and
-// some viewers break lines at U+2028 and U+2029; malformed bytes are shown for what they are.
+// A terminal acts on the C1 controls as on the C0 ones (U+009B begins an escape like ESC [), some
+// viewers break lines at U+2028 and U+2029, and a bidirectional control shows what follows it in
+// another order; malformed bytes are shown for what they are.
 TEST(Text, ALogLineEscapesWhatATerminalOrViewerWouldActOn) {
   const std::pair<std::string, std::string> kCases[] = {
       {"a\u0085b", "a\\u0085b"},
+      {"/home/p/\u202Egnp.exe", "/home/p/\\u202Egnp.exe"},
+      {"\u061C\u200E\u200F\u202A\u2066\u2069", "\\u061C\\u200E\\u200F\\u202A\\u2066\\u2069"},
+      {"kept: \u200D", "kept: \u200D"},
       {"\u009B2J\u0080\u009F", "\\u009B2J\\u0080\\u009F"},
       {"one\u2028two\u2029", "one\\u2028two\\u2029"},
       {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},

@@ -65,7 +65,7 @@ bool DesktopPlayGames::TakeFailures() {
   return failed;
 }
 
-bool DesktopPlayGames::SaveIfChanged() {
+bool DesktopPlayGames::QueueHandOver() {
   if (left_alone_) return true;
   const bool failed = TakeFailures();
   changed_ |= failed;
@@ -110,13 +110,13 @@ void DesktopPlayGames::ReportScore(std::int64_t score, const std::string& leader
     scores_[leaderboard_id] = score;
     changed_ = true;
   }
-  AnswerLater(std::move(done), authenticated_ && SaveIfChanged());
+  AnswerLater(std::move(done), authenticated_ && QueueHandOver());
 }
 
 void DesktopPlayGames::ReportProgress(const std::string& achievement_id, double progress,
                                       OnResult done) {
   if (authenticated_ && progress >= 100) changed_ |= unlocked_.insert(achievement_id).second;
-  AnswerLater(std::move(done), authenticated_ && SaveIfChanged());
+  AnswerLater(std::move(done), authenticated_ && QueueHandOver());
 }
 
 void DesktopPlayGames::ShowLeaderboardUI() {
