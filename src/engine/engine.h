@@ -53,8 +53,8 @@ struct EngineOptions {
   std::function<void(const std::string& message)> show_box;
 
   // The folders, the locale and both settings files of this user: the folders are below HOME, or
-  // the account's home in the user database when HOME is unset, unless the XDG variables say
-  // otherwise. Throws for a malformed file, and when no home is known.
+  // the account's home in the user database when HOME is unset or relative, unless the XDG
+  // variables say otherwise. Throws for a malformed file, and when no home is known.
   static EngineOptions FromEnvironment();
 };
 

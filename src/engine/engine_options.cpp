@@ -30,7 +30,8 @@ fs::path HomeFolder() {
     text.resize(text.size() * 2);
   if (found && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
   throw std::runtime_error(
-      "The player's folders cannot be found: HOME is not set and the account has no home folder.");
+      "The player's folders cannot be found: HOME is unset or relative, and the account has no "
+      "home folder.");
 }
 
 fs::path UserFolder(const char* variable, const char* below_home) {

@@ -209,6 +209,13 @@ TEST(StartRefusals, ADataFolderThatCannotBeOpenedStopsTheStart) {
          return std::pair{data, "The data folder " + data.string() + " cannot be used: " +
                                     (home / "file/.local/share").string() + ": Not a directory"};
        }},
+      {"no home at all, for an account that the user database does not know",
+       [](const fs::path&) {
+         for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+           setenv(variable, "", 1);
+         return std::pair{fs::path(), std::string("The player's folders cannot be found")};
+       },
+       /*needs_another=*/true},
   };
   for (const Unusable& unusable : cases) {
     SCOPED_TRACE(unusable.name);
