@@ -126,32 +126,30 @@ TEST(StartRefusals, AreToldInTheBoxAndEndTheGameAsAFailure) {
   }
 }
 
-// How a start in a child process ended, and what its box showed.
+// How a start of the game ended, and what it said.
 struct Ending {
   int status = -1;
-  std::string shown;
+  std::string said;
 };
 
-// Plays in a child process, as the other account when the tests may play one, so that the modes
-// of the player's folders bind as they do for any player, root or not.
-Ending PlayInAChild(bool as_another) {
+// Starts the game itself, as the other account when the tests may play one, so that the modes of
+// the player's folders bind as they do for any player, root or not.
+Ending StartTheGame(bool as_another) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
-    close(pipe_ends[0]);
-    if (as_another && (setgid(test::kAnotherAccount) != 0 || setuid(test::kAnotherAccount) != 0))
-      _exit(99);
-    const int status = Play([&](const std::string& message) {
-      [[maybe_unused]] const auto written = write(pipe_ends[1], message.data(), message.size());
-    });
-    _exit(status);
+    dup2(pipe_ends[1], STDOUT_FILENO);
+    dup2(pipe_ends[1], STDERR_FILENO);
+    if (!as_another || (setgid(test::kAnotherAccount) == 0 && setuid(test::kAnotherAccount) == 0))
+      execl(DUOVEX_GAME, DUOVEX_GAME, nullptr);
+    _exit(127);
   }
   close(pipe_ends[1]);
   Ending ending;
   char buffer[4096];
   for (ssize_t read_now; (read_now = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-    ending.shown.append(buffer, static_cast<std::size_t>(read_now));
+    ending.said.append(buffer, static_cast<std::size_t>(read_now));
   close(pipe_ends[0]);
   int status = 0;
   if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
@@ -232,10 +230,10 @@ TEST(StartRefusals, ADataFolderThatCannotBeOpenedStopsTheStart) {
     const test::ScopedVariable driver("SDL_VIDEODRIVER", "x11");
     const auto [data, told] = unusable.make(home.Path());
 
-    const Ending ending = PlayInAChild(as_another);
+    // Without a display the box cannot show; what it would say is in the log.
+    const Ending ending = StartTheGame(as_another);
     EXPECT_EQ(ending.status, EXIT_FAILURE);
-    EXPECT_THAT(ending.shown, testing::AllOf(testing::StartsWith("Duovex cannot start: "),
-                                             testing::HasSubstr(told)));
+    EXPECT_THAT(ending.said, testing::HasSubstr("Duovex cannot start: " + told)) << ending.said;
     std::error_code ignored;
     fs::permissions(data, fs::perms::owner_all, ignored);
   }
