@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/core/console.h"
+#include "engine/core/open_files.h"
 #include "engine/core/random.h"
 #include "engine/core/singleton.h"
 #include "engine/core/worker.h"
@@ -187,6 +188,7 @@ bool HasEngine() { return running_engine != nullptr; }
 
 Engine::Engine(EngineOptions options) {
   if (HasEngine()) throw std::logic_error("Only one engine can run at a time.");
+  RequireRoomForOpenFiles();
   TextLayout::NoteSizes(true);
   folders_ = std::make_unique<support::HeldFolders>();
   options.cache_folder = UsableCacheFolder(*folders_, options.cache_folder);

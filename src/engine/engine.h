@@ -52,13 +52,16 @@ struct EngineOptions {
   // engine does not show.
   std::function<void(const std::string& message)> show_box;
 
-  // The folders, the locale and both settings files of this user. Throws for a malformed file.
+  // The folders, the locale and both settings files of this user: the folders are below HOME, or
+  // the account's home in the user database when HOME is unset or relative, unless the XDG
+  // variables say otherwise. Throws for a malformed file, and when no home is known.
   static EngineOptions FromEnvironment();
 };
 
 // Owns the window, the scene and everything behind the engine's static facades. One exists at a
-// time, on the main thread. The constructor throws std::runtime_error when there is no display or
-// another instance holds the data folder.
+// time, on the main thread. The constructor throws std::runtime_error when there is no display,
+// when too few more files can be opened (core/open_files.h), when the data folder cannot be used,
+// or when another instance holds it.
 class Engine {
  public:
   explicit Engine(EngineOptions options);

@@ -1,7 +1,12 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/core/device.h"
@@ -17,9 +22,24 @@ std::string Variable(const char* name) {
   return value ? value : "";
 }
 
+// HOME, or, when it is unset or relative, the account's own entry in the user database, so that
+// the player's files never land in whatever folder the game was started from.
+fs::path HomeFolder() {
+  if (fs::path home = Variable("HOME"); home.is_absolute()) return home;
+  passwd entry{};
+  passwd* found = nullptr;
+  std::vector<char> text(16384);
+  while (getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) == ERANGE)
+    text.resize(text.size() * 2);
+  if (found && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
+  throw std::runtime_error(
+      "The player's folders cannot be found: HOME is unset or relative, and the account has no "
+      "home folder.");
+}
+
 fs::path UserFolder(const char* variable, const char* below_home) {
   const fs::path base = Variable(variable);
-  return (base.is_absolute() ? base : fs::path(Variable("HOME")) / below_home) / "duovex";
+  return (base.is_absolute() ? base : HomeFolder() / below_home) / "duovex";
 }
 
 // Beside the program in a build folder; under share/games/ once installed. An earlier install put

@@ -116,4 +116,9 @@ stop HUP
 [ $? -eq 1 ] || fail "SIGHUP did not end the game as a refusal"
 sleep 1
 [ -z "$(box_geometry)" ] || fail "the box outlived the game"
+# A game that had started anyway would play on.
+refuses "Raise the limit on open files" timeout 60 prlimit --nofile=10:10 "$game"
+chmod 000 "$XDG_DATA_HOME/duovex"
+refuses "The data folder $XDG_DATA_HOME/duovex cannot be used: Permission denied" "$game"
+chmod 700 "$XDG_DATA_HOME/duovex"
 echo "The game ran in a real window."

@@ -1,4 +1,6 @@
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/io/cache_folder.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/own_folder.h"
@@ -15,6 +18,7 @@
 #include "tests/support/engine_harness.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/other_account.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
 
 namespace duovex::engine {
@@ -93,6 +97,12 @@ void DamageData(const std::string& fault, const fs::path& home, const fs::path& 
     ASSERT_TRUE(test::GiveAway(home));
   }
   if (fault == "read-only") fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+  if (fault == "no rights") fs::permissions(data, fs::perms::none);
+  if (fault == "not entered") fs::permissions(data, fs::perms::owner_read | fs::perms::owner_write);
+  if (fault == "a file above") {
+    fs::remove_all(above);
+    ASSERT_FALSE(support::WriteFileAtomically(above, ""));
+  }
   if (fault == "a file") {
     fs::remove_all(data);
     ASSERT_FALSE(support::WriteFileAtomically(data, ""));
@@ -129,6 +139,10 @@ TEST(Folders, TheDataFolderIsUsedOnlyWhenItIsThePlayersAlone) {
       {"open higher up", ": other users can write to it"},
       {"another's higher up", ": it belongs to another user"},
       {"read-only", "it is read-only"},
+      // Its owner's rights count, even for a player who runs as root.
+      {"no rights", "Permission denied"},
+      {"not entered", "Permission denied"},
+      {"a file above", "/share: Not a directory"},
       {"a file", "it is not a folder"},
       {"another's link", "it is a link"},
       {"own link to another's", "/elsewhere: it belongs to another user"},
@@ -212,20 +226,18 @@ TEST(Folders, WhatIsDoneAboveTheHeldDataFolderSendsNoFileElsewhere) {
   }
 }
 
-// Nothing below a data folder that could not be opened is reached by its name, even once someone
-// has made a folder there.
-TEST(Folders, ADataFolderThatCannotBeOpenedTakesNoFiles) {
-  const test::TempFolder home;
-  const fs::path data = home.Path() / "share/duovex";
-  ASSERT_FALSE(support::WriteFileAtomically(home.Path() / "share", ""));
-  support::HeldFolders folders;
-  const test::LogCapture log;
-  const DataFolderLock lock(folders, data);
-  EXPECT_EQ(log.Count("Nothing can be saved in " + data.string()), 1);
-  fs::remove(home.Path() / "share");
-  fs::create_directories(data);
-  EXPECT_TRUE(support::WriteFileAtomically(data / "preferences.json", "{}"));
-  EXPECT_TRUE(fs::is_empty(data));
+// Not even a player without HOME has their files land in the folder that the game started from.
+TEST(Folders, WithoutHomeThePlayersAreInTheAccountsHome) {
+  passwd* account = getpwuid(geteuid());
+  ASSERT_TRUE(account);
+  const fs::path home = account->pw_dir;
+  const test::ScopedVariable no_home("HOME", "");
+  const test::ScopedVariable data("XDG_DATA_HOME", "");
+  const test::ScopedVariable cache("XDG_CACHE_HOME", "");
+  const test::ScopedVariable config("XDG_CONFIG_HOME", "");
+  const EngineOptions options = EngineOptions::FromEnvironment();
+  EXPECT_EQ(options.data_folder, home / ".local/share/duovex");
+  EXPECT_EQ(options.cache_folder, home / ".cache/duovex");
 }
 
 // A folder that another account planted while the player's folder was open to it.
@@ -265,10 +277,13 @@ void Damage(const std::string& fault, const fs::path& above, const fs::path& cac
   if (fault == "open pictures") fs::permissions(pictures, fs::perms::all);
   if (fault == "open above") fs::permissions(above, fs::perms::all);
   if (fault == "shared above") fs::permissions(above, fs::perms::all | fs::perms::sticky_bit);
-  if (fault == "linked pictures" || fault == "linked cache") {
-    const fs::path linked = fault == "linked cache" ? cache : pictures;
+  if (fault == "linked pictures" || fault.ends_with("linked cache")) {
+    const fs::path linked = fault == "linked pictures" ? pictures : cache;
     fs::rename(linked, above / "moved");
     fs::create_symlink(above / "moved", linked);
+  }
+  if (fault == "another's linked cache") {
+    ASSERT_TRUE(test::GiveAway(cache));
   }
   if (fault == "file for pictures") {
     fs::remove(pictures);
@@ -279,12 +294,20 @@ void Damage(const std::string& fault, const fs::path& above, const fs::path& cac
 // The player's own that others could write to is narrowed, as the data folder is.
 TEST(Folders, TheCacheIsUsedOnlyWhenItIsThePlayersAlone) {
   const CacheCase cases[] = {
-      {"none", true},          {"shared above", true},     {"open cache", true},
-      {"group cache", true},   {"open pictures", true},    {"open above", false},
-      {"linked cache", false}, {"linked pictures", false}, {"file for pictures", false},
+      {"none", true},
+      {"shared above", true},
+      {"open cache", true},
+      {"group cache", true},
+      {"open pictures", true},
+      {"open above", false},
+      {"linked cache", true},
+      {"linked pictures", false},
+      {"file for pictures", false},
+      {"another's linked cache", false},
   };
   for (const CacheCase& test : cases) {
     SCOPED_TRACE(test.fault);
+    if (std::string(test.fault).starts_with("another's") && !test::CanPlayOtherAccounts()) continue;
     const test::TempFolder home;
     const fs::path above = home.Path() / "cache";
     const fs::path cache = above / "duovex";
@@ -301,7 +324,7 @@ TEST(Folders, TheCacheIsUsedOnlyWhenItIsThePlayersAlone) {
     EXPECT_EQ(log.Count("runs without its cache"), test.used ? 0 : 1);
     if (test.used) {
       for (const fs::path& own : {cache, cache / kPicturesFolder})
-        EXPECT_EQ(ModeOf(own), kOwnerOnly) << own;
+        EXPECT_EQ(fs::status(own).permissions(), kOwnerOnly) << own;
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -23,12 +24,18 @@ namespace fs = std::filesystem;
   throw std::runtime_error(message);
 }
 
-// Whether nothing could be saved there: the mount is read-only, or its owner may not write.
-bool IsReadOnly(int descriptor) {
+// Why nothing could be kept there although it opened: its owner may not list or enter it, or may
+// not write to it, or its mount is read-only. The owner's rights are what count, so that a player
+// running as root is told what anyone else would be.
+std::string FaultOfAccess(int descriptor) {
   struct statvfs mount {};
   struct stat status {};
-  return (fstatvfs(descriptor, &mount) == 0 && (mount.f_flag & ST_RDONLY)) ||
-         (fstat(descriptor, &status) == 0 && !(status.st_mode & S_IWUSR));
+  if (fstat(descriptor, &status) != 0) return std::strerror(errno);
+  if ((status.st_mode & (S_IRUSR | S_IXUSR)) != (S_IRUSR | S_IXUSR)) return std::strerror(EACCES);
+  if (!(status.st_mode & S_IWUSR) ||
+      (fstatvfs(descriptor, &mount) == 0 && (mount.f_flag & ST_RDONLY)))
+    return "it is read-only";
+  return {};
 }
 
 // What a killed run left half written, here and in each subfolder that is the player's alone.
@@ -49,15 +56,13 @@ DataFolderLock::DataFolderLock(support::HeldFolders& folders, const fs::path& fo
   const auto refuse = [&](const std::string& fault) {
     Refuse("The data folder " + folder.string() + " cannot be used: " + fault + ".");
   };
+  // A game that could keep nothing would lose the whole session without a word, so a folder that
+  // the system fails to open stops the start as one that fails the rule does.
   const OpenedFolder opened = OpenOwnFolder(folders, folder, support::Links::Followed);
-  if (opened.failed) {
-    // Nothing below the folder is reached by name meanwhile.
-    folders.Hold(folder, -1);
-    Console::LogError("Nothing can be saved in " + folder.string() + ": " + opened.Reason());
-    return;
-  }
   if (!opened.fault.empty()) refuse(opened.Reason());
-  if (IsReadOnly(opened.descriptor)) refuse("it is read-only");
+  OpenedFolder access = opened;
+  access.fault = FaultOfAccess(opened.descriptor);
+  if (!access.fault.empty()) refuse(access.Reason());
   if (flock(opened.descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     throw std::runtime_error("Another instance is already using " + folder.string() + ".");
   // No other instance writes here now.
