@@ -68,6 +68,26 @@ TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
       testing::ExitedWithCode(0), "");
 }
 
+// The first sound of a start may come before the mixer is open, as the game over of a lost game's
+// start does: its frame hands the sound over and goes on, and the sound plays once the mixer is.
+TEST(LibrariesDeathTest, ASoundBeforeTheMixerIsOpenWaitsForItOffTheFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool handed_over = false;
+        {
+          test::EngineHarness app;
+          app.Step(3);
+          Audio::Play("Services/Audio/gameover.wav");
+          handed_over = !IsOpen("libSDL2_mixer-2.0.so.0") && app.PlayedSounds().size() == 1;
+          Audio::WaitUntilOpen();
+          handed_over &= IsOpen("libSDL2_mixer-2.0.so.0");
+        }
+        std::exit(handed_over ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 constexpr std::string_view kRedSquare =
     R"(<svg viewBox="0 0 4 4"><rect width="4" height="4" fill="#ff0000"/></svg>)";
 
