@@ -5,8 +5,9 @@
 # $ROUNDS (1) sets how many times each build runs each flow at each delay. A flow's figure is its
 # longest frame and how many frames took over 50 ms; the builds' shims are taken from beside them.
 # With $SYNCS set, each frame over 50 ms is listed on the standard error with the syncs that began
-# during it. Beside each longest frame stands the main thread's processor time in it, and how many
-# frames took over 16.7 ms. $FLOWS picks the flows: "base" the session's, "more" the start that
+# during it. A frame's time leaves out what the main thread spent ready to run while other programs
+# had the processors, as on a machine that other work shares; beside each longest frame stand the
+# main thread's processor time in it and its wall time, and how many frames took over 16.7 ms. $FLOWS picks the flows: "base" the session's, "more" the start that
 # finishes an owed deletion, the leaderboard and the quit on a still menu; both by default. The quit
 # is timed from SIGTERM to the exit, with the main thread's processor time in it.
 set -u
@@ -83,12 +84,14 @@ finish() {
         if (f[2] != "frame") continue
         for (i = 1; i <= NR; i++) if (f[1] >= at[i] && f[1] < at[i + 1]) break
         if (i > NR) continue
-        if (f[3] > worst[i]) { worst[i] = f[3]; worst_cpu[i] = f[4] }
-        if (f[3] > 1000 / 60) late[i]++
-        if (f[3] > 50) { over[i]++; long_at[++longs] = f[1]; long_for[longs] = f[3]; long_in[longs] = i }
+        # Apart from the time that the main thread stood ready while other programs ran.
+        own = f[3] - f[5]
+        if (own > worst[i]) { worst[i] = own; worst_cpu[i] = f[4]; worst_wall[i] = f[3] }
+        if (own > 1000 / 60) late[i]++
+        if (own > 50) { over[i]++; long_at[++longs] = f[1]; long_for[longs] = f[3]; long_in[longs] = i }
       }
       for (i = 1; i <= NR; i++)
-        printf "%s %s %s %.1f %d %.1f %d\n", delay, build, name[i], worst[i], over[i], worst_cpu[i], late[i]
+        printf "%s %s %s %.1f %d %.1f %d %.1f\n", delay, build, name[i], worst[i], over[i], worst_cpu[i], late[i], worst_wall[i]
       for (j = 1; j <= longs && ENVIRON["SYNCS"] != ""; j++) {
         printf "+%d ms, %s, %s: %.1f ms:", delay, build, name[long_in[j]], long_for[j] > "/dev/stderr"
         for (k = 1; k <= syncs; k++)
@@ -207,7 +210,7 @@ for ((round = 0; round < ${ROUNDS:-1}; round++)); do
 done
 awk '
   { key = $1 " " $2 " " $3; if ($4 > worst[key]) worst[key] = $4; over[key] += $5; late[key] += $7
-    each[key] = each[key] (each[key] == "" ? "" : ", ") $4 " (" $6 ")"
+    each[key] = each[key] (each[key] == "" ? "" : ", ") $4 " (" $6 ", " $8 ")"
     if (!(($1 " " $2) in known)) { known[$1 " " $2] = 1; runs[++m] = $1 " " $2 }
     if (!($3 in seen)) { seen[$3] = 1; flows[++n] = $3 } }
   END {
@@ -216,7 +219,7 @@ awk '
       printf "fsync +%d ms, %s:\n", r[1], r[2]
       for (i = 1; i <= n; i++) {
         key = runs[j] " " flows[i]
-        printf "  %-26s longest frame %7.1f ms, %d over 50 ms, %d over 16.7 ms (by round, with the main thread'"'"'s processor time: %s)\n",
+        printf "  %-26s longest frame %7.1f ms, %d over 50 ms, %d over 16.7 ms (by round, with the main thread'"'"'s processor time and the wall time: %s)\n",
           flows[i], worst[key], over[key], late[key], each[key]
       }
     }

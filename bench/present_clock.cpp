@@ -20,9 +20,9 @@ void Say(const char* what) {
   timespec main_cpu{};
   clock_gettime(ThreadClock(getpid()), &main_cpu);
   char line[96];
-  const int length = std::snprintf(
-      line, sizeof line, "%s at %lld.%06ld main %.3f\n", what, static_cast<long long>(now.tv_sec),
-      now.tv_nsec / 1000, main_cpu.tv_sec * 1e3 + main_cpu.tv_nsec / 1e6);
+  const int length = std::snprintf(line, sizeof line, "%s at %lld.%06ld main %.3f\n", what,
+                                   static_cast<long long>(now.tv_sec), now.tv_nsec / 1000,
+                                   main_cpu.tv_sec * 1e3 + main_cpu.tv_nsec / 1e6);
   if (write(STDERR_FILENO, line, static_cast<std::size_t>(length)) < 0) return;
 }
 

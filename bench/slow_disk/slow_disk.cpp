@@ -4,6 +4,8 @@
 //
 //   <realtime ns> sync <main|other> <milliseconds> <path>
 //   <realtime ns> frame <milliseconds of work> <milliseconds of the main thread's processor time>
+//       <milliseconds that the main thread stood ready to run while other threads had the
+//       processors>
 //   <realtime ns> exit <milliseconds of the main thread's processor time since it began>
 //
 // A frame begins at the first SDL_PollEvent after one that found the queue empty, and its work runs
@@ -11,6 +13,7 @@
 // the thread that ends the process, when that is the main thread.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -28,6 +31,7 @@ struct Entry {
   double milliseconds;
   char kind;  // 's' for a sync, 'f' for a frame
   double cpu_milliseconds;
+  double queued_milliseconds;
   bool on_main;
   char path[112];
 };
@@ -73,7 +77,7 @@ int SlowSync(const char* name, int file) {
   }
   const int result = (std::strcmp(name, "fsync") == 0 ? fsync_next : fdatasync_next)(file);
   if (Entry* entry = NewEntry()) {
-    *entry = {began, (Now() - began) / 1e6, 's', 0, OnMainThread(), {}};
+    *entry = {began, (Now() - began) / 1e6, 's', 0, 0, OnMainThread(), {}};
     char link[32];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", file);
     const ssize_t length = readlink(link, entry->path, sizeof entry->path - 1);
@@ -82,28 +86,46 @@ int SlowSync(const char* name, int file) {
   return result;
 }
 
-// The main thread's frames, in real time and in its own processor time.
-std::int64_t frame_began = 0;
-std::int64_t frame_began_cpu = 0;
-std::int64_t slept_at = 0;
-std::int64_t slept_at_cpu = 0;
+// How long the calling thread has waited, ready, for a processor, in ns: the kernel's run delay.
+std::int64_t Queued() {
+  const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  char text[96] = {};
+  const ssize_t length = read(file, text, sizeof text - 1);
+  close(file);
+  if (length <= 0) return 0;
+  long long ran = 0;
+  long long queued = 0;
+  return std::sscanf(text, "%lld %lld", &ran, &queued) == 2 ? queued : 0;
+}
+
+// The main thread's frames, in real time, in its own processor time and in its time queued.
+struct Clocks {
+  std::int64_t real = 0;
+  std::int64_t cpu = 0;
+  std::int64_t queued = 0;
+};
+Clocks ReadClocks() { return {Now(), Now(CLOCK_THREAD_CPUTIME_ID), Queued()}; }
+
+Clocks frame_began;
+Clocks slept_at;
 bool queue_was_empty = true;
 
 void MarkSleep() {
-  if (!OnMainThread()) return;
-  slept_at = Now();
-  slept_at_cpu = Now(CLOCK_THREAD_CPUTIME_ID);
+  if (OnMainThread()) slept_at = ReadClocks();
 }
 
-void EndFrame(std::int64_t now, std::int64_t now_cpu) {
-  if (frame_began == 0) return;
-  const bool slept = slept_at > frame_began;
-  const std::int64_t ended = slept ? slept_at : now;
-  const std::int64_t ended_cpu = slept ? slept_at_cpu : now_cpu;
+void EndFrame(const Clocks& now) {
+  if (frame_began.real == 0) return;
+  const Clocks& ended = slept_at.real > frame_began.real ? slept_at : now;
   if (Entry* entry = NewEntry())
-    *entry = {frame_began, (ended - frame_began) / 1e6,
-              'f',         (ended_cpu - frame_began_cpu) / 1e6,
-              true,        {}};
+    *entry = {frame_began.real,
+              (ended.real - frame_began.real) / 1e6,
+              'f',
+              (ended.cpu - frame_began.cpu) / 1e6,
+              (ended.queued - frame_began.queued) / 1e6,
+              true,
+              {}};
 }
 
 __attribute__((destructor)) void WriteTrace() {
@@ -111,7 +133,7 @@ __attribute__((destructor)) void WriteTrace() {
   if (!path) return;
   if (OnMainThread()) {
     if (Entry* entry = NewEntry())
-      *entry = {Now(), 0, 'e', Now(CLOCK_THREAD_CPUTIME_ID) / 1e6, true, {}};
+      *entry = {Now(), 0, 'e', Now(CLOCK_THREAD_CPUTIME_ID) / 1e6, 0, true, {}};
   }
   FILE* trace = std::fopen(path, "w");
   if (!trace) return;
@@ -122,8 +144,8 @@ __attribute__((destructor)) void WriteTrace() {
       std::fprintf(trace, "%lld sync %s %.3f %s\n", static_cast<long long>(entry.at),
                    entry.on_main ? "main" : "other", entry.milliseconds, entry.path);
     } else if (entry.kind == 'f') {
-      std::fprintf(trace, "%lld frame %.3f %.3f\n", static_cast<long long>(entry.at),
-                   entry.milliseconds, entry.cpu_milliseconds);
+      std::fprintf(trace, "%lld frame %.3f %.3f %.3f\n", static_cast<long long>(entry.at),
+                   entry.milliseconds, entry.cpu_milliseconds, entry.queued_milliseconds);
     } else {
       std::fprintf(trace, "%lld exit %.3f\n", static_cast<long long>(entry.at),
                    entry.cpu_milliseconds);
@@ -161,11 +183,9 @@ int SDL_WaitEventTimeout(void* event, int milliseconds) {
 int SDL_PollEvent(void* event) {
   static auto* const next = Next<int(void*)>("SDL_PollEvent");
   if (OnMainThread() && queue_was_empty) {
-    const std::int64_t now = Now();
-    const std::int64_t now_cpu = Now(CLOCK_THREAD_CPUTIME_ID);
-    EndFrame(now, now_cpu);
+    const Clocks now = ReadClocks();
+    EndFrame(now);
     frame_began = now;
-    frame_began_cpu = now_cpu;
   }
   const int found = next(event);
   if (OnMainThread()) queue_was_empty = found == 0;
