@@ -81,7 +81,12 @@ TEST(LibrariesDeathTest, ASoundBeforeTheMixerIsOpenWaitsForItOffTheFrame) {
           Audio::Play("Services/Audio/gameover.wav");
           handed_over = !IsOpen("libSDL2_mixer-2.0.so.0") && app.PlayedSounds().size() == 1;
           Audio::WaitUntilOpen();
-          handed_over &= IsOpen("libSDL2_mixer-2.0.so.0");
+          // The sound that waited is playing; it lasts longer than this takes.
+          void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+          const auto playing =
+              mixer ? reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_Playing")) : nullptr;
+          handed_over &= playing && playing(-1) == 1;
+          if (mixer) dlclose(mixer);
         }
         std::exit(handed_over ? 0 : 1);
       },
