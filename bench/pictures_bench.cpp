@@ -179,6 +179,12 @@ const Fixture kFixtures[] = {
     // 4,000 MiB of zeros after the last row, in a reply of 4 MB.
     {"png_running_on_4000MiB",
      [] { return PngRunningOn(engine::Bitmap(64, 64, 0xFF3080C0), 4000); }},
+    // Held whole like a progressive one, a scan for each colour.
+    {"colour_by_colour_420_jpeg_2048",
+     [] { return JpegInScans(engine::Bitmap(2048, 2048, 0xFF3080C0), Scans::kColourByColour); }},
+    // As a phone stores a picture taken with the phone on its side: to be turned a quarter
+    // clockwise.
+    {"turned_jpeg_2048", [] { return WithOrientation(EncodeJpeg(SquaresAndDisc(2048)), 6); }},
     // Refused unread, so that only the reply itself costs anything.
     {"bmp_4MiB", [] { return "BM" + std::string(engine::Http::kLargestPicture - 2, '\x5a'); }},
 };
@@ -240,9 +246,10 @@ Figures MeasurePicture(Path path, const std::string& bytes) {
           .ok = true};
 }
 
-// A start after one that kept a promotion of such a picture and icon, which the player has seen;
-// or, without a picture, after one that kept none.
-Figures MeasureStart(const std::string& picture, const std::string& icon) {
+// A start after one that kept a promotion of such a picture and icon, which the player has seen
+// unless its icon is refused, as the promotion is then never shown; or, without a picture, after
+// one that kept none.
+Figures MeasureStart(const std::string& picture, const std::string& icon, bool icon_refused) {
   const bool after_a_promotion = !picture.empty();
   WebBackEnd back_end;
   back_end.Http().On("/pictures/picture", Reply{.body = picture, .content_type = "image/jpeg"});
@@ -255,9 +262,11 @@ Figures MeasureStart(const std::string& picture, const std::string& icon) {
     screens::PromoStore::PictureURL.Set(back_end.Http().Url() + "/pictures/picture");
     screens::PromoStore::Version.Set(1);
     screens::PromoManager::Instance().loadImage();
-    app.StepUntil([&] { return back_end.Http().Requests("/pictures/").size() == 2 && Settled(); });
+    // The picture is asked for once the icon is in, or not at all once the icon is refused.
+    app.StepUntil([&] { return !back_end.Http().Requests("/pictures/").empty() && Settled(); });
     app.Wait(1);
-    screens::PromoManager::Instance().Show();
+    app.StepUntil(Settled);
+    if (!icon_refused) screens::PromoManager::Instance().Show();
     app.Wait(1);
   }
   app.Close();
@@ -314,22 +323,27 @@ void RegisterAll() {
           ->Unit(benchmark::kMillisecond);
     }
   }
-  // The picture at 2048 a side and the icon at 512, the largest each slot takes.
+  // The picture at 2048 a side and the icon at 512, the largest each slot takes; or an icon of
+  // 1024, which the icon's slot refuses.
   static const struct {
     const char* name;
     std::string (*make)(int side);
+    int icon_side = 512;
   } kStarts[] = {
       {"without_promotion", [](int) { return std::string(); }},
       {"after_noise_promotion", [](int side) { return NoiseJpeg(side); }},
       {"after_flat_promotion",
        [](int side) { return EncodeJpeg(engine::Bitmap(side, side, 0xFF3080C0)); }},
+      {"after_noise_promotion_with_its_icon_refused", [](int side) { return NoiseJpeg(side); },
+       1024},
   };
   for (const auto& start : kStarts) {
     const std::string name = std::string("PictureStart/") + start.name;
     const auto measure = [name, &start](benchmark::State& state) {
-      const std::string picture = start.make(2048), icon = start.make(512);
+      const std::string picture = start.make(2048), icon = start.make(start.icon_side);
       for (auto _ : state) {
-        Report(state, InChild(name, [&] { return MeasureStart(picture, icon); }));
+        Report(state,
+               InChild(name, [&] { return MeasureStart(picture, icon, start.icon_side > 512); }));
       }
     };
     benchmark::RegisterBenchmark(name.c_str(), measure)

@@ -1,6 +1,8 @@
-# The game looks for its assets in ../share/duovex, so a prefix can be moved as a whole.
+# The game looks for its assets in ../share/games/duovex, so a prefix can be moved as a whole. That
+# is outside the player's data folder, $XDG_DATA_HOME/duovex, even with ~/.local as the prefix, so
+# a deletion of the player's data leaves the installed files in place.
 install(TARGETS duovex DESTINATION bin)
-install(DIRECTORY assets/ DESTINATION share/duovex)
+install(DIRECTORY assets/ DESTINATION share/games/duovex)
 install(FILES packaging/duovex.desktop DESTINATION share/applications)
 install(FILES assets/art/window_icon.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME duovex.svg)

@@ -1,8 +1,11 @@
 #include "app/application.h"
 
+#include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "app/context_initializer.h"
@@ -62,6 +65,28 @@ void TellLinkFailed(const std::string& /*url*/) {
   platform::ShowToast("Opening a link", "Nothing on this computer could open it.");
 }
 
+// Said so that a player knows what to free, or that a remount is to blame.
+std::string WhySavingStopped(std::error_code error) {
+  if (error == std::errc::no_space_on_device || error.value() == EDQUOT) return "the disk is full";
+  if (error == std::errc::read_only_file_system) return "the disk is read-only";
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+    return "the data folder may not be written";
+  if (error == std::errc::io_error) return "the disk reports an error";
+  std::string reason = error.message();
+  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(reason[0]));
+  return reason;
+}
+
+// Once when saving stops, and once when it works again; the log has the files.
+void TellSavingTurn(std::error_code error) {
+  if (error) {
+    platform::ShowToast("Saving", "Your progress cannot be saved: " + WhySavingStopped(error) +
+                                      ". The game keeps trying.");
+  } else {
+    platform::ShowToast("Saving", "Your progress is saved again.");
+  }
+}
+
 }  // namespace
 
 Application& Application::Instance() { return engine::Singleton<Application>(); }
@@ -71,6 +96,7 @@ void Application::Start() {
   if (std::string fault = framework::CryptoFault(); !fault.empty()) {
     return engine::Runtime::QuitSaying(std::move(fault));
   }
+  saving_turns_ = engine::Runtime::OnSavingTurned().connect(&TellSavingTurn);
   // The splash comes first, as the start may wait for the server to answer an owed deletion.
   auto screens = std::make_shared<std::unique_ptr<screens::Screens>>(
       std::make_unique<screens::Screens>(*wiring_.sdks.share_sheet));

@@ -40,6 +40,7 @@ class Application {
   bool services_ready_ = false;
   support::ScopedConnection core_ready_;
   support::ScopedConnection link_failures_;
+  support::ScopedConnection saving_turns_;
 };
 
 }  // namespace duovex::app

@@ -91,8 +91,8 @@ std::function<bool()> Forget(contracts::WipeMoment moment,
   return [written, reminders = notifications.Written()] { return !reminders.get() && written(); };
 }
 
-// Once the folder is closed no write that was waiting lands in it.
-void CloseDataFolder() { support::CloseFolder(Folder(), KeptNames()); }
+// Once writes are stopped, no write that was waiting lands in the folder.
+void StopWritesToDataFolder() { support::StopWritesBelow(Folder(), KeptNames()); }
 
 std::string StoredPlayer() {
   return persistence::PlayerPrefsAdapter().GetString(online::UserService::kPersistencyUserIdKey);
@@ -120,7 +120,7 @@ std::shared_ptr<consent::PlayerDeletion> PlayerDeletion(
         contracts::DeviceWipe{
             .stored_player = StoredPlayer,
             .stored_request = StoredRequest,
-            .close = CloseDataFolder,
+            .stop_writes = StopWritesToDataFolder,
             .forget = [&notifications](auto moment) { return Forget(moment, notifications); },
             .clear = [] { return EmptyDataFolder(Folder()); }});
   }

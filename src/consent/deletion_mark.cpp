@@ -1,8 +1,5 @@
 #include "consent/deletion_mark.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 
 #include "consent/rest/requests.h"
@@ -87,7 +84,7 @@ std::error_code WriteDeletionMark(const fs::path& folder, const DeletionMark& ma
 
 std::error_code RemoveDeletionMark(const fs::path& folder) {
   const fs::path path = MarkPath(folder);
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return {errno, std::generic_category()};
+  if (const std::error_code error = support::RemoveFile(path)) return error;
   return support::SyncFolderOf(path);
 }
 

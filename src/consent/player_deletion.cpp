@@ -130,12 +130,13 @@ void PlayerDeletion::Unmark() {
 }
 
 // The mark notes the server's confirmation first, so that a wipe cut short is finished later. The
-// folder closes before the services forget, so that what their writers still hold drops at once.
+// folder stops taking writes before the services forget, so that what their writers still hold
+// drops at once.
 void PlayerDeletion::Wipe(WipeMoment moment, std::function<void(bool held)> done) {
   const auto forget = [this, moment, done] {
     worker_.Run<bool>(
-        [close = device_.close] {
-          if (close) close();
+        [stop_writes = device_.stop_writes] {
+          if (stop_writes) stop_writes();
           return true;
         },
         lifetime_.Guard([this, moment, done](bool) { ClearFiles(Forget(moment), done); }));
@@ -170,8 +171,8 @@ void PlayerDeletion::ClearFiles(std::function<bool()> written, std::function<voi
 
 void PlayerDeletion::Settle(std::function<void()> then) {
   if (std::exchange(settled_, true)) return then();
-  // A run begins with the folder open, whatever an earlier one in this process closed.
-  support::ReopenFolders();
+  // A run begins with the folder writable, whatever an earlier one in this process stopped.
+  support::ResumeWrites();
   MarkRead read = ReadDeletionMark(Folder());
   if (!read.damage.empty())
     engine::Console::LogError(std::string("The deletion mark is ") + read.damage + ".");
@@ -196,7 +197,7 @@ void PlayerDeletion::WipeAtStart(std::function<void()> then) {
   engine::Console::Log("Finishing the deletion of the player's data.");
   Wipe(WipeMoment::AtStart, [this, then = std::move(then)](bool) {
     EndHold();
-    support::ReopenFolders();
+    support::ResumeWrites();
     then();
   });
 }
@@ -247,7 +248,7 @@ void PlayerDeletion::FinishAtQuit() {
   if (!mark_) mark_ = ReadDeletionMark(Folder()).mark;
   if (!mark_ || !mark_->confirmed || IsStale(*mark_)) return;
   engine::Console::Log("Finishing the deletion of the player's data.");
-  if (device_.close) device_.close();
+  if (device_.stop_writes) device_.stop_writes();
   Log(ClearAndUnmark(device_.clear, Forget(WipeMoment::AtQuit)));
 }
 

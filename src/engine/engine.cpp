@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -147,6 +148,17 @@ void NoteFontSizes(const EngineState& state) {
   if (!notes.empty()) KeepFontSizeNotes(notes, TextLayout::NotedSizes());
 }
 
+void TellSavingTurn(EngineState& state) {
+  const std::optional<std::error_code> turn = state.save_outcomes.TakeTurn();
+  if (!turn) return;
+  if (*turn) {
+    Console::LogWarning("Saving stopped (" + turn->message() + "); each later save tries again.");
+  } else {
+    Console::Log("Saving works again.");
+  }
+  RunGuarded([&] { state.on_saving_turned(*turn); });
+}
+
 DrawList ComposeFrame(EngineState& state) {
   UpdateLayout(state.world.Root());
   return Compose(*state.main_camera, state.window.Viewport());
@@ -265,6 +277,7 @@ void Engine::Step() {
   if (state.pause_saving.valid() && state.pause_saving.wait_for(0s) == std::future_status::ready) {
     FinishSaving(state);
   }
+  TellSavingTurn(state);
   if (++state.steps == kNotedSteps) {
     NoteFontSizes(state);
     if (state.options.opens_sound_early) Audio::Prepare();

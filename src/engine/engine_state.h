@@ -21,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
 #include "engine/window/window.h"
+#include "support/save_outcomes.h"
 #include "support/signal.h"
 
 namespace duovex::engine {
@@ -30,6 +31,9 @@ struct EngineState {
   EngineState(EngineOptions engine_options, support::HeldFolders& folders);
 
   EngineOptions options;
+  // First, so that it outlasts every writer of the player's files that the engine owns.
+  support::SaveOutcomes save_outcomes;
+  support::Signal<std::error_code> on_saving_turned;
   DataFolderLock data_folder_lock;
   PreferenceFile preferences;
   RasterCache pictures;

@@ -1,18 +1,22 @@
 #include "support/background_file_writer.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <tuple>
 #include <utility>
 
 #include "support/elsewhere.h"
 #include "support/files.h"
+#include "support/save_outcomes.h"
 
 namespace duovex::support {
 
 BackgroundFileWriter::BackgroundFileWriter(std::filesystem::path path,
-                                           std::optional<std::string> on_disk)
-    : path_(std::move(path)), on_disk_(std::move(on_disk)), thread_(Elsewhere([this] { Run(); })) {}
+                                           std::optional<std::string> on_disk, Outcomes outcomes)
+    : path_(std::move(path)),
+      outcomes_(outcomes),
+      on_disk_(std::move(on_disk)),
+      thread_(Elsewhere([this] { Run(); })) {}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
   Leave();
@@ -100,6 +104,7 @@ void BackgroundFileWriter::Run() {
 void BackgroundFileWriter::WriteNow(const Change& change) {
   const std::error_code error =
       change.content ? Replace(*change.content, change.appended) : Add(change.appended);
+  if (outcomes_ == Outcomes::Reported) SaveOutcomes::Report(path_, error);
   const std::lock_guard lock(mutex_);
   latest_ = error;
   results_.push_back(error);
@@ -123,7 +128,7 @@ std::error_code BackgroundFileWriter::WriteInPlace(const std::string& text) cons
   CopyIdentity copy;
   if (const std::error_code error = WriteTemporaryCopy(path_, text, copy)) return error;
   if (const std::error_code error = MoveCopyIntoPlace(path_, copy)) {
-    unlink(TemporaryPathOf(path_).c_str());
+    std::ignore = RemoveFile(TemporaryPathOf(path_));
     return error;
   }
   return WriteHold::LeavesFolderSyncOf(path_) ? std::error_code() : SyncFolderOf(path_);

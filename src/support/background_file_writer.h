@@ -22,7 +22,8 @@ namespace duovex::support {
 // additions waiting are joined into one. A content equal to what the file last received is not
 // written, unless the file has gone since. After a failed write no addition is made until a
 // replacement succeeds, so nothing is added to a file that lacks what came before. While a
-// WriteHold is held, what is handed over waits for its release, a Wait or the writer's end.
+// WriteHold is held, what is handed over waits for its release, a Wait or the writer's end. The
+// outcome of each write goes to SaveOutcomes, unless the caller tells the player of it itself.
 //
 // One thread owns the writer and makes every call. The contents are made and written on the
 // writer's own thread.
@@ -31,8 +32,11 @@ class BackgroundFileWriter : public WriterThread {
   // Makes the file's content from a snapshot that it holds. It must not throw.
   using Content = std::function<std::string()>;
 
+  enum class Outcomes { Reported, CallersOwn };
+
   // `on_disk` is what the file holds now, if that is known.
-  BackgroundFileWriter(std::filesystem::path path, std::optional<std::string> on_disk);
+  BackgroundFileWriter(std::filesystem::path path, std::optional<std::string> on_disk,
+                       Outcomes outcomes = Outcomes::Reported);
   BackgroundFileWriter(const BackgroundFileWriter&) = delete;
   BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
   // Writes what it was given, then stops.
@@ -70,6 +74,7 @@ class BackgroundFileWriter : public WriterThread {
   std::error_code Add(const std::string& text);
 
   const std::filesystem::path path_;
+  const Outcomes outcomes_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable idle_;

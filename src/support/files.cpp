@@ -102,12 +102,14 @@ Descriptor OpenFolder(const FolderUse& use, const std::filesystem::path& folder)
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC | NoFollow(place)));
 }
 
-// Runs `write` unless the folder of `path` has been closed.
-std::error_code WriteUnlessClosed(const FolderUse& use, const std::filesystem::path& path,
-                                  const std::function<std::error_code()>& write) {
-  if (use.Folders() && use.Folders()->Refuses(path))
-    return std::make_error_code(std::errc::operation_canceled);
-  return write();
+bool WritesStopped(const FolderUse& use, const std::filesystem::path& path) {
+  return use.Folders() && use.Folders()->Refuses(path);
+}
+
+// Runs `write` unless writes below a folder that holds `path` have been stopped.
+std::error_code WriteUnlessStopped(const FolderUse& use, const std::filesystem::path& path,
+                                   const std::function<std::error_code()>& write) {
+  return WritesStopped(use, path) ? std::make_error_code(std::errc::operation_canceled) : write();
 }
 
 bool IsThePlayers(const struct stat& status, unsigned owner) {
@@ -221,12 +223,34 @@ std::vector<std::pair<std::uint64_t, std::string>> DamagedCopiesOf(
   return copies;
 }
 
-std::optional<std::filesystem::path> DamagedNameFor(const FolderUse& use,
-                                                    const std::filesystem::path& path) {
+// With the last number taken, the newest copies each move to the next older one's name, the
+// oldest of them giving way, so that the last is free for the newest once more. Each step leaves
+// the numbers in the order of age, should the run stop there.
+bool FreeLastNumber(const FolderUse& use, std::vector<std::pair<std::uint64_t, std::string>> copies,
+                    const std::filesystem::path& folder) {
+  if (WritesStopped(use, folder / copies.front().second)) return false;
+  std::ranges::sort(copies, std::greater{});
+  const std::size_t moved = std::min(copies.size(), kDamagedCopiesKept);
+  if (RemoveFile(folder / copies[moved - 1].second)) return false;
+  for (std::size_t i = moved - 1; i > 0; --i) {
+    const Place from = PlaceOf(use, folder / copies[i - 1].second);
+    const Place to = Sibling(from, folder / copies[i].second);
+    if (!from || renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
+      return false;
+  }
+  return true;
+}
+
+std::optional<std::filesystem::path> FreeDamagedName(const FolderUse& use,
+                                                     const std::filesystem::path& path) {
+  constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
+  auto copies = DamagedCopiesOf(use, path);
   std::uint64_t highest = 0;
-  for (const auto& [number, copy] : DamagedCopiesOf(use, path)) highest = std::max(highest, number);
-  if (highest == std::numeric_limits<std::uint64_t>::max()) return std::nullopt;
-  return path.string() + std::string(kDamaged) + std::to_string(highest + 1);
+  for (const auto& [number, copy] : copies) highest = std::max(highest, number);
+  if (highest == kLast && !FreeLastNumber(use, std::move(copies), path.parent_path()))
+    return std::nullopt;
+  return path.string() + std::string(kDamaged) +
+         std::to_string(highest == kLast ? kLast : highest + 1);
 }
 
 // Removes what is at the place and, for a folder, all it holds, going down through descriptors.
@@ -336,16 +360,20 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
   return content;
 }
 
-std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path) {
+std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path& path) {
   const FolderUse use;
-  return DamagedNameFor(use, path);
+  return FreeDamagedName(use, path);
 }
 
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path) {
   const FolderUse use;
-  auto spare = DamagedNameFor(use, path);
+  // Both names must take writes: a spared file's copy under a name that is not would outlast the
+  // wipe.
+  if (WritesStopped(use, path)) return std::nullopt;
+  auto spare = FreeDamagedName(use, path);
+  if (!spare || WritesStopped(use, *spare)) return std::nullopt;
   const Place from = PlaceOf(use, path);
-  if (!spare || !from) return std::nullopt;
+  if (!from) return std::nullopt;
   const Place to = Sibling(from, *spare);
   if (renameat(from.folder, from.name.c_str(), to.folder, to.name.c_str()) != 0)
     return std::nullopt;
@@ -380,7 +408,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& path, std::stri
 std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::string_view content,
                                    CopyIdentity& copy, Durability durability) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     const int file = CreateNew(temporary);
     struct stat status {};
@@ -396,7 +424,7 @@ std::error_code WriteTemporaryCopy(const std::filesystem::path& path, std::strin
 // catches: what went into place then is taken out again.
 std::error_code MoveCopyIntoPlace(const std::filesystem::path& path, const CopyIdentity& copy) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     const Place temporary = PlaceOf(use, TemporaryPathOf(path));
     if (!Holds(use, temporary, copy)) {
       Unlink(temporary);
@@ -428,7 +456,7 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view content,
                              Durability durability) {
   const FolderUse use;
-  return WriteUnlessClosed(use, path, [&] {
+  return WriteUnlessStopped(use, path, [&] {
     return Write(OpenForAdding(use, PlaceOf(use, path)), content, durability);
   });
 }
@@ -436,6 +464,10 @@ std::error_code AppendToFile(const std::filesystem::path& path, std::string_view
 bool MakeFolders(const std::filesystem::path& folder, std::error_code& error) {
   error.clear();
   const FolderUse use;
+  if (WritesStopped(use, folder)) {
+    error = std::make_error_code(std::errc::operation_canceled);
+    return false;
+  }
   const auto make = [&] {
     const Place place = PlaceOf(use, folder);
     // A loose umask cannot widen 0700; only one that takes the owner's own rights could narrow it.

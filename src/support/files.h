@@ -21,6 +21,7 @@
 //
 // Below the folders held open (held_folders.h) every name is reached through their descriptors
 // and no link is followed on the way; a temporary and a damaged copy are the file's siblings.
+// Below a folder whose writes are stopped (StopWritesBelow), only reads and removals go through.
 namespace duovex::support {
 
 // Why a read gave nothing.
@@ -75,11 +76,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
                                     std::uintmax_t limit = kLargestReadFile,
                                     ReadFailure* failure = nullptr, Links links = Links::Refused);
 
-// `<name>.damaged-N`, N one past the highest in use: where a damaged file is kept, so that the
-// highest number is the newest copy. N is 64 bits wide, and never wraps: nothing when the highest
-// in use is the largest.
-std::optional<std::filesystem::path> DamagedNameFor(const std::filesystem::path& path);
-// Moves a damaged file (or whatever is at the path) out of the way to DamagedNameFor(path), and
+// `<name>.damaged-N`, N one past the highest in use: where the next damaged copy of the file is to
+// be kept, so that the highest number is the newest copy. N is 64 bits wide, and never wraps: with
+// the largest in use, the newest kDamagedCopiesKept copies each move to the next older one's name
+// first, and the oldest of them is removed, which frees the largest again. Nothing when that
+// cannot be done (the oldest is a folder that is not empty, say).
+std::optional<std::filesystem::path> FreeDamagedName(const std::filesystem::path& path);
+// Moves a damaged file (or whatever is at the path) out of the way to FreeDamagedName(path), and
 // keeps only the newest copies. Returns the new name, or nothing when it cannot be moved.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
 // The same damage may come back at every start: only this many copies of one file are kept.

@@ -16,14 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // Who reaches files, and which folders they reach. Its lock is held only to read or change these,
-// never across the disk: a close waits for the uses begun before it with the lock let go.
+// never across the disk: a stop waits for the uses begun before it with the lock let go.
 struct Uses {
   std::mutex mutex;
   std::condition_variable ended;
   HeldFolders* in_use = nullptr;
-  // Counts the closes, so that a use knows which came before it.
-  std::uint64_t closes = 0;
-  // The uses under way, by the count of closes when each began.
+  // Counts the stops, and the ends of the folders, so that a use knows which came before it.
+  std::uint64_t stops = 0;
+  // The uses under way, by the count of stops when each began.
   std::map<std::uint64_t, int> under_way;
 };
 
@@ -32,12 +32,12 @@ Uses& State() {
   return uses;
 }
 
-// Waits, the lock let go, until the uses begun before the close of that count have ended. The
-// uses begun from the close on have its count, or a later one.
-void WaitForUsesBefore(std::unique_lock<std::mutex>& lock, std::uint64_t close) {
+// Waits, the lock let go, until the uses begun before the stop of that count have ended. The
+// uses begun from the stop on have its count, or a later one.
+void WaitForUsesBefore(std::unique_lock<std::mutex>& lock, std::uint64_t stop) {
   Uses& state = State();
   state.ended.wait(
-      lock, [&] { return state.under_way.empty() || state.under_way.begin()->first >= close; });
+      lock, [&] { return state.under_way.empty() || state.under_way.begin()->first >= stop; });
 }
 
 // A thread's uses nest: the outermost counts, and its folders serve those within it.
@@ -90,7 +90,7 @@ HeldFolders::HeldFolders(unsigned owner) : owner_(owner) {
 HeldFolders::~HeldFolders() {
   std::unique_lock lock(State().mutex);
   State().in_use = nullptr;
-  WaitForUsesBefore(lock, ++State().closes);
+  WaitForUsesBefore(lock, ++State().stops);
   for (const Held& held : held_) {
     if (held.descriptor >= 0) close(held.descriptor);
   }
@@ -123,10 +123,11 @@ bool HeldFolders::Refuses(const fs::path& path) const {
   const std::string absolute = Absolute(path);
   const std::vector<std::string_view> names = NamesOf(absolute);
   const std::lock_guard lock(State().mutex);
-  // A use begun before the close goes on as it began; the close waits for it.
-  if (!closed_ || began_after < closed_by_) return false;
-  if (absolute.empty() || !Within(*closed_, names) || names.size() == closed_->size()) return false;
-  return std::ranges::count(spared_, names[closed_->size()]) == 0;
+  // A use begun before the stop goes on as it began; the stop waits for it.
+  if (!stopped_ || began_after < stopped_by_) return false;
+  if (absolute.empty() || !Within(*stopped_, names) || names.size() == stopped_->size())
+    return false;
+  return std::ranges::count(spared_, names[stopped_->size()]) == 0;
 }
 
 unsigned PlayerAccount() {
@@ -134,23 +135,23 @@ unsigned PlayerAccount() {
   return use.Folders() ? use.Folders()->Owner() : geteuid();
 }
 
-void CloseFolder(const fs::path& folder, std::vector<std::string> spared) {
+void StopWritesBelow(const fs::path& folder, std::vector<std::string> spared) {
   std::vector<std::string> names = Owned(NamesOf(Absolute(folder)));
   Uses& state = State();
   std::unique_lock lock(state.mutex);
   if (!state.in_use) return;
-  const std::uint64_t close = ++state.closes;
-  // Closed again, it stays closed to the uses begun since the first close.
-  if (!state.in_use->closed_) state.in_use->closed_by_ = close;
-  state.in_use->closed_ = std::move(names);
+  const std::uint64_t stop = ++state.stops;
+  // Stopped again, it stays stopped to the uses begun since the first stop.
+  if (!state.in_use->stopped_) state.in_use->stopped_by_ = stop;
+  state.in_use->stopped_ = std::move(names);
   state.in_use->spared_ = std::move(spared);
-  WaitForUsesBefore(lock, close);
+  WaitForUsesBefore(lock, stop);
 }
 
-void ReopenFolders() {
+void ResumeWrites() {
   const std::lock_guard lock(State().mutex);
   if (!State().in_use) return;
-  State().in_use->closed_.reset();
+  State().in_use->stopped_.reset();
   State().in_use->spared_.clear();
 }
 
@@ -158,7 +159,7 @@ FolderUse::FolderUse() {
   if (nested++ > 0) return;
   const std::lock_guard lock(State().mutex);
   used = State().in_use;
-  began_after = State().closes;
+  began_after = State().stops;
   ++State().under_way[began_after];
 }
 

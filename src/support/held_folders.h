@@ -44,20 +44,20 @@ class HeldFolders {
   // The innermost held folder that holds `path` or is it, and the names on the way down to it
   // from there; none when it lies below none.
   const Held* Holding(const std::filesystem::path& path, std::vector<std::string>& names) const;
-  // Whether a write to `path` is refused because its folder has been closed.
+  // Whether a write to `path` is refused because writes below its folder have been stopped.
   bool Refuses(const std::filesystem::path& path) const;
 
  private:
-  friend void CloseFolder(const std::filesystem::path& folder, std::vector<std::string> spared);
-  friend void ReopenFolders();
+  friend void StopWritesBelow(const std::filesystem::path& folder, std::vector<std::string> spared);
+  friend void ResumeWrites();
 
   const unsigned owner_;
-  // A deque, so that what Holding gives stays in place as more are held. It, and what is closed,
-  // change and are read under the uses' lock.
+  // A deque, so that what Holding gives stays in place as more are held. It, and the folder whose
+  // writes are stopped, change and are read under the uses' lock.
   std::deque<Held> held_;
-  std::optional<std::vector<std::string>> closed_;
-  // The count of the close: only the uses begun from it on are refused.
-  std::uint64_t closed_by_ = 0;
+  std::optional<std::vector<std::string>> stopped_;
+  // The count of the stop: only the uses begun from it on are refused.
+  std::uint64_t stopped_by_ = 0;
   std::vector<std::string> spared_;
 };
 
@@ -65,12 +65,16 @@ class HeldFolders {
 // use, or, with none, the account that the game runs as.
 unsigned PlayerAccount();
 
-// Once this returns, no file of `folder` or below it is reached any more, and later writes fail
-// with operation_canceled, but for the entries named in `spared`, which stay writable. Until
-// ReopenFolders. Only while a HeldFolders is in use. It waits for the files' uses begun before it,
-// and for none begun after, with no lock held meanwhile; a thread must not call it within a use.
-void CloseFolder(const std::filesystem::path& folder, std::vector<std::string> spared);
-void ReopenFolders();
+// Once this returns, nothing below `folder` changes but by removal, until ResumeWrites: of the
+// functions of files.h, every write, addition, move into place, setting aside and folder made there
+// fails (operation_canceled, where an error is given). What is there can still be read, listed,
+// looked at, synced and removed, which is how a wipe empties it. The entries named in `spared`,
+// and all below them, still take writes; a spared file's temporary goes with it, but it is not set
+// aside, as its copy's name is not spared. The folder itself is not below it.
+// Only while a HeldFolders is in use. It waits for the files' uses begun before it, and for none
+// begun after, with no lock held meanwhile; a thread must not call it within a use.
+void StopWritesBelow(const std::filesystem::path& folder, std::vector<std::string> spared);
+void ResumeWrites();
 
 // Holds the folders in use, unchanged, while it lives: the functions of files.h each keep one for
 // as long as they reach files. One thread may keep several at once.

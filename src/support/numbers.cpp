@@ -42,7 +42,14 @@ std::optional<Real> ParseReal(std::string_view text) {
 
 }  // namespace
 
-std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+// Next to the largest double, 15 digits round past it and would read as out of range; 17 always
+// read back.
+std::string FormatDouble(double value) {
+  std::string text = FormatGeneral(value, 15);
+  for (int digits = 16; digits <= 17 && !ParseDouble(text); ++digits)
+    text = FormatGeneral(value, digits);
+  return text;
+}
 std::string FormatFloat(float value) { return FormatGeneral(value, 7); }
 
 std::optional<int> ParseInt(std::string_view text) { return ParseDigits<int>(text); }

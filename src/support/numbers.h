@@ -9,7 +9,8 @@
 namespace duovex::support {
 
 // At most 15 significant digits for a double and 7 for a float: "0.1", "1E+15", "1.5E-07", "NaN",
-// "Infinity", "-Infinity".
+// "Infinity", "-Infinity". A double whose 15 digits would pass the largest takes the fewest digits
+// that read back: "1.7976931348623157E+308".
 std::string FormatDouble(double value);
 std::string FormatFloat(float value);
 

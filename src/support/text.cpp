@@ -27,6 +27,12 @@ bool IsMalformed(char32_t c, std::string_view bytes) {
   return c == 0xFFFD && bytes != "\xEF\xBF\xBD";
 }
 
+// The marks, embeddings, overrides and isolates that change the order in which text is shown.
+bool IsBidiControl(char32_t c) {
+  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -93,9 +99,9 @@ std::string PercentEncode(std::string_view text) {
   return encoded;
 }
 
-std::string LogLine(std::string_view message) {
+std::string EscapedLine(std::string_view text) {
   std::string line;
-  std::string_view rest = message.substr(0, kLongestLogLine);
+  std::string_view rest = text;
   while (!rest.empty()) {
     const std::string_view from = rest;
     const char32_t c = TakeUtf8(rest);
@@ -105,12 +111,17 @@ std::string LogLine(std::string_view message) {
         line += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
     } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
       line += fmt::format("\\x{:02X}", static_cast<std::uint32_t>(c));
-    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
+    } else if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || IsBidiControl(c)) {
       line += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(c));
     } else {
       line += bytes;
     }
   }
+  return line;
+}
+
+std::string LogLine(std::string_view message) {
+  const std::string line = EscapedLine(message.substr(0, kLongestLogLine));
   if (message.size() <= kLongestLogLine && line.size() <= kLongestLogLine) return line;
   // Room for the length.
   std::size_t end = kLongestLogLine - 40;

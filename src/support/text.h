@@ -35,9 +35,14 @@ std::string PercentEncode(std::string_view text);
 // between characters, and its length.
 std::string Excerpt(std::string_view text, std::size_t shown = 300);
 
-// A message as a log writes it, whatever outside input it quotes: one line, each control byte but
-// the tab escaped as \xNN, the C1 controls and the line and paragraph separators as \uNNNN, each
-// byte of malformed UTF-8 as \xNN, and a message longer than kLongestLogLine cut as Excerpt cuts.
+// Text from outside made safe to show as one line: each control byte but the tab escaped as \xNN,
+// the C1 controls, the line and paragraph separators and the bidirectional controls (which would
+// reorder what follows them, such as a path's names) as \uNNNN, each byte of malformed UTF-8 as
+// \xNN. What it gives it leaves as it is.
+std::string EscapedLine(std::string_view text);
+
+// A message as a log writes it, whatever outside input it quotes: EscapedLine, and a message longer
+// than kLongestLogLine cut as Excerpt cuts.
 inline constexpr std::size_t kLongestLogLine = 2000;
 std::string LogLine(std::string_view message);
 

@@ -94,5 +94,27 @@ TEST(StartRefusals, AreToldInTheBoxAndEndTheGameAsAFailure) {
   }
 }
 
+// A control in a folder's name, one that reorders what follows it too, is shown escaped in the box
+// and the log, so that the path reads as it is written.
+TEST(StartRefusals, ShowTheControlsInAFoldersNameEscaped) {
+  const test::TempFolder home;
+  const fs::path data_home = home.Path() / "da\u202Eta\nx";
+  const test::ScopedVariable data_variable("XDG_DATA_HOME", data_home);
+  const test::ScopedVariable config_home("XDG_CONFIG_HOME", home.Path() / "config");
+  const test::ScopedVariable cache_home("XDG_CACHE_HOME", home.Path() / "cache");
+  const test::ScopedVariable display("DISPLAY", "");
+  const test::ScopedVariable driver("SDL_VIDEODRIVER", "x11");
+  fs::create_directories(data_home);
+  ASSERT_FALSE(support::WriteFileAtomically(data_home / "duovex", ""));
+
+  const test::LogCapture log;
+  std::vector<std::string> shown;
+  EXPECT_EQ(Play([&shown](const std::string& message) { shown.push_back(message); }), EXIT_FAILURE);
+  const std::string told =
+      (home.Path() / "da\\u202Eta\\x0Ax/duovex").string() + " cannot be used: it is not a folder";
+  EXPECT_THAT(shown, testing::ElementsAre(testing::HasSubstr(told)));
+  EXPECT_TRUE(log.Contains(told));
+}
+
 }  // namespace
 }  // namespace duovex::app

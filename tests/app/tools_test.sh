@@ -8,6 +8,9 @@ source "$(dirname "$0")/../support/real_window.sh"
 for sound in "$programs"/assets/Services/Audio/*.wav; do
   [ -s "$home/$(basename "$sound")" ] || fail "make_sounds does not make $sound"
 done
+(cd "$home" && "$programs/make_sounds" --help) >"$log" 2>&1 || fail "make_sounds --help failed"
+grep -q "^Usage: make_sounds <folder>" "$log" || fail "make_sounds --help printed no usage"
+[ -e "$home/--help" ] && fail "make_sounds --help made a folder of that name"
 
 game=$programs/ad_debug_menu
 title="Duovex ad debug menu"

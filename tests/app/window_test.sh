@@ -93,4 +93,27 @@ echo '{' >"$XDG_CONFIG_HOME/duovex/settings.json"
 refuses "$XDG_CONFIG_HOME/duovex/settings.json" "$game"
 echo '{"hosts": {"crm": "http://player:pw@127.0.0.1:1"}}' >"$XDG_CONFIG_HOME/duovex/settings.json"
 refuses "hosts.crm has a user" "$game"
+# A refusal that names a path of 3,000 bytes with a right-to-left override in it: the box wraps the
+# path within the screen, shows the override escaped and keeps the reason in sight; SIGHUP ends the
+# game as a refusal and the box with it.
+box_geometry() { xwininfo -root -tree | grep -oE '"Duovex": \(\)  [0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+' | tail -1; }
+long=$home/$'pla\u202egnp.exe'
+while [ ${#long} -lt 3000 ]; do long=$long/$(printf 'n%.0s' {1..200}); done
+mkdir -p "$long" && : >"$long/duovex"
+rm "$XDG_CONFIG_HOME/duovex/settings.json"
+: >"$log"
+XDG_DATA_HOME=$long "$game" >>"$log" 2>&1 &
+pid=$!
+box_up() { [ -n "$(box_geometry)" ]; }
+await "the box" box_up
+geometry=$(box_geometry)
+[[ $geometry =~ \ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] &&
+  [ $((BASH_REMATCH[1] + BASH_REMATCH[3])) -le 1280 ] && [ $((BASH_REMATCH[2] + BASH_REMATCH[4])) -le 1100 ] ||
+  fail "the box is not within the screen: $geometry"
+[ -z "${DUOVEX_SCREENSHOTS:-}" ] || import -window root "$DUOVEX_SCREENSHOTS/long_path.png"
+logged 'pla\u202Egnp.exe/nnn' || fail "the override is not escaped"
+stop HUP
+[ $? -eq 1 ] || fail "SIGHUP did not end the game as a refusal"
+sleep 1
+[ -z "$(box_geometry)" ] || fail "the box outlived the game"
 echo "The game ran in a real window."

@@ -30,8 +30,18 @@ std::string FirstOf(const Reading& read, const std::string& json) {
   }
 }
 
-// Numbers whose 15 digits are exact, among them the forms with a signed exponent.
-constexpr double kNumbers[] = {0.00002, 1e16, 1e-6, 0.3, -1.5e300, 1.23456789012345e-7, 1e15, -2.5};
+// Numbers whose 15 digits are exact, among them the forms with a signed exponent, and the largest,
+// whose 15 digits would round past the range.
+constexpr double kNumbers[] = {0.00002,
+                               1e16,
+                               1e-6,
+                               0.3,
+                               -1.5e300,
+                               1.23456789012345e-7,
+                               1e15,
+                               -2.5,
+                               1.7976931348623157e308,
+                               -1.7976931348623155e308};
 
 const std::pair<const char*, Text> kWriters[] = {
     {"tree", [](double number) { return Json::Serialize(List{number}); }},

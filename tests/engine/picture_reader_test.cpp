@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "tests/support/held_memory.h"
 #include "tests/support/picture_fixtures.h"
@@ -48,11 +50,21 @@ TEST(PictureReader, RefusesWhatItWouldNotTakeBeforeAnyPixelIsAllocated) {
       {"progressive inks at the cap",
        test::ProgressiveInkJpeg(2048),
        {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
-       "more than 17 MiB"},
+       "would take 32 MiB to decode, more than the 17 MiB it may"},
       {"progressive full colour at the cap",
        test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), test::Chroma::k444),
        {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
-       "more than 17 MiB"},
+       "would take 24 MiB to decode, more than the 17 MiB it may"},
+      {"a scan for each colour, full colour at the cap",
+       test::JpegInScans(Bitmap(2048, 2048, 0xFF3080C0), test::Scans::kColourByColour,
+                         test::Chroma::k444),
+       {.largest_side = 2048, .fit_width = 920, .fit_height = 1200},
+       "would take 24 MiB to decode, more than the 17 MiB it may"},
+      {"12 bits a sample", test::TwelveBitJpeg(16), {}, "The JPEG has 12 bits a sample"},
+      {"190 scans",
+       test::JpegInScans(Bitmap(16, 16, 0xFF3080C0), test::Scans::kCoefficientByCoefficient),
+       {},
+       "The JPEG has more than 100 scans"},
   };
   for (const auto& refused : cases) {
     PictureRead read;
@@ -91,18 +103,84 @@ TEST(PictureReader, ReadsPngAndJpegAsEightBitsAChannel) {
   }
 }
 
-TEST(PictureReader, TakesAProgressiveJpegAtTheCapWithItsColourAtHalfWidthOrHalfSize) {
-  for (const test::Chroma chroma : {test::Chroma::k420, test::Chroma::k422}) {
-    const std::string jpeg = test::ProgressiveJpeg(Bitmap(2048, 2048, 0xFF3080C0), chroma);
-    PictureRead read;
-    const std::ptrdiff_t most = test::MostHeldWhile([&] {
-      read = ReadPicture(jpeg, {.largest_side = 2048, .fit_width = 920, .fit_height = 1200});
-    });
-    EXPECT_EQ(read.error, "") << int(chroma);
-    EXPECT_EQ(read.picture.Width(), 920) << int(chroma);
-    if (most >= 0) {
-      EXPECT_LT(most, 20 * kMiB) << int(chroma);
+TEST(PictureReader, TakesAJpegHeldWholeAtTheCapWithItsColourAtHalfWidthOrHalfSize) {
+  for (const test::Scans scans : {test::Scans::kProgressive, test::Scans::kColourByColour}) {
+    for (const test::Chroma chroma : {test::Chroma::k420, test::Chroma::k422}) {
+      const std::string jpeg = test::JpegInScans(Bitmap(2048, 2048, 0xFF3080C0), scans, chroma);
+      PictureRead read;
+      const std::ptrdiff_t most = test::MostHeldWhile([&] {
+        read = ReadPicture(jpeg, {.largest_side = 2048, .fit_width = 920, .fit_height = 1200});
+      });
+      EXPECT_EQ(read.error, "") << int(scans) << int(chroma);
+      EXPECT_EQ(read.picture.Width(), 920) << int(scans) << int(chroma);
+      if (most >= 0) {
+        EXPECT_LT(most, 20 * kMiB) << int(scans) << int(chroma);
+      }
     }
+  }
+  // The scans of a valid file, however many, are no damage.
+  const Bitmap flat(16, 16, 0xFF3080C0);
+  EXPECT_EQ(ReadPicture(test::JpegInScans(flat, test::Scans::kColourByColour), {}).error, "");
+}
+
+// Stored with red, green, blue and white in its top left, top right, bottom left and bottom right,
+// as a camera held on its side or upside down stores what it sees.
+TEST(PictureReader, TurnsAJpegAsItsCameraSaysBeforeTheCapsAndTheBox) {
+  Bitmap quarters(64, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+      quarters.Pixels()[std::size_t(y) * 64 + x] = colours[(y / 16) * 2 + x / 32];
+    }
+  }
+  const std::string stored = test::EncodeJpeg(quarters, 95);
+  constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF;
+  const struct {
+    int orientation;
+    // What is shown at the top left, the top right and the bottom left.
+    std::uint32_t corners[3];
+  } cases[] = {
+      {1, {kRed, kGreen, kBlue}},   {2, {kGreen, kRed, kWhite}}, {3, {kWhite, kBlue, kGreen}},
+      {4, {kBlue, kWhite, kRed}},   {5, {kRed, kBlue, kGreen}},  {6, {kBlue, kRed, kWhite}},
+      {7, {kWhite, kGreen, kBlue}}, {8, {kGreen, kWhite, kRed}},
+  };
+  const auto near = [](Color shown, std::uint32_t colour) {
+    const Color meant = Color::Rgb(colour);
+    return std::abs(shown.r - meant.r) + std::abs(shown.g - meant.g) + std::abs(shown.b - meant.b) <
+           0.2;
+  };
+  for (const auto& [orientation, corners] : cases) {
+    for (const bool intel : {true, false}) {
+      SCOPED_TRACE(testing::Message() << orientation << (intel ? " Intel" : " Motorola"));
+      const std::string jpeg = test::WithOrientation(stored, orientation, intel);
+      const bool upright = orientation <= 4;
+      const Bitmap shown = ReadPicture(jpeg, {}).picture;
+      ASSERT_EQ(shown.Width(), upright ? 64 : 32);
+      ASSERT_EQ(shown.Height(), upright ? 32 : 64);
+      const int right = shown.Width() - 4, bottom = shown.Height() - 4;
+      EXPECT_TRUE(near(shown.At(3, 3), corners[0]));
+      EXPECT_TRUE(near(shown.At(right, 3), corners[1]));
+      EXPECT_TRUE(near(shown.At(3, bottom), corners[2]));
+
+      // The box holds the picture as shown, each pixel the mean of the area it covers there.
+      const Bitmap boxed = ReadPicture(jpeg, {.fit_width = 20, .fit_height = 64}).picture;
+      ASSERT_EQ(boxed.Width(), 20);
+      ASSERT_EQ(boxed.Height(), upright ? 10 : 40);
+      EXPECT_LE(MostOff(boxed, AreaMean(shown, 20, boxed.Height())), 1);
+      EXPECT_THAT(ReadPicture(jpeg, {.largest_side = 48}).error,
+                  HasSubstr(upright ? "64 by 32" : "32 by 64"));
+    }
+  }
+  // Notes that say nothing of a turn, or nothing that can be read, leave the picture as stored.
+  // Past the segment's start and "Exif", its notes begin 12 bytes in: their first block's place at
+  // 16, its count of entries at 20 and the first entry's type at 24.
+  const std::string on_its_side = test::WithOrientation(stored, 6);
+  for (const std::string& notes :
+       {test::WithOrientation(stored, 9), test::WithOrientation(stored, 0),
+        std::string(on_its_side).replace(16, 4, "\xF0\xFF\x00\x00", 4),
+        std::string(on_its_side).replace(20, 2, "\x00\x00", 2),
+        std::string(on_its_side).replace(24, 2, "\x04\x00", 2)}) {
+    EXPECT_EQ(ReadPicture(notes, {}).picture.Width(), 64);
   }
 }
 
@@ -132,11 +210,66 @@ TEST(PictureReader, ReadsAnInterlacedPngAsTheSamePicture) {
 TEST(PictureReader, ReadsNothingOfThePixelsStreamPastTheLastRow) {
   for (const bool interlaced : {false, true}) {
     const Bitmap drawn = Pattern(37, 23);
-    const std::string running_on = test::PngRunningOn(drawn, 64, interlaced);
-    EXPECT_EQ(ReadPicture(running_on, {}).picture, drawn) << interlaced;
-    // Cut short well past the last row: only a reader that finishes the stream finds that out.
-    const std::string cut = running_on.substr(0, running_on.size() / 2);
-    EXPECT_EQ(ReadPicture(cut, {}).picture, drawn) << interlaced;
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadPicture(test::PngRunningOn(drawn, 4000, interlaced), {}).picture, drawn)
+        << interlaced;
+    // Inflating all of it would take seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1)) << interlaced;
+  }
+}
+
+// Where the last row ends is no end of the file: the rest of its stream and chunks must hold.
+TEST(PictureReader, RefusesAPngDamagedPastItsLastRow) {
+  const Bitmap drawn = Pattern(37, 23);
+  const std::string png = drawn.EncodePng();
+  const std::string stream = test::PixelStream(png);
+  const std::string body = stream.substr(0, stream.size() - 4);
+  const std::size_t third = stream.size() / 3;
+  const std::vector<std::string> three = {stream.substr(0, third), stream.substr(third, third),
+                                          stream.substr(2 * third)};
+  std::string wrong_sum = stream.substr(stream.size() - 4);
+  wrong_sum[3] ^= 1;
+  // The last byte of the last pixel chunk's CRC stands before the end chunk's 12 bytes.
+  const auto crc_broken = [](std::string file) {
+    file[file.size() - 13] ^= 1;
+    return file;
+  };
+  const std::string running_on = test::PngRunningOn(drawn, 64);
+  // Short enough a run for its end to be read, and its check value.
+  const std::string running_on_a_little = test::PngRunningOn(drawn, 1);
+  std::string wrong_run = test::PixelStream(running_on_a_little);
+  wrong_run.back() ^= 1;
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"the CRC of the only chunk", crc_broken(png)},
+      {"the CRC of the last of three", crc_broken(test::WithPixelChunks(png, three))},
+      {"interlaced, the CRC of its chunk", crc_broken(test::InterlacedPng(drawn))},
+      {"cut inside the last CRC", png.substr(0, png.size() - 12 - 2)},
+      {"the check value wrong, in a chunk after the last row's",
+       test::WithPixelChunks(png, {body, wrong_sum})},
+      {"the check value missing", test::WithPixelChunks(png, {body})},
+      {"running on a little, the check value wrong", test::WithPixelChunks(png, {wrong_run})},
+      {"running on, then cut short", running_on.substr(0, running_on.size() / 2)},
+      {"running on, its CRC broken", crc_broken(running_on)},
+      {"the last 30 of 300 rows inverted", test::PngWithRowsInverted(Pattern(400, 300), 30)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    const PictureRead read = ReadPicture(bytes, {});
+    EXPECT_EQ(read.error, "The PNG is damaged") << what;
+    EXPECT_TRUE(read.picture.Empty()) << what;
+  }
+
+  // The same files undamaged.
+  EXPECT_EQ(ReadPicture(running_on_a_little, {}).picture, drawn);
+  const Bitmap band_source = Pattern(400, 300);
+  EXPECT_EQ(ReadPicture(test::PngWithRowsInverted(band_source, 0), {}).picture, band_source);
+  std::vector<std::string> three_and_an_empty_one = three;
+  three_and_an_empty_one.emplace_back();
+  for (const auto& chunks :
+       {std::vector{body, stream.substr(stream.size() - 4)}, three, three_and_an_empty_one}) {
+    EXPECT_EQ(ReadPicture(test::WithPixelChunks(png, chunks), {}).picture, drawn) << chunks.size();
   }
 }
 

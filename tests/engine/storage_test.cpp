@@ -156,7 +156,24 @@ TEST_F(PreferencesTest, TheSameDamageAtEveryStartKeepsOnlyTheNewestCopies) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesWithOneBadMember,
                          testing::Values(R"("\udc00")", "\"\xff\xfe\"", "1e999999",
-                                         std::string(100'000, '7'), "1e300", "-1e300"));
+                                         std::string(100'000, '7'), "1e300", "-1e300", "2147483648",
+                                         "-2147483649", "18446744073709551615", "[1]",
+                                         R"({"a": 1})", "true", "null"));
+
+TEST_F(PreferencesTest, WithTheLastCopyNumberTakenTheOldestCopyGivesWay) {
+  const std::string last = file.string() + ".damaged-18446744073709551615";
+  for (const std::string damaged : {"[1]", R"({"kept": 1, "junk": 1e999999})"}) {
+    app.Close();
+    ASSERT_FALSE(support::WriteFileAtomically(last, "an older copy"));
+    ASSERT_FALSE(support::WriteFileAtomically(file, damaged));
+    app.Launch();
+    Preferences::SetInt("fresh", 1);
+    app.Restart();
+    EXPECT_EQ(Preferences::GetInt("fresh"), 1) << damaged;
+    EXPECT_EQ(support::ReadFile(last), damaged);
+  }
+  EXPECT_EQ(app.Log().Count("not written"), 0);
+}
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNotWritten) {
   Preferences::SetInt("score", 1);

@@ -1,13 +1,20 @@
+#include <fcntl.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "support/background_file_writer.h"
 #include "support/files.h"
+#include "support/held_folders.h"
+#include "support/save_outcomes.h"
 #include "support/writer_threads.h"
 #include "tests/support/disk_calls.h"
 #include "tests/support/temp_folder.h"
@@ -89,6 +96,70 @@ TEST_F(WriterThread, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
   ASSERT_EQ(results.size(), 3u);
   EXPECT_TRUE(!results[0] && results[1] && !results[2]);
   EXPECT_TRUE(writer.TakeResults().empty());
+}
+
+// Saving works again only once every file that failed has been written, and a write that a wipe's
+// closed folder refused is no failure; a writer whose caller tells the player itself reports none.
+TEST_F(WriterThread, EachTurnOfSavingIsTakenOnce) {
+  SaveOutcomes outcomes;
+  const auto other = folder.Path() / "other";
+  BackgroundFileWriter writer(file, std::nullopt);
+  BackgroundFileWriter own(other, std::nullopt, BackgroundFileWriter::Outcomes::CallersOwn);
+  std::filesystem::create_directory(TemporaryPathOf(file));
+  std::filesystem::create_directory(TemporaryPathOf(other));
+  own.Write(Text("shared"));
+  own.Wait();
+  EXPECT_EQ(outcomes.TakeTurn(), std::nullopt);
+
+  SaveOutcomes::Report(other, std::make_error_code(std::errc::operation_canceled));
+  EXPECT_EQ(outcomes.TakeTurn(), std::nullopt);
+  SaveOutcomes::Report(other, std::make_error_code(std::errc::read_only_file_system));
+  writer.Write(Text("a"));
+  writer.Wait();
+  EXPECT_EQ(outcomes.TakeTurn(), std::make_error_code(std::errc::read_only_file_system));
+  writer.Write(Text("b"));
+  writer.Wait();
+  EXPECT_EQ(outcomes.TakeTurn(), std::nullopt);
+
+  std::filesystem::remove(TemporaryPathOf(file));
+  writer.Write(Text("c"));
+  writer.Wait();
+  EXPECT_EQ(outcomes.TakeTurn(), std::nullopt) << "the other file still fails";
+  SaveOutcomes::Report(other, {});
+  EXPECT_EQ(outcomes.TakeTurn(), std::error_code());
+  EXPECT_EQ(outcomes.TakeTurn(), std::nullopt);
+
+  // What is never written again fails until anything is written.
+  SaveOutcomes::ReportOneOff(std::make_error_code(std::errc::no_space_on_device));
+  EXPECT_EQ(outcomes.TakeTurn(), std::make_error_code(std::errc::no_space_on_device));
+  writer.Write(Text("d"));
+  writer.Wait();
+  EXPECT_EQ(outcomes.TakeTurn(), std::error_code());
+}
+
+// The copy of a move that failed is removed from the folder that the game holds, whatever stands
+// at the folder's name by then.
+TEST_F(WriterThread, AFailedMoveRemovesItsCopyFromTheHeldFolder) {
+  const std::filesystem::path held = folder.Path() / "held";
+  const std::filesystem::path moved = folder.Path() / "moved";
+  std::filesystem::create_directory(held);
+  HeldFolders folders;
+  folders.Hold(held, open(held.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  std::filesystem::rename(held, moved);
+  std::filesystem::create_directory(held);
+  std::ofstream(held / "file.tmp") << "decoy";
+  // A folder that is not empty in the file's place fails the move.
+  std::filesystem::create_directories(moved / "file/inside");
+  {
+    BackgroundFileWriter writer(held / "file", std::nullopt);
+    writer.Write(Text("new"));
+    EXPECT_TRUE(writer.Wait());
+  }
+  EXPECT_FALSE(std::filesystem::exists(moved / "file.tmp"));
+  // By name, as what is below the held folder's name is no longer the folder.
+  std::string decoy;
+  std::ifstream(held / "file.tmp") >> decoy;
+  EXPECT_EQ(decoy, "decoy");
 }
 
 TEST_F(WriterThread, AdditionsFollowTheirContentInOrderAndNoneFollowsAFailedOne) {

@@ -29,6 +29,7 @@ struct Recording {
   std::map<std::string, int> faults;
   // How many calls there may be in all before each fails.
   std::optional<std::size_t> cut;
+  int cut_error = EIO;
   std::chrono::milliseconds slow_syncs_by{};
   std::thread::id owner;
   std::chrono::nanoseconds owner_sync_time{};
@@ -74,7 +75,7 @@ std::optional<std::string> Describe(const std::string& verb, const std::vector<f
 int FaultFor(const std::optional<std::string>& call) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
-  if (call && recording.cut && recording.calls.size() >= *recording.cut) return EIO;
+  if (call && recording.cut && recording.calls.size() >= *recording.cut) return recording.cut_error;
   const auto fault = call ? recording.faults.find(*call) : recording.faults.end();
   return fault == recording.faults.end() ? 0 : fault->second;
 }
@@ -190,10 +191,11 @@ void DiskCalls::Fail(const std::string& call, int error) {
   if (call.starts_with("list ")) lists_fail = true;
 }
 
-void DiskCalls::CutAfter(std::size_t calls) {
+void DiskCalls::CutAfter(std::size_t calls, int error) {
   Recording& recording = TheRecording();
   const std::lock_guard lock(recording.mutex);
   recording.cut = recording.calls.size() + calls;
+  recording.cut_error = error;
 }
 
 void DiskCalls::Heal() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -32,9 +33,10 @@ class DiskCalls {
   // "list NAME" each listing of the folder ("list ." the recorded folder's own) past its first
   // entry.
   void Fail(const std::string& call, int error);
-  // Once `calls` more have gone through, every later one fails, until Heal: what is on the disk
-  // then is what a kill at that moment would leave.
-  void CutAfter(std::size_t calls);
+  // Once `calls` more have gone through, every later one fails with `error`, until Heal: what is
+  // on the disk then is what a kill at that moment would leave, or what a full disk or a mount
+  // turned read-only lets through.
+  void CutAfter(std::size_t calls, int error = EIO);
   void Heal();
 };
 

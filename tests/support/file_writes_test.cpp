@@ -263,28 +263,63 @@ bool Within2s(const std::function<bool()>& done) {
   return done();
 }
 
-// A close waits for the uses begun before it and for none begun after: a write from then on is
-// turned down at once, and the close is done once the earlier uses are, however long later ones
+// A stop waits for the uses begun before it and for none begun after: a write from then on is
+// turned down at once, and the stop is done once the earlier uses are, however long later ones
 // take.
-TEST(Folders, ACloseWaitsForTheUsesBegunBeforeItAndNoOther) {
+TEST(Folders, AStopOfWritesWaitsForTheUsesBegunBeforeItAndNoOther) {
   const test::TempFolder folder;
   const HeldFolders folders;
   LongUse earlier;
-  std::atomic<bool> closed = false;
+  std::atomic<bool> stopped = false;
   std::jthread closing([&] {
-    CloseFolder(folder.Path(), {});
-    closed = true;
+    StopWritesBelow(folder.Path(), {});
+    stopped = true;
   });
   EXPECT_TRUE(Within2s([&] {
     return WriteFileAtomically(folder.Path() / "late", "x") == std::errc::operation_canceled;
   }));
   LongUse later;
-  EXPECT_FALSE(closed);
+  EXPECT_FALSE(stopped);
   earlier.End();
-  EXPECT_TRUE(Within2s([&] { return closed.load(); }));
+  EXPECT_TRUE(Within2s([&] { return stopped.load(); }));
   later.End();
   closing.join();
-  ReopenFolders();
+  ResumeWrites();
+}
+
+// Once writes below a folder stop, nothing there is made, written, added to or moved but in the
+// entries spared; what is there can still be read, listed and removed, which is how it is emptied.
+TEST(Folders, OnceWritesStopNothingBelowTheFolderChangesButByRemoval) {
+  const test::TempFolder folder;
+  const fs::path at = folder.Path();
+  std::error_code error;
+  ASSERT_TRUE(MakeFolders(at / "kept", error));
+  for (const char* name : {"damaged", "kept/damaged"})
+    ASSERT_FALSE(WriteFileAtomically(at / name, "x"));
+  const HeldFolders folders;
+  StopWritesBelow(at, {"kept"});
+  const auto refused = [](std::error_code error) { return error == std::errc::operation_canceled; };
+  const std::pair<const char*, std::function<bool()>> changes[] = {
+      {"a write", [&] { return refused(WriteFileAtomically(at / "new", "x")); }},
+      {"an addition", [&] { return refused(AppendToFile(at / "damaged", "x")); }},
+      {"a setting aside", [&] { return !SetAside(at / "damaged"); }},
+      {"a spared entry set aside under a name that is not", [&] { return !SetAside(at / "kept"); }},
+      {"a folder made", [&] { return !MakeFolders(at / "made/below", error) && refused(error); }},
+  };
+  for (const auto& [change, refuses] : changes) EXPECT_TRUE(refuses()) << change;
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(at)) left.push_back(entry.path().filename());
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"damaged", "kept"}));
+  EXPECT_EQ(ReadFile(at / "damaged"), "x");
+
+  EXPECT_FALSE(WriteFileAtomically(at / "kept/new", "y"));
+  EXPECT_TRUE(SetAside(at / "kept/damaged"));
+  EXPECT_TRUE(MakeFolders(at / "kept/made", error));
+  EXPECT_EQ(EntriesOf(at, error).size(), 2u);
+  EXPECT_FALSE(RemoveAll(at / "damaged"));
+  EXPECT_FALSE(fs::exists(at / "damaged"));
+  ResumeWrites();
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -21,10 +24,10 @@ void Put16(std::string& out, int value) {
   out += static_cast<char>(value & 0xFF);
 }
 
-std::string FrameHeader(int side) {
-  std::string frame = "\xFF\xC0";
+std::string FrameHeader(int side, std::string_view marker = "\xFF\xC0", char precision = 8) {
+  std::string frame(marker);
   Put16(frame, 11);
-  frame += '\x08';
+  frame += precision;
   Put16(frame, side);
   Put16(frame, side);
   frame += std::string("\x01\x01\x11\x00", 4);
@@ -88,6 +91,22 @@ std::string DecoyJpeg(int side) {
   return jpeg + "\xFF\xD9";
 }
 
+std::string TwelveBitJpeg(int side) {
+  // An extended sequential frame, as baseline ones are of 8 bits only; each 8 by 8 block takes two
+  // zero bits.
+  std::string jpeg = "\xFF\xD8" + FrameHeader(side, "\xFF\xC1", 12);
+  jpeg += "\xFF\xDB";
+  Put16(jpeg, 67);
+  jpeg += '\0';
+  jpeg += std::string(64, '\x01');
+  jpeg += OneCodeTable('\x00') + OneCodeTable('\x10');
+  jpeg += "\xFF\xDA";
+  Put16(jpeg, 8);
+  jpeg += std::string("\x01\x01\x00\x00\x3F\x00", 6);
+  jpeg += std::string(16, '\0');
+  return jpeg + "\xFF\xD9";
+}
+
 std::string SvgBehindJpegHeader(int rectangles) {
   std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2048" height="2048">)";
   for (int i = 0; i < rectangles; ++i) {
@@ -111,7 +130,7 @@ namespace {
 
 // A JPEG of four components a pixel in `colours`, whose rows `row` hands out one by one.
 std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quality,
-                         const std::function<JSAMPROW(int)>& row, bool progressive = false,
+                         const std::function<JSAMPROW(int)>& row, Scans scans = Scans::kOne,
                          Chroma chroma = Chroma::k420) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
@@ -131,7 +150,30 @@ std::string CompressJpeg(int width, int height, J_COLOR_SPACE colours, int quali
     info.comp_info[0].h_samp_factor = chroma == Chroma::k444 ? 1 : 2;
     info.comp_info[0].v_samp_factor = 1;
   }
-  if (progressive) jpeg_simple_progression(&info);
+  std::vector<jpeg_scan_info> script;
+  const auto scan = [&](std::initializer_list<int> components, int first, int last) {
+    jpeg_scan_info one{};
+    one.comps_in_scan = static_cast<int>(components.size());
+    std::copy(components.begin(), components.end(), one.component_index);
+    one.Ss = first;
+    one.Se = last;
+    script.push_back(one);
+  };
+  if (scans == Scans::kProgressive) jpeg_simple_progression(&info);
+  if (scans == Scans::kColourByColour) {
+    for (int colour = 0; colour < info.num_components; ++colour) scan({colour}, 0, 63);
+  }
+  if (scans == Scans::kCoefficientByCoefficient) {
+    scan({0, 1, 2}, 0, 0);
+    for (int colour = 0; colour < info.num_components; ++colour) {
+      for (int coefficient = 1; coefficient < 64; ++coefficient)
+        scan({colour}, coefficient, coefficient);
+    }
+  }
+  if (!script.empty()) {
+    info.scan_info = script.data();
+    info.num_scans = static_cast<int>(script.size());
+  }
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW rows = row(static_cast<int>(info.next_scanline));
@@ -161,9 +203,13 @@ std::string EncodeJpeg(const engine::Bitmap& picture, int quality) {
 }
 
 std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma) {
+  return JpegInScans(picture, Scans::kProgressive, chroma);
+}
+
+std::string JpegInScans(const engine::Bitmap& picture, Scans scans, Chroma chroma) {
   return CompressJpeg(
       picture.Width(), picture.Height(), JCS_EXT_BGRA, 90, [&](int y) { return RowOf(picture, y); },
-      true, chroma);
+      scans, chroma);
 }
 
 namespace {
@@ -176,7 +222,8 @@ std::string Inks(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t
                            JSAMPLE(255 - black)});
   }
   return CompressJpeg(
-      side, side, JCS_CMYK, 95, [&](int) { return row.data(); }, progressive);
+      side, side, JCS_CMYK, 95, [&](int) { return row.data(); },
+      progressive ? Scans::kProgressive : Scans::kOne);
 }
 
 }  // namespace
@@ -187,6 +234,28 @@ std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint
 }
 
 std::string ProgressiveInkJpeg(int side) { return Inks(side, 0, 255, 255, 0, true); }
+
+std::string WithOrientation(const std::string& jpeg, int orientation, bool intel) {
+  const auto put16 = [intel](std::string& out, int value) {
+    const char high = static_cast<char>(value >> 8 & 0xFF), low = static_cast<char>(value & 0xFF);
+    out += intel ? low : high;
+    out += intel ? high : low;
+  };
+  std::string tiff = intel ? "II" : "MM";
+  put16(tiff, 42);
+  // IFD0 right after the header: one entry, the orientation as one SHORT, and no IFD after it.
+  tiff += intel ? std::string("\x08\0\0\0", 4) : std::string("\0\0\0\x08", 4);
+  put16(tiff, 1);
+  put16(tiff, 0x0112);
+  put16(tiff, 3);
+  tiff += intel ? std::string("\x01\0\0\0", 4) : std::string("\0\0\0\x01", 4);
+  put16(tiff, orientation);
+  tiff += std::string(2 + 4, '\0');
+  const std::string exif = std::string("Exif\0\0", 6) + tiff;
+  std::string segment = "\xFF\xE1";
+  Put16(segment, static_cast<int>(exif.size() + 2));
+  return jpeg.substr(0, 2) + segment + exif + jpeg.substr(2);
+}
 
 std::string NoiseJpeg(int side, int quality, std::uint32_t seed) {
   engine::Bitmap noise(side, side);
@@ -304,7 +373,7 @@ std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool inte
   std::string mib_of_zeros;
   DeflateSome(stream, std::vector<Bytef>(kMiB), mib_of_zeros, Z_SYNC_FLUSH);
   deflateEnd(&stream);
-  uLong sum = adler32(0, rows.data(), static_cast<uInt>(rows.size()));
+  uLong sum = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
   const std::vector<Bytef> zeros(kMiB);
   const uLong zeros_sum = adler32(adler32(0, nullptr, 0), zeros.data(), kMiB);
   for (int i = 0; i < extra_mib; ++i) {
@@ -319,6 +388,83 @@ std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool inte
       (interlaced ? InterlacedPng(picture) : picture.EncodePng()).substr(0, kPngHeadLength);
   PutChunk(png, "IDAT", stream_bytes);
   PutChunk(png, "IEND", "");
+  return png;
+}
+
+namespace {
+
+constexpr std::size_t kPngSignatureLength = 8;
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Calls `each` with the type, the data and the offset of every whole chunk of the PNG.
+void ForEachChunk(
+    std::string_view png,
+    const std::function<void(std::string_view, std::string_view, std::size_t)>& each) {
+  for (std::size_t at = kPngSignatureLength; at + 12 <= png.size();) {
+    const std::size_t length = BigEndian32(png, at);
+    if (at + 12 + length > png.size()) return;
+    each(png.substr(at + 4, 4), png.substr(at + 8, length), at);
+    at += 12 + length;
+  }
+}
+
+}  // namespace
+
+std::string PixelStream(std::string_view png) {
+  std::string stream;
+  ForEachChunk(png, [&](std::string_view type, std::string_view data, std::size_t) {
+    if (type == "IDAT") stream += data;
+  });
+  return stream;
+}
+
+std::string WithPixelChunks(std::string_view png, const std::vector<std::string>& chunks) {
+  std::string out(png.substr(0, kPngSignatureLength));
+  bool placed = false;
+  ForEachChunk(png, [&](std::string_view type, std::string_view data, std::size_t) {
+    if (type != "IDAT") return PutChunk(out, type, data);
+    if (std::exchange(placed, true)) return;
+    for (const std::string& chunk : chunks) PutChunk(out, "IDAT", chunk);
+  });
+  return out;
+}
+
+std::string PngWithRowsInverted(const engine::Bitmap& picture, int inverted_rows) {
+  const std::vector<Bytef> rows = StreamedRows(picture, false);
+  const std::size_t row_length = 1 + std::size_t(picture.Width()) * 4;
+  std::string stream = "\x78\x01";
+  for (std::size_t at = 0; at < rows.size(); at += row_length) {
+    const bool last = at + row_length == rows.size();
+    stream += last ? '\x01' : '\x00';
+    for (const std::size_t length : {row_length, ~row_length}) {
+      stream += static_cast<char>(length & 0xFF);
+      stream += static_cast<char>(length >> 8 & 0xFF);
+    }
+    stream.append(reinterpret_cast<const char*>(rows.data()) + at, row_length);
+  }
+  const uLong sum = adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size()));
+  std::string check_value;
+  for (int shift = 24; shift >= 0; shift -= 8)
+    check_value += static_cast<char>(sum >> shift & 0xFF);
+  std::string png = picture.EncodePng().substr(0, kPngHeadLength);
+  PutChunk(png, "IDAT", stream);
+  PutChunk(png, "IDAT", check_value);
+  PutChunk(png, "IEND", "");
+
+  // Each row stands behind its block's five bytes and its filter's one; alpha is left as it was.
+  const std::size_t stream_at = kPngHeadLength + 8 + 2;
+  for (int y = picture.Height() - inverted_rows; y < picture.Height(); ++y) {
+    const std::size_t row_at = stream_at + std::size_t(y) * (5 + row_length) + 5 + 1;
+    for (std::size_t i = 0; i + 1 < row_length; ++i) {
+      if (i % 4 != 3) png[row_at + i] = static_cast<char>(~png[row_at + i]);
+    }
+  }
   return png;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/bitmap.h"
 
@@ -32,6 +33,15 @@ enum class Chroma { k420, k422, k444 };
 
 // The picture as a progressive JPEG.
 std::string ProgressiveJpeg(const engine::Bitmap& picture, Chroma chroma);
+
+// How a JPEG's scans carry its colours: all in one scan; one after the other, a scan for each;
+// progressively, as encoders do by default; or progressively, one coefficient of one colour a scan,
+// 190 scans in all.
+enum class Scans { kOne, kColourByColour, kProgressive, kCoefficientByCoefficient };
+std::string JpegInScans(const engine::Bitmap& picture, Scans scans, Chroma chroma = Chroma::k420);
+
+// A grey JPEG of `side` by `side`, at most 64, of 12 bits a sample.
+std::string TwelveBitJpeg(int side);
 
 // A progressive JPEG of four inks of one colour, `side` by `side`: well under a kilobyte, and a
 // decoder that keeps the whole picture's coefficients holds 8 bytes a pixel.
@@ -63,6 +73,22 @@ std::string InterlacedPng(const engine::Bitmap& picture);
 // The picture as a PNG whose pixel stream goes on past the last row: `extra_mib` MiB of zeros
 // and a little more, at about a kilobyte for each MiB, in a stream that is otherwise sound.
 std::string PngRunningOn(const engine::Bitmap& picture, int extra_mib, bool interlaced = false);
+
+// The data of a PNG's pixel chunks, end to end: the pixels' stream.
+std::string PixelStream(std::string_view png);
+
+// The PNG with its pixels' stream in chunks of these data, in place of its own chunks of pixels.
+std::string WithPixelChunks(std::string_view png, const std::vector<std::string>& chunks);
+
+// The picture as a PNG whose pixels' stream keeps every row as it is, one stored block a row, in
+// one chunk, and its check value in another, as when the stream ends at the end of a chunk; then
+// the colours of its last `inverted_rows` rows are inverted in the file, as a damage in storage or
+// transit would, which neither the first chunk's CRC nor the stream's check value then matches.
+std::string PngWithRowsInverted(const engine::Bitmap& picture, int inverted_rows);
+
+// The JPEG with an EXIF block after its start that gives `orientation`, 1 to 8 for the eight ways a
+// camera turns or mirrors what it stores, in the byte order of Intel's processors or of Motorola's.
+std::string WithOrientation(const std::string& jpeg, int orientation, bool intel = true);
 
 // A JPEG of four inks of one colour, stored inverted with Adobe's marker as print files are.
 std::string InkJpeg(int side, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,

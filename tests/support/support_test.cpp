@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <variant>
 
 #include "support/date_time.h"
@@ -75,6 +76,9 @@ TEST(Numbers, UseAFixedNotation) {
   EXPECT_EQ(FormatDouble(1e15), "1E+15");
   EXPECT_EQ(FormatDouble(1.5e-7), "1.5E-07");
   EXPECT_EQ(FormatDouble(0.1 + 0.2), "0.3");
+  // Where 15 digits would pass the largest double, the fewest that read back.
+  EXPECT_EQ(FormatDouble(std::numeric_limits<double>::max()), "1.7976931348623157E+308");
+  EXPECT_EQ(FormatDouble(-1.7976931348623153e308), "-1.797693134862315E+308");
   EXPECT_EQ(FormatFloat(1.f / 3), "0.3333333");
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1.0", "2147483648", "+-1", "1 2"})
@@ -123,11 +127,15 @@ TEST(Text, ALogLineEscapesControlBytesAndIsCutToItsLength) {
   EXPECT_EQ(support::LogLine(std::string(2000, 'a')), std::string(2000, 'a'));
 }
 
-// A terminal acts on the C1 controls as on the C0 ones (U+009B begins an escape like ESC [), and
-// some viewers break lines at U+2028 and U+2029; malformed bytes are shown for what they are.
+// A terminal acts on the C1 controls as on the C0 ones (U+009B begins an escape like ESC [), some
+// viewers break lines at U+2028 and U+2029, and a bidirectional control shows what follows it in
+// another order; malformed bytes are shown for what they are.
 TEST(Text, ALogLineEscapesWhatATerminalOrViewerWouldActOn) {
   const std::pair<std::string, std::string> kCases[] = {
       {"a\u0085b", "a\\u0085b"},
+      {"/home/p/\u202Egnp.exe", "/home/p/\\u202Egnp.exe"},
+      {"\u061C\u200E\u200F\u202A\u2066\u2069", "\\u061C\\u200E\\u200F\\u202A\\u2066\\u2069"},
+      {"kept: \u200D", "kept: \u200D"},
       {"\u009B2J\u0080\u009F", "\\u009B2J\\u0080\\u009F"},
       {"one\u2028two\u2029", "one\\u2028two\\u2029"},
       {"\xFF\xC0\xAF", "\\xFF\\xC0\\xAF"},
@@ -366,12 +374,32 @@ TEST(Files, DamagedCopiesAreNumberedOnWithoutWrapping) {
   for (std::uint64_t kept = 4294967297; kept < 4294967300; ++kept)
     EXPECT_EQ(ReadFile(copy(kept)), std::to_string(kept));
 
-  // With the last number taken none is free, and the file stays where it is.
+  // With the last number taken, the newest copies move down a number each, the oldest giving way.
   Put(copy(UINT64_MAX), "last");
-  Put(path, "damaged");
-  EXPECT_EQ(SetAside(path), std::nullopt);
-  EXPECT_EQ(DamagedNameFor(path), std::nullopt);
-  EXPECT_EQ(ReadFile(path), "damaged");
+  for (const char* damaged : {"damaged", "damaged again"}) {
+    Put(path, damaged);
+    EXPECT_EQ(SetAside(path), copy(UINT64_MAX));
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  EXPECT_EQ(ReadFile(copy(UINT64_MAX)), "damaged again");
+  EXPECT_EQ(ReadFile(copy(4294967299)), "damaged");
+  EXPECT_EQ(ReadFile(copy(4294967298)), "last");
+  EXPECT_FALSE(std::filesystem::exists(copy(4294967297)));
+
+  // A lone copy at the last number is the oldest, and is replaced.
+  const auto other = folder.Path() / "other";
+  Put(other.string() + ".damaged-" + std::to_string(UINT64_MAX), "old");
+  Put(other, "new");
+  EXPECT_EQ(SetAside(other), other.string() + ".damaged-" + std::to_string(UINT64_MAX));
+  EXPECT_EQ(ReadFile(other.string() + ".damaged-" + std::to_string(UINT64_MAX)), "new");
+
+  // An oldest copy that cannot be removed keeps the file where it is.
+  const auto stuck = folder.Path() / "stuck";
+  std::filesystem::create_directories(stuck.string() + ".damaged-" + std::to_string(UINT64_MAX) +
+                                      "/not empty");
+  Put(stuck, "damaged");
+  EXPECT_EQ(SetAside(stuck), std::nullopt);
+  EXPECT_EQ(ReadFile(stuck), "damaged");
 }
 
 }  // namespace

@@ -3,13 +3,26 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "sounds.h"
 
+namespace {
+
+constexpr char kUsage[] = "Usage: make_sounds <folder>\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace duovex::tools;
-  if (argc != 2) {
-    std::cerr << "Usage: make_sounds <folder>\n";
+  const std::string_view folder = argc == 2 ? argv[1] : "";
+  if (folder == "--help" || folder == "-h") {
+    std::cout << kUsage;
+    return 0;
+  }
+  // A folder whose name starts with a dash is given as ./-name.
+  if (folder.empty() || folder.starts_with('-')) {
+    std::cerr << kUsage;
     return 2;
   }
   for (const Sound& sound : Sounds()) {

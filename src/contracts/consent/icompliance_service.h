@@ -32,9 +32,9 @@ struct DeviceWipe {
   std::function<std::string()> stored_player;
   // Main thread: the deletion request for that player as the consent service makes it, unsigned.
   std::function<support::JsonValue()> stored_request;
-  // The deletion's own thread, first: closes the data folder to every write but those of the files
+  // The deletion's own thread, first: stops every write into the data folder but those of the files
   // that stay, once the writes under way have ended.
-  std::function<void()> close;
+  std::function<void()> stop_writes;
   // Main thread: the services, the preferences and the reminders forget the player. Gives the
   // wait for their files, which the deletion's own thread runs, and which says whether all of it
   // held.

@@ -9,6 +9,7 @@
 #include "engine/engine_state.h"
 #include "engine/scene/scene.h"
 #include "engine/window/message_box.h"
+#include "support/text.h"
 
 namespace duovex::engine {
 
@@ -48,7 +49,8 @@ int Runtime::RefuseStart(const std::string& reason,
                          const std::function<void(const std::string&)>& show_box) {
   const std::string message = "Duovex cannot start: " + reason;
   Console::LogError(message);
-  ShowMessageBox("Duovex", message, show_box);
+  // One line, as the log has it: a break in a name from outside shows as its escape.
+  ShowMessageBox("Duovex", support::EscapedLine(message), show_box);
   return EXIT_FAILURE;
 }
 
@@ -61,6 +63,8 @@ void Runtime::TryUrl(std::string_view url) { State().links.Open(std::string(url)
 
 support::Signal<const std::string&>& Runtime::OnUrlOpened() { return State().links.on_opened; }
 support::Signal<const std::string&>& Runtime::OnUrlFailed() { return State().links.on_failed; }
+
+support::Signal<std::error_code>& Runtime::OnSavingTurned() { return State().on_saving_turned; }
 
 void Runtime::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "support/signal.h"
 
@@ -56,6 +57,10 @@ class Runtime {
   static void TryUrl(std::string_view url);
   static support::Signal<const std::string&>& OnUrlOpened();
   static support::Signal<const std::string&>& OnUrlFailed();
+
+  // Raised at a frame's end when the player's files stop being saved, with the reason, and when
+  // they are saved again, with an empty code (support::SaveOutcomes): once for each turn.
+  static support::Signal<std::error_code>& OnSavingTurned();
 
   static void SetClipboard(const std::string& text);
   static std::string Clipboard();

@@ -60,6 +60,7 @@ struct JpegLibrary {
   DUOVEX_LAZY_FUNCTION(library, jpeg_, CreateDecompress);
   DUOVEX_LAZY_FUNCTION(library, jpeg_, destroy_decompress);
   DUOVEX_LAZY_FUNCTION(library, jpeg_, mem_src);
+  DUOVEX_LAZY_FUNCTION(library, jpeg_, save_markers);
   DUOVEX_LAZY_FUNCTION(library, jpeg_, read_header);
   DUOVEX_LAZY_FUNCTION(library, jpeg_, start_decompress);
   DUOVEX_LAZY_FUNCTION(library, jpeg_, read_scanlines);

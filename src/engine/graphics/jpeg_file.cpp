@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/codec_libraries.h"
+#include "engine/graphics/exif_turn.h"
 #include "engine/graphics/picture_formats.h"
 #include "engine/graphics/row_reducer.h"
 
@@ -20,6 +21,11 @@ const JpegLibrary* Jpeg() { return JpegLibrary::Get(); }
 // A progressive picture is read whole, scan by scan, before its first row: a file of endless tiny
 // scans would keep the reader busy for nothing. Ordinary ones have about ten.
 constexpr int kMostScans = 100;
+
+// The segment that holds a camera's notes, among them how its picture is to be turned, and how much
+// of each such segment is kept: the turn stands among the first notes, a few hundred bytes in.
+constexpr int kExifMarker = JPEG_APP0 + 1;
+constexpr unsigned kExifKept = 4096;
 
 struct Errors {
   jpeg_error_mgr manager{};
@@ -35,17 +41,20 @@ void Quiet(j_common_ptr, int) {}
 struct Progress {
   jpeg_progress_mgr manager{};
   const std::stop_token* stop = nullptr;
+  bool too_many_scans = false;
 };
 
 void CheckProgress(j_common_ptr info) {
-  const auto& progress = *reinterpret_cast<Progress*>(info->progress);
+  auto& progress = *reinterpret_cast<Progress*>(info->progress);
   const auto* reading = reinterpret_cast<j_decompress_ptr>(info);
-  if (progress.stop->stop_requested() || reading->input_scan_number > kMostScans) Jump(info);
+  if (reading->input_scan_number > kMostScans) progress.too_many_scans = true;
+  if (progress.stop->stop_requested() || progress.too_many_scans) Jump(info);
 }
 
 // The largest of libjpeg's own reductions, 1/2, 1/4 or 1/8, that leaves the picture at least twice
 // as large as it will be once scaled into the box. libjpeg's reduction is no mean of the area, and
-// rings at edges; with twice the pixels left the mean that follows settles what is shown.
+// rings at edges; with twice the pixels left the mean that follows settles what is shown. The size
+// is the picture's as shown, once turned.
 unsigned ReductionFor(JDIMENSION width, JDIMENSION height, const PictureLimits& limits) {
   if (limits.fit_width <= 0 || limits.fit_height <= 0) return 1;
   const double scale =
@@ -78,13 +87,44 @@ class JpegReader {
     info_.progress = &progress_.manager;
     Jpeg()->mem_src(&info_, reinterpret_cast<const unsigned char*>(bytes_.data()),
                     static_cast<unsigned long>(bytes_.size()));
-    return Jpeg()->read_header(&info_, TRUE) == JPEG_HEADER_OK;
+    Jpeg()->save_markers(&info_, kExifMarker, kExifKept);
+    if (Jpeg()->read_header(&info_, TRUE) != JPEG_HEADER_OK) return false;
+    header_read_ = true;
+    for (jpeg_saved_marker_ptr segment = info_.marker_list; segment; segment = segment->next) {
+      if (segment->marker != kExifMarker) continue;
+      turn_ = ExifTurn({reinterpret_cast<const char*>(segment->data), segment->data_length});
+      break;
+    }
+    return true;
   }
 
-  // A progressive picture is held whole, as coefficients, until its last row.
-  bool HeldWhole() const { return info_.progressive_mode != 0; }
-  JDIMENSION Width() const { return info_.image_width; }
-  JDIMENSION Height() const { return info_.image_height; }
+  // Of a header that failed, the precision when that was what libjpeg does not read.
+  int UnreadPrecision() const {
+    return errors_.manager.msg_code == JERR_BAD_PRECISION ? errors_.manager.msg_parm.i[0] : 0;
+  }
+
+  // A progressive picture, and one that comes a colour at a time, in a scan for each, are held
+  // whole, as coefficients, until their last row; the header is read up to the first scan.
+  bool HeldWhole() const {
+    return header_read_ && (info_.progressive_mode || info_.comps_in_scan < info_.num_components);
+  }
+  // What those coefficients take, two bytes for each sample, in whole blocks of the colours'
+  // sampling; libjpeg's tables come on top.
+  long HeldBytes() const {
+    long bytes = 0;
+    for (int i = 0; i < info_.num_components; ++i) {
+      const jpeg_component_info& colour = info_.comp_info[i];
+      const auto round_up = [](long count, long step) { return (count + step - 1) / step * step; };
+      bytes += round_up(colour.width_in_blocks, colour.h_samp_factor) *
+               round_up(colour.height_in_blocks, colour.v_samp_factor) * long{sizeof(JBLOCK)};
+    }
+    return bytes;
+  }
+  bool TooManyScans() const { return progress_.too_many_scans; }
+  // The size as shown, once turned as the camera's notes say.
+  Turn TurnToShow() const { return turn_; }
+  JDIMENSION Width() const { return turn_.transpose ? info_.image_height : info_.image_width; }
+  JDIMENSION Height() const { return turn_.transpose ? info_.image_width : info_.image_height; }
 
   bool Start(unsigned reduction) {
     if (setjmp(errors_.jump)) return false;
@@ -115,7 +155,9 @@ class JpegReader {
   Errors errors_;
   Progress progress_;
   bool created_ = false;
+  bool header_read_ = false;
   bool cmyk_ = false;
+  Turn turn_;
   std::vector<std::uint32_t> row_;
 
   bool ReadRowsInto(RowReducer& into, const std::stop_token& stop) {
@@ -150,20 +192,41 @@ namespace pictures {
 
 namespace {
 
+std::string Refusal(const JpegReader& reader, const char* otherwise) {
+  if (reader.TooManyScans())
+    return fmt::format("The JPEG has more than {} scans, which are not read", kMostScans);
+  return otherwise;
+}
+
 PictureRead Decode(JpegReader& reader, const PictureLimits& limits, const std::stop_token& stop) {
-  if (!reader.ReadHeader()) return {.error = "The JPEG's header is damaged"};
+  if (!reader.ReadHeader()) {
+    if (const int precision = reader.UnreadPrecision())
+      return {.error =
+                  fmt::format("The JPEG has {} bits a sample, and only 8 are read", precision)};
+    return {.error = "The JPEG's header is damaged"};
+  }
   if (std::string refusal = SizeRefusal(reader.Width(), reader.Height(), limits); !refusal.empty())
     return {.error = std::move(refusal)};
   if (!reader.Start(ReductionFor(reader.Width(), reader.Height(), limits))) {
-    if (!reader.OutOfMemory()) return {.error = "The JPEG cannot be read"};
-    return {.error = fmt::format("The JPEG would take more than {} MiB to decode",
-                                 kMostJpegMemory >> 20)};
+    if (!reader.OutOfMemory()) return {.error = Refusal(reader, "The JPEG cannot be read")};
+    if (!reader.HeldWhole()) {
+      return {.error = fmt::format("The JPEG would take more than {} MiB to decode",
+                                   kMostJpegMemory >> 20)};
+    }
+    constexpr long kMiB = 1L << 20;
+    return {.error =
+                fmt::format("The JPEG would take {} MiB to decode, more than the {} MiB it may",
+                            (reader.HeldBytes() + kMiB - 1) / kMiB, kMostJpegMemory / kMiB)};
   }
-  // libjpeg's reduction leaves it no smaller than shown; the rest is averaged away row by row.
+  // libjpeg's reduction leaves it no smaller than shown; the rest is averaged away row by row, into
+  // the shown size as the stored rows have it, and the picture turned on the way.
   const Size shown = ShownSize(reader.Width(), reader.Height(), limits);
+  const Turn turn = reader.TurnToShow();
   RowReducer picture(static_cast<int>(reader.OutputWidth()),
-                     static_cast<int>(reader.OutputHeight()), shown.width, shown.height);
-  if (!reader.ReadRows(picture, stop)) return {.error = "The JPEG is damaged"};
+                     static_cast<int>(reader.OutputHeight()),
+                     turn.ShownWidth(shown.width, shown.height),
+                     turn.ShownHeight(shown.width, shown.height), turn);
+  if (!reader.ReadRows(picture, stop)) return {.error = Refusal(reader, "The JPEG is damaged")};
   return {.picture = picture.Take()};
 }
 

@@ -21,11 +21,11 @@ struct PictureLimits {
   bool takes_jpeg = true;
 };
 
-// What libjpeg may hold for one picture: a progressive JPEG keeps all of its coefficients, two
-// bytes for each sample, so this takes one of 2048 by 2048, the largest side a server's picture
-// may have, with its colour at half width (as cameras write it) or at half size (as most encoders
-// do), with room to spare for libjpeg's tables. In full colour it takes about 1720 by 1720, in four
-// inks 1488 by 1488.
+// What libjpeg may hold for one picture: a progressive JPEG, and one that brings its colours a scan
+// each, keeps all of its coefficients, two bytes for each sample, so this takes one of 2048 by
+// 2048, the largest side a server's picture may have, with its colour at half width (as cameras
+// write it) or at half size (as most encoders do), with room to spare for libjpeg's tables. In full
+// colour it takes about 1720 by 1720, in four inks 1488 by 1488.
 inline constexpr long kMostJpegMemory = 17L << 20;
 
 struct PictureRead {
@@ -36,9 +36,10 @@ struct PictureRead {
 
 // Decodes a PNG or a JPEG, told apart by their signatures; anything else is refused unread. Rows
 // come out as 8 bits a channel whatever the file holds. Of a PNG only what is drawn is read: its
-// text, profiles and other notes are skipped, never inflated. A JPEG whose decoding would take more
-// than kMostJpegMemory is refused. A stop request ends the reading at the next row or the next read
-// of the file, in the header too. Any thread may call.
+// text, profiles and other notes are skipped, never inflated. A JPEG comes out turned as its EXIF
+// orientation says, and the limits are those of the turned picture; one whose decoding would take
+// more than kMostJpegMemory is refused, and so is one of 12 bits a sample. A stop request ends the
+// reading at the next row or the next read of the file, in the header too. Any thread may call.
 PictureRead ReadPicture(std::string_view bytes, const PictureLimits& limits,
                         const std::stop_token& stop = {});
 

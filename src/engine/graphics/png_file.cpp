@@ -1,10 +1,13 @@
 // PNG through libpng. Its errors come back by a jump to the point where the step began, so the
 // steps keep no objects with destructors of their own.
 
+#include <zlib.h>
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/codec_libraries.h"
@@ -25,15 +28,26 @@ void Quiet(png_structp, png_const_charp) {}
 // The chunks that libpng may keep at once; every one it knows that is not drawn is skipped anyway.
 constexpr png_uint_32 kMostCachedChunks = 32;
 
+// What libpng may read past the last row to reach the end of the pixels' stream, of its chunk and
+// of that chunk's CRC, where a sound file needs a few dozen bytes. libpng inflates all that it
+// reads there, and a few kilobytes of a stream inflate to a few megabytes: one that runs on past
+// this is inflated no further, and only its chunks' CRCs are checked.
+constexpr std::size_t kMostReadPastLastRow = 4096;
+
+constexpr std::size_t kSignatureLength = 8;
+
 struct Source {
   std::string_view bytes;
   const std::stop_token* stop = nullptr;
   std::size_t at = 0;
-  // Set once the header is read: what the rows are, and then whether the last of them is in.
+  // Set once the header is read: what the rows are; then, past the last of them, what was read,
+  // whether that met the bound, and whether libpng found the stream damaged there.
   bool reading_rows = false;
   bool interlaced = false;
   png_uint_32 height = 0;
-  bool rows_in = false;
+  std::size_t read_past_last_row = 0;
+  bool runs_on = false;
+  bool damaged_past_last_row = false;
 };
 
 // Whether libpng has handed out the last row, and reads on only to finish the pixels' stream.
@@ -46,15 +60,52 @@ bool LastRowIsIn(png_structp png, const Source& source) {
 void ReadFromSource(png_structp png, png_bytep out, png_size_t count) {
   auto& source = *static_cast<Source*>(Png()->get_io_ptr(png));
   if (source.stop->stop_requested()) Jump(png, "stopped");
-  // libpng inflates all that the stream holds past the last row before it hands that row back,
-  // which a stream of a few megabytes makes gigabytes. Nothing past the last row is drawn.
   if (LastRowIsIn(png, source)) {
-    source.rows_in = true;
-    Jump(png, "all rows in");
+    source.read_past_last_row += count;
+    if (source.read_past_last_row > kMostReadPastLastRow) {
+      source.runs_on = true;
+      Jump(png, "runs on");
+    }
   }
   if (source.bytes.size() - source.at < count) Jump(png, "cut short");
   std::memcpy(out, source.bytes.data() + source.at, count);
   source.at += count;
+}
+
+// Past the last row libpng no longer stops for a damaged stream, a wrong check value among them: it
+// warns. Data that runs on past the rows is passed over, as libpng itself passes over it.
+void NoteWarning(png_structp png, png_const_charp message) {
+  auto* source = static_cast<Source*>(Png()->get_io_ptr(png));
+  if (!source || !LastRowIsIn(png, *source)) return;
+  const std::string_view said = message;
+  if (said.ends_with("Extra compressed data") || said.ends_with("Too much image data")) return;
+  source->damaged_past_last_row = true;
+}
+
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// Whether the chunk that holds `at`, libpng's place in the file, and every chunk of pixels after it
+// are whole and match their CRCs.
+bool PixelChunksFromHereHold(std::string_view bytes, std::size_t at) {
+  for (std::size_t chunk = kSignatureLength; chunk < bytes.size();) {
+    if (bytes.size() - chunk < 8) return chunk >= at;
+    const std::string_view type = bytes.substr(chunk + 4, 4);
+    if (chunk >= at && type != "IDAT") return true;
+    const std::size_t end = chunk + 12 + BigEndian32(bytes, chunk);
+    if (end > at) {
+      if (end > bytes.size()) return false;
+      const std::string_view body = bytes.substr(chunk + 4, end - 4 - (chunk + 4));
+      const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+      if (crc != BigEndian32(bytes, end - 4)) return false;
+    }
+    chunk = end;
+  }
+  return true;
 }
 
 void AppendToString(png_structp png, png_bytep data, png_size_t count) {
@@ -67,7 +118,7 @@ class PngReader {
  public:
   PngReader(std::string_view bytes, const std::stop_token& stop) : source_{bytes, &stop} {
     if (!Png()) return;
-    png_ = Png()->create_read_struct(PNG_LIBPNG_VER_STRING, &jump_, Jump, Quiet);
+    png_ = Png()->create_read_struct(PNG_LIBPNG_VER_STRING, &jump_, Jump, NoteWarning);
     if (png_) info_ = Png()->create_info_struct(png_);
     if (info_) Png()->set_read_fn(png_, &source_, ReadFromSource);
   }
@@ -108,12 +159,14 @@ class PngReader {
   png_uint_32 ClaimedWidth() const { return Png()->get_image_width(png_, info_); }
   png_uint_32 ClaimedHeight() const { return Png()->get_image_height(png_, info_); }
 
-  // False when the rows are damaged or the reading was stopped. An interlaced picture keeps its
-  // even rows until the last pass brings the odd ones, as only that pass completes a row.
+  // False when the rows or what follows the last of them are damaged, or the reading was stopped.
+  // An interlaced picture keeps its even rows until the last pass brings the odd ones, as only
+  // that pass completes a row.
   bool ReadRows(RowReducer& into, const std::stop_token& stop) {
     row_.resize(static_cast<std::size_t>(into.Width()));
     if (source_.interlaced) even_rows_.resize(row_.size() * ((Height() + 1) / 2));
-    return source_.interlaced ? ReadPasses(into, stop) : ReadInOrder(into, stop);
+    if (!(source_.interlaced ? ReadPasses(into, stop) : ReadInOrder(into, stop))) return false;
+    return !source_.damaged_past_last_row && PixelChunksFromHereHold(source_.bytes, source_.at);
   }
 
  private:
@@ -130,9 +183,9 @@ class PngReader {
     return std::span(even_rows_).subspan(row_.size() * (y / 2), row_.size());
   }
 
-  // The next row into row_. The last one is in too when libpng was stopped from reading on past it.
+  // The next row into row_. The last one is in too when libpng was stopped at the bound past it.
   bool ReadRow() {
-    if (setjmp(jump_)) return source_.rows_in;
+    if (setjmp(jump_)) return source_.runs_on;
     Png()->read_row(png_, Row(), nullptr);
     return true;
   }

@@ -8,16 +8,32 @@
 
 namespace duovex::engine {
 
+// How a stored picture is turned to be shown: first its rows become its columns when `transpose` is
+// set, then the result is mirrored left to right and top to bottom as the two others say. The eight
+// of them are the eight ways in which a camera may store what it saw.
+struct Turn {
+  bool transpose = false;
+  bool mirror_across = false;
+  bool mirror_down = false;
+
+  // A picture of this size, as shown.
+  int ShownWidth(int width, int height) const { return transpose ? height : width; }
+  int ShownHeight(int width, int height) const { return transpose ? width : height; }
+  bool operator==(const Turn&) const = default;
+};
+
 // Averages a picture down into a box of pixels as its rows come in, top row first, so that a
 // decoder never holds the picture at its own size. Each pixel of the result is the mean of the
 // area it covers: a pixel of the picture that straddles two of the result's lends to each the part
 // of it that falls there, so fine patterns come out as their mean, not as stripes of their own.
 // The mean is weighted by alpha, so that a transparent pixel lends no colour. At the same size the
-// rows are copied as they are. One picture, on one thread.
+// rows are copied as they are. The result comes out turned, and costs no more for it. One picture,
+// on one thread.
 class RowReducer {
  public:
-  // `into_width` and `into_height` no larger than the picture, and at least 1.
-  RowReducer(int width, int height, int into_width, int into_height);
+  // `into_width` and `into_height` no larger than the picture, and at least 1, both before the
+  // turn.
+  RowReducer(int width, int height, int into_width, int into_height, Turn turn = {});
 
   int Width() const { return width_; }
   // Takes the next row of the picture, Width() pixels of 0xAARRGGBB.
@@ -41,8 +57,12 @@ class RowReducer {
   static Share ShareOf(int index, int length, int into);
 
   void Flush();
+  // Where the result's pixel at `x` and `y`, before the turn, stands in into_.
+  std::size_t IndexOf(int x, int y) const;
 
   int width_, height_;
+  int into_width_, into_height_;
+  Turn turn_;
   Bitmap into_;
   std::vector<Share> columns_;
   // The row that came in last, across the result's columns; the result's row that it falls in,

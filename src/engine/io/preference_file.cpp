@@ -1,6 +1,7 @@
 #include "engine/io/preference_file.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -94,11 +95,17 @@ bool PreferenceFile::Add(const std::string& key, const nlohmann::json& value) {
     const double number = value.get<double>();
     if (!(std::abs(number) <= std::numeric_limits<float>::max())) return false;
     add(static_cast<float>(number));
-  } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
-    add(value.get<int>());
+  } else if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+    add(static_cast<int>(number));
+  } else if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+      return false;
+    add(static_cast<int>(number));
   } else {
-    Console::LogWarning("The preference " + support::Excerpt(key, 80) +
-                        " is no integer, float or text, and is ignored.");
+    return false;
   }
   return true;
 }

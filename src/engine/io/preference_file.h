@@ -62,8 +62,9 @@ class PreferenceFile {
  private:
   enum class Loaded { Whole, Partly, Nothing };
   Loaded Load(std::string_view text);
-  // False for a value that cannot be one of ours, such as a float out of range. Other kinds are
-  // ignored with a warning, as a member that the code of another version may have written.
+  // False for a value that cannot be one of ours: a float out of range, an integer past 32 bits,
+  // or any other kind (a list, an object, a boolean, null), which another version may have
+  // written. The file then keeps a copy aside, as for a member that does not parse.
   bool Add(const std::string& key, const nlohmann::json& value);
   void HandOver();
   // Hands what changed over, and gives the future of its write.

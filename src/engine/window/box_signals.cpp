@@ -1,20 +1,27 @@
 #include "engine/window/box_signals.h"
 
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <system_error>
 
 namespace duovex::engine {
 namespace {
 
 std::atomic<bool> signalled = false;
+// The game, while a box is up; 0 otherwise.
+std::atomic<pid_t> boxed = 0;
 
 void Note(int) { signalled = true; }
 
@@ -44,6 +51,15 @@ void EndChildren() {
   }
 }
 
+// In a child forked while a box is up: it dies with the game, however the game ends, even when the
+// game is gone already. Only calls that are safe after a fork.
+void DieWithTheGame() {
+  const pid_t game = boxed.load();
+  if (game == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != game) _exit(EXIT_FAILURE);
+}
+
 struct sigaction Install(int number) {
   struct sigaction ours {};
   ours.sa_handler = Note;
@@ -57,9 +73,11 @@ struct sigaction Install(int number) {
 }  // namespace
 
 BoxSignals::BoxSignals() {
+  static std::once_flag tied;
+  std::call_once(tied, [] { pthread_atfork(nullptr, nullptr, DieWithTheGame); });
+  boxed = getpid();
   signalled = false;
-  previous_term_ = Install(SIGTERM);
-  previous_interrupt_ = Install(SIGINT);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i) previous_[i] = Install(kEndingSignals[i]);
   closer_ = std::jthread([](std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
@@ -72,9 +90,10 @@ BoxSignals::BoxSignals() {
 }
 
 BoxSignals::~BoxSignals() {
+  boxed = 0;
   closer_ = {};
-  sigaction(SIGTERM, &previous_term_, nullptr);
-  sigaction(SIGINT, &previous_interrupt_, nullptr);
+  for (std::size_t i = 0; i < kEndingSignals.size(); ++i)
+    sigaction(kEndingSignals[i], &previous_[i], nullptr);
 }
 
 }  // namespace duovex::engine

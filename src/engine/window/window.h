@@ -28,8 +28,8 @@ class Window {
   ~Window();
 
   void SetIcon(std::string_view resource);
-  // Tells the player of a fault in a box of its own, until they close it or SIGTERM or SIGINT
-  // comes; headless, nothing.
+  // Tells the player of a fault in a box of its own, until they close it or a signal asks the game
+  // to end (BoxSignals); headless, nothing.
   void Alert(const std::string& message);
 
   // Takes the window off the screen, so that the player does not watch a frozen picture while the

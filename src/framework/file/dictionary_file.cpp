@@ -18,6 +18,7 @@
 #include "support/files.h"
 #include "support/format.h"
 #include "support/numbers.h"
+#include "support/save_outcomes.h"
 #include "support/text.h"
 #include "support/unicode.h"
 #include "support/writer_threads.h"
@@ -307,6 +308,11 @@ void DictionaryFile::SignedPair::WriteToDisk(Logger& logger) const {
 // load mends. The two copies are written side by side, and the folder is synced once, after both
 // moves; in a pause or the quit that sync is left to the wait for all the writers.
 void DictionaryFile::SignedPair::WriteOrThrow() const {
+  // The pair is saved, or not, as one.
+  const auto throw_if = [this](std::error_code error, const fs::path& path) {
+    if (error) support::SaveOutcomes::Report(file, error);
+    ThrowIf(error, path);
+  };
   support::CopyIdentity data_copy;
   support::CopyIdentity signature_copy;
   std::error_code signature_error;
@@ -320,12 +326,13 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   if (error) {
     std::ignore = support::RemoveFile(CopyOf(file));
     std::ignore = support::RemoveFile(CopyOf(signature_file));
-    ThrowIf(error, file);
+    throw_if(error, file);
   }
   // If this fails the copy stays, because it is the only signature of the new data.
-  ThrowIf(support::MoveCopyIntoPlace(signature_file, signature_copy), signature_file);
+  throw_if(support::MoveCopyIntoPlace(signature_file, signature_copy), signature_file);
   if (!support::WriteHold::LeavesFolderSyncOf(signature_file))
-    ThrowIf(support::SyncFolderOf(signature_file), signature_file);
+    throw_if(support::SyncFolderOf(signature_file), signature_file);
+  support::SaveOutcomes::Report(file, {});
 }
 
 }  // namespace duovex::framework

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "support/files.h"
+#include "support/save_outcomes.h"
 
 namespace duovex::platform {
 namespace {
@@ -79,6 +80,7 @@ void DesktopCrashSdk::Send(CrashReport report, const CrashReportCallback& callba
   // A new folder must outlast a power cut too, or the report goes with it.
   if (support::MakeFolders(folder_, error)) error = support::SyncFolderOf(folder_);
   if (!error) error = support::WriteFileAtomically(file, support::DumpJson(ToJson(report), 2));
+  support::SaveOutcomes::ReportOneOff(error);
   if (error) engine::Console::LogWarning("Cannot write " + file.string() + ": " + error.message());
   RemoveOldReports();
 }

@@ -47,10 +47,13 @@ void DesktopPlayGames::Load() {
   writer_.emplace(File(), std::move(file.text));
 }
 
-DesktopPlayGames::~DesktopPlayGames() { HandOver(); }
+DesktopPlayGames::~DesktopPlayGames() {
+  // The quit may find room that the last write lacked.
+  changed_ |= TakeFailures();
+  HandOver();
+}
 
-bool DesktopPlayGames::SaveIfChanged() {
-  if (left_alone_) return true;
+bool DesktopPlayGames::TakeFailures() {
   bool failed = false;
   if (writer_) {
     for (const std::error_code& error : writer_->TakeResults()) {
@@ -59,6 +62,12 @@ bool DesktopPlayGames::SaveIfChanged() {
       failed = true;
     }
   }
+  return failed;
+}
+
+bool DesktopPlayGames::QueueHandOver() {
+  if (left_alone_) return true;
+  const bool failed = TakeFailures();
   changed_ |= failed;
   if (changed_ && support::WriteHold::Active()) {
     HandOver();
@@ -101,13 +110,13 @@ void DesktopPlayGames::ReportScore(std::int64_t score, const std::string& leader
     scores_[leaderboard_id] = score;
     changed_ = true;
   }
-  AnswerLater(std::move(done), authenticated_ && SaveIfChanged());
+  AnswerLater(std::move(done), authenticated_ && QueueHandOver());
 }
 
 void DesktopPlayGames::ReportProgress(const std::string& achievement_id, double progress,
                                       OnResult done) {
   if (authenticated_ && progress >= 100) changed_ |= unlocked_.insert(achievement_id).second;
-  AnswerLater(std::move(done), authenticated_ && SaveIfChanged());
+  AnswerLater(std::move(done), authenticated_ && QueueHandOver());
 }
 
 void DesktopPlayGames::ShowLeaderboardUI() {

@@ -60,7 +60,9 @@ class DesktopPlayGames : public IPlayGames {
   // thread as one write for all the reports of a frame, in the next frame, or at once in a pause or
   // the quit, whose end waits for every file. A failure is logged at the next report, which tries
   // again.
-  bool SaveIfChanged();
+  bool QueueHandOver();
+  // Logs the writes that failed since the last look, and says whether any did.
+  bool TakeFailures();
   void HandOver();
 
   std::vector<Achievement> achievements_;

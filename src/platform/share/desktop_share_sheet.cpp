@@ -44,7 +44,9 @@ void ReportFailure(const fs::path& path, const std::string& reason) {
 
 struct Saving {
   Saving(fs::path where, std::string what)
-      : path(where), text(std::move(what)), writer(where, {}) {}
+      : path(where),
+        text(std::move(what)),
+        writer(where, {}, support::BackgroundFileWriter::Outcomes::CallersOwn) {}
 
   fs::path path;
   std::string text;

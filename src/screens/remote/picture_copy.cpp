@@ -45,6 +45,11 @@ engine::Offstage::Id PictureCopy::Save(Bitmap picture) const {
       });
 }
 
+void PictureCopy::Drop() const {
+  for (const char* part : {"", "_w", "_h"}) Preferences::DeleteKey(name + part);
+  Preferences::Save();
+}
+
 std::string PictureCopy::Stored() const { return Preferences::GetString(name); }
 
 engine::Vec2 PictureCopy::ShownSize() const {

@@ -23,6 +23,8 @@ struct PictureCopy {
   bool Exists() const;
   // Keeps a copy of the picture once it is encoded, and saves the preferences.
   engine::Offstage::Id Save(engine::Bitmap picture) const;
+  // Removes the copy, and saves the preferences.
+  void Drop() const;
   // The text to Read.
   std::string Stored() const;
   engine::Vec2 ShownSize() const;

@@ -33,6 +33,11 @@ void PromoManager::Start() {
   });
   url_button->on_click.connect([this] { onURLClick(); });
   image_container->SetLocalPosition({0, -2.f * engine::Screen::kHeight});
+  // A copy is shown only beside the other, so one kept alone is of no use to any promotion.
+  if (icon_.copy.Exists() != picture_.copy.Exists()) {
+    icon_.copy.Drop();
+    picture_.copy.Drop();
+  }
   if (PromoStore::IsNew()) {
     loadImage();
   } else {
@@ -45,7 +50,8 @@ void PromoManager::loadImage() {
   // They would be an older promotion's.
   engine::Offstage::Cancel(std::exchange(copies_, 0));
   Download(icon_, PromoStore::IconURL.Get());
-  Download(picture_, PromoStore::PictureURL.Get());
+  // Without its icon a promotion is never shown, so its picture waits for the icon.
+  if (icon_.ready) Download(picture_, PromoStore::PictureURL.Get());
 }
 
 void PromoManager::ShowMainMenuPromoButton(bool show) {
@@ -102,6 +108,7 @@ void PromoManager::Download(Slot& slot, const std::string& url) {
         if (!picture) return Warn("Could not download " + url + ": " + error);
         slot.copying = slot.copy.Save(*picture);
         slot.Fill(std::move(*picture));
+        if (&slot == &icon_) Download(picture_, PromoStore::PictureURL.Get());
         UpdateButton();
       }));
 }

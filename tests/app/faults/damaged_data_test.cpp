@@ -1,17 +1,21 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "contracts/services/itheme_service.h"
 #include "engine/ui/text.h"
 #include "support/files.h"
 #include "tests/app/faults/player.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/other_account.h"
 
 namespace duovex::test {
@@ -130,6 +134,84 @@ TEST_F(UsedFolder, AFullDiskKeepsTheOldSaveAndSavingResumesWithRoom) {
   EXPECT_EQ(Board().GetGameData().starting_score, score);
 }
 
+// A disk that fills during play, or a mount turned read-only: every write of the player's files
+// fails from then on, until room is made.
+class SavingStops : public UsedFolder,
+                    public testing::WithParamInterface<std::pair<int, std::string>> {
+ protected:
+  std::string Toast() {
+    const engine::Object* message = Find("Toast/Message");
+    return message ? message->GetInChildren<engine::Text>()->text : "";
+  }
+  // Waits out a note on screen, then says whether a new one came within `seconds` of the change.
+  bool ToldAfter(const std::function<void()>& change, double seconds) {
+    StepUntil([this] { return !Find("Toast"); });
+    change();
+    return StepUntil([this] { return Find("Toast"); }, seconds);
+  }
+};
+
+TEST_P(SavingStops, IsToldOnceAndAgainWhenSavingWorks) {
+  const auto& [error, reason] = GetParam();
+  RestoreFolder();
+  Launch();
+  Enter();
+  ASSERT_TRUE(CanPlay());
+  StepUntil([this] { return !Find("Toast"); });
+  {
+    DiskCalls disk(DataFolder());
+    disk.CutAfter(0, error);
+    GameServices::GetHighScore().NewScore(900);
+    ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }));
+    EXPECT_EQ(Toast(), "Your progress cannot be saved: " + reason + ". The game keeps trying.");
+    EXPECT_FALSE(ToldAfter([] { GameServices::GetStarService().AddStar(5); }, 2));
+    disk.Heal();
+    // Each store that failed tries again at its next save: the scores' at the next score.
+    EXPECT_TRUE(ToldAfter(
+        [] {
+          GameServices::GetThemeService().SwitchTheme(contracts::Theme::NEON);
+          GameServices::GetHighScore().NewScore(950);
+        },
+        10));
+    EXPECT_EQ(Toast(), "Your progress is saved again.");
+  }
+  const Progress now = CurrentProgress();
+  Relaunch();
+  EXPECT_EQ(CurrentProgress(), now);
+  EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 950);
+  EXPECT_EQ(GameServices::GetThemeService().GetCurrentTheme(), contracts::Theme::NEON);
+}
+
+// Room made before the quit saves what failed, with no change after it.
+TEST_F(UsedFolder, RoomMadeBeforeTheQuitSavesWhatFailed) {
+  RestoreFolder();
+  Launch();
+  Enter();
+  ASSERT_TRUE(CanPlay());
+  {
+    DiskCalls disk(DataFolder());
+    disk.CutAfter(0, ENOSPC);
+    GameServices::GetHighScore().NewScore(900);
+    GameServices::GetThemeService().SwitchTheme(contracts::Theme::NEON);
+    ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }));
+    disk.Heal();
+    Close();
+  }
+  EXPECT_THAT(support::ReadFile(DataFolder() / "game_service.json"),
+              testing::Optional(testing::HasSubstr("900")));
+  Launch();
+  Enter();
+  EXPECT_EQ(GameServices::GetHighScore().GetHighScore(), 900);
+  EXPECT_EQ(GameServices::GetThemeService().GetCurrentTheme(), contracts::Theme::NEON);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SavingStops,
+                         testing::Values(std::pair{ENOSPC, "the disk is full"},
+                                         std::pair{EROFS, "the disk is read-only"}),
+                         [](const auto& test) {
+                           return test.param.first == ENOSPC ? "full" : "readOnly";
+                         });
+
 // Another account may plant a file in a shared folder, and a mount may be read-only: a game that
 // started then would save nothing.
 TEST_F(Player, DoesNotStartWithoutAFolderToSaveIn) {
@@ -163,6 +245,8 @@ TEST_F(UsedFolder, AnotherAccountsSavedGameIsSetAsideAndThePlayerTold) {
   ASSERT_TRUE(Find("Toast/Message"));
   EXPECT_EQ(Get("Toast/Message").GetInChildren<engine::Text>()->text,
             "It could not be read, and is kept as preferences.json.damaged-1 in the data folder.");
+  EXPECT_TRUE(Log().Contains("preferences.json belongs to another user"));
+  EXPECT_FALSE(Log().Contains("unreadable"));
   EXPECT_TRUE(CanPlay());
   Close();
   struct stat status {};

@@ -80,13 +80,17 @@ TEST_F(PromoManagerTest, ABadDownloadLeavesTheOldCopyAndShowsNothing) {
   server_.On("/missing", test::Reply{.status = 404, .body = Bitmap(4, 4).EncodePng()});
   server_.On("/broken", test::Reply{.body = "<html>"});
   server_.On("/huge", test::Reply{.body = Bitmap(3000, 1).EncodePng()});
+  // Its bottom rows damaged on the way, which only the checks after the last row find.
+  server_.On("/banded",
+             test::Reply{.body = test::PngWithRowsInverted(Bitmap(400, 300, 0xFF0000FF), 30)});
   StartWith(Promotion());
   Open();
   const std::string good_copy = Preferences::GetString("promoIcon");
 
   int version = 3;
-  for (const std::string& url : {server_.Url() + "/missing", server_.Url() + "/broken",
-                                 server_.Url() + "/huge", std::string("file:///etc/passwd")}) {
+  for (const std::string& url :
+       {server_.Url() + "/missing", server_.Url() + "/broken", server_.Url() + "/huge",
+        server_.Url() + "/banded", std::string("file:///etc/passwd")}) {
     SCOPED_TRACE(url);
     RestartWith(Promotion(++version, url));
     EXPECT_TRUE(app_.Log().Contains(url));
@@ -105,6 +109,31 @@ TEST_F(PromoManagerTest, TheIconIsTakenAtAFewTimesItsRoomAndNoLarger) {
   EXPECT_FALSE(app_.Find("PromoButton"));
   RestartWith(Promotion(4, server_.Url() + "/wide_icon"));
   EXPECT_EQ(app_.Get("PromoButton").Size(), (Vec2{160, 80}));
+}
+
+TEST_F(PromoManagerTest, APromotionWhoseIconIsRefusedFetchesAndKeepsNoPicture) {
+  server_.On("/huge_icon", test::Reply{.body = Bitmap(2048, 1024, 0xFFFF0000).EncodePng()});
+  StartWith(Promotion(3, server_.Url() + "/huge_icon"));
+  EXPECT_TRUE(app_.Log().Contains("larger than the 512 it may be"));
+  EXPECT_THAT(server_.Requests("/picture"), testing::IsEmpty());
+  EXPECT_FALSE(Preferences::HasKey("promoPicture"));
+
+  // A picture's copy kept alone, as an earlier start may have left it, is dropped at the next.
+  Preferences::SetString("promoPicture", "aGVsbG8=");
+  Preferences::SetInt("promoPicture_w", 600);
+  Preferences::SetInt("promoPicture_h", 400);
+  RestartWith(Promotion(3, server_.Url() + "/huge_icon"));
+  for (const char* key : {"promoPicture", "promoPicture_w", "promoPicture_h"}) {
+    EXPECT_FALSE(Preferences::HasKey(key)) << key;
+  }
+  EXPECT_THAT(server_.Requests("/picture"), testing::IsEmpty());
+  EXPECT_FALSE(app_.Find("PromoButton"));
+
+  // Once the icon is taken the picture follows it, and both are kept.
+  RestartWith(Promotion(4, server_.Url() + "/icon"));
+  EXPECT_EQ(server_.Requests("/picture").size(), 1u);
+  EXPECT_EQ(Preferences::GetInt("promoPicture_w"), 600);
+  EXPECT_TRUE(app_.Find("PromoButton"));
 }
 
 TEST_F(PromoManagerTest, IgnoresDamagedCopiesAndStrangeLinks) {

@@ -7,6 +7,7 @@
 #include "engine/io/data_file.h"
 #include "framework/json/json.h"
 #include "support/files.h"
+#include "support/save_outcomes.h"
 #include "support/text.h"
 
 namespace duovex::analytics {
@@ -168,6 +169,7 @@ bool EventQueue::Apply(const FileChange& change) const {
   } else if (!change.text.empty()) {
     error = support::AppendToFile(file_, change.text, support::Durability::Synced);
   }
+  if (change.replace || !change.text.empty()) support::SaveOutcomes::Report(file_, error);
   if (error) logger_.Error("Failed to write buffer {0}: {1}", file_.string(), error.message());
   return !error;
 }
