@@ -3,12 +3,17 @@
 // for each sync and each frame of the main thread:
 //
 //   <realtime ns> sync <main|other> <milliseconds> <path>
-//   <realtime ns> frame <milliseconds of work>
+//   <realtime ns> frame <milliseconds of work> <milliseconds of the main thread's processor time>
+//       <milliseconds that the main thread stood ready to run while other threads had the
+//       processors>
+//   <realtime ns> exit <milliseconds of the main thread's processor time since it began>
 //
 // A frame begins at the first SDL_PollEvent after one that found the queue empty, and its work runs
-// until the main thread last went to sleep before the next frame began.
+// until the main thread last went to sleep before the next frame began. The exit line comes from
+// the thread that ends the process, when that is the main thread.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -25,6 +30,8 @@ struct Entry {
   std::int64_t at;
   double milliseconds;
   char kind;  // 's' for a sync, 'f' for a frame
+  double cpu_milliseconds;
+  double queued_milliseconds;
   bool on_main;
   char path[112];
 };
@@ -70,7 +77,7 @@ int SlowSync(const char* name, int file) {
   }
   const int result = (std::strcmp(name, "fsync") == 0 ? fsync_next : fdatasync_next)(file);
   if (Entry* entry = NewEntry()) {
-    *entry = {began, (Now() - began) / 1e6, 's', OnMainThread(), {}};
+    *entry = {began, (Now() - began) / 1e6, 's', 0, 0, OnMainThread(), {}};
     char link[32];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", file);
     const ssize_t length = readlink(link, entry->path, sizeof entry->path - 1);
@@ -79,24 +86,55 @@ int SlowSync(const char* name, int file) {
   return result;
 }
 
-// The main thread's frames.
-std::int64_t frame_began = 0;
-std::int64_t slept_at = 0;
+// How long the calling thread has waited, ready, for a processor, in ns: the kernel's run delay.
+std::int64_t Queued() {
+  const int file = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  if (file < 0) return 0;
+  char text[96] = {};
+  const ssize_t length = read(file, text, sizeof text - 1);
+  close(file);
+  if (length <= 0) return 0;
+  long long ran = 0;
+  long long queued = 0;
+  return std::sscanf(text, "%lld %lld", &ran, &queued) == 2 ? queued : 0;
+}
+
+// The main thread's frames, in real time, in its own processor time and in its time queued.
+struct Clocks {
+  std::int64_t real = 0;
+  std::int64_t cpu = 0;
+  std::int64_t queued = 0;
+};
+Clocks ReadClocks() { return {Now(), Now(CLOCK_THREAD_CPUTIME_ID), Queued()}; }
+
+Clocks frame_began;
+Clocks slept_at;
 bool queue_was_empty = true;
 
 void MarkSleep() {
-  if (OnMainThread()) slept_at = Now();
+  if (OnMainThread()) slept_at = ReadClocks();
 }
 
-void EndFrame(std::int64_t now) {
-  if (frame_began == 0) return;
-  const std::int64_t ended = slept_at > frame_began ? slept_at : now;
-  if (Entry* entry = NewEntry()) *entry = {frame_began, (ended - frame_began) / 1e6, 'f', true, {}};
+void EndFrame(const Clocks& now) {
+  if (frame_began.real == 0) return;
+  const Clocks& ended = slept_at.real > frame_began.real ? slept_at : now;
+  if (Entry* entry = NewEntry())
+    *entry = {frame_began.real,
+              (ended.real - frame_began.real) / 1e6,
+              'f',
+              (ended.cpu - frame_began.cpu) / 1e6,
+              (ended.queued - frame_began.queued) / 1e6,
+              true,
+              {}};
 }
 
 __attribute__((destructor)) void WriteTrace() {
   const char* path = std::getenv("DUOVEX_DISK_TRACE");
   if (!path) return;
+  if (OnMainThread()) {
+    if (Entry* entry = NewEntry())
+      *entry = {Now(), 0, 'e', Now(CLOCK_THREAD_CPUTIME_ID) / 1e6, 0, true, {}};
+  }
   FILE* trace = std::fopen(path, "w");
   if (!trace) return;
   const std::size_t count = used.load() < kCapacity ? used.load() : kCapacity;
@@ -105,9 +143,12 @@ __attribute__((destructor)) void WriteTrace() {
     if (entry.kind == 's') {
       std::fprintf(trace, "%lld sync %s %.3f %s\n", static_cast<long long>(entry.at),
                    entry.on_main ? "main" : "other", entry.milliseconds, entry.path);
+    } else if (entry.kind == 'f') {
+      std::fprintf(trace, "%lld frame %.3f %.3f %.3f\n", static_cast<long long>(entry.at),
+                   entry.milliseconds, entry.cpu_milliseconds, entry.queued_milliseconds);
     } else {
-      std::fprintf(trace, "%lld frame %.3f\n", static_cast<long long>(entry.at),
-                   entry.milliseconds);
+      std::fprintf(trace, "%lld exit %.3f\n", static_cast<long long>(entry.at),
+                   entry.cpu_milliseconds);
     }
   }
   std::fclose(trace);
@@ -142,7 +183,7 @@ int SDL_WaitEventTimeout(void* event, int milliseconds) {
 int SDL_PollEvent(void* event) {
   static auto* const next = Next<int(void*)>("SDL_PollEvent");
   if (OnMainThread() && queue_was_empty) {
-    const std::int64_t now = Now();
+    const Clocks now = ReadClocks();
     EndFrame(now);
     frame_began = now;
   }

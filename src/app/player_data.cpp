@@ -72,18 +72,20 @@ Problems EmptyDataFolder(const fs::path& folder) {
 }
 
 // The services, when they run, the preferences and the reminders forget the player; at the quit
-// nothing may be saved after it. In the session the files are written on their writers' threads,
-// so that no frame waits for the disk.
+// nothing may be saved after it. In the session and at the start the files are written on their
+// writers' threads, so that no frame waits for the disk; the wipe waits for them off the frame.
 std::function<bool()> Forget(contracts::WipeMoment moment,
                              platform::ILocalNotifications& notifications) {
   using enum contracts::WipeMoment;
   std::function<bool()> written = [] { return true; };
   if (moment == InSession) {
     written = contracts::GameServices::DeleteDataFromDevice();
+  } else if (moment == AtStart) {
+    engine::Preferences::DeleteAll();
+    written = [held = engine::Preferences::WriteInTheBackground()] { return !held.get(); };
   } else {
     engine::Preferences::DeleteAll();
-    const bool held = moment == AtQuit ? engine::Preferences::Seal() : engine::Preferences::Write();
-    written = [held] { return held; };
+    written = [held = engine::Preferences::Seal()] { return held; };
   }
   notifications.CancelAll();
   return [written, reminders = notifications.Written()] { return !reminders.get() && written(); };

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -31,6 +32,7 @@
 #include "social/facebook/facebook_service.h"
 #include "support/files.h"
 #include "tests/support/app/app_harness.h"
+#include "tests/support/disk_calls.h"
 #include "tests/support/scoped_variable.h"
 #include "tests/support/temp_folder.h"
 
@@ -212,6 +214,39 @@ TEST(StartUp, AnOwedWipeTakesTheGameConfigurationAlong) {
   EXPECT_FALSE(engine::Preferences::HasKey("ApplicationKillAt"));
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "gameConfig"));
   EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "deletion_owed"));
+}
+
+// The wipe's write of the preferences goes on on the writer's thread, and the mark goes only once
+// the file on the disk holds none of the player's values.
+TEST(StartUp, AnOwedWipeWritesThePreferencesOffTheFrameBeforeTheMarkGoes) {
+  for (const bool rename_fails : {false, true}) {
+    SCOPED_TRACE(rename_fails);
+    AppHarness app;
+    app.Start();
+    app.Restart();
+    const std::string user_id = GameServices::GetUserService().GetUserId();
+    const auto mark = app.DataFolder() / "deletion_owed";
+    ASSERT_FALSE(support::WriteFileAtomically(
+        mark, support::DumpJson(
+                  {{"userId", user_id}, {"confirmed", true}, {"request", {{"userId", user_id}}}})));
+    app.Kill();
+    app.Launch();
+    const auto preferences = app.DataFolder() / engine::Preferences::kFileName;
+    ASSERT_THAT(support::ReadFile(preferences).value_or(""),
+                testing::HasSubstr("ApplicationKillAt"));
+
+    std::optional<test::DiskCalls> disk(std::in_place, app.DataFolder());
+    if (rename_fails) disk->Fail("rename preferences.json.tmp preferences.json", EROFS);
+    bool settled = false;
+    SettleOwedDeletion(*app.App().GetWiring().sdks.notifications, [&] { settled = true; });
+    ASSERT_TRUE(app.StepUntil([&] { return settled; }));
+    EXPECT_EQ(disk->OwnThreadSyncs(), 0);
+    disk.reset();
+    EXPECT_EQ(std::filesystem::exists(mark), rename_fails);
+    EXPECT_EQ(
+        support::ReadFile(preferences).value_or("").find("ApplicationKillAt") != std::string::npos,
+        rename_fails);
+  }
 }
 
 TEST(StartUpTable, TakesKeysFromTheSettingsAndIsWrittenOnlyOnce) {

@@ -15,6 +15,7 @@ TEST(AudioMemory, ASoundKeptForTheNextTimeTakesOnlyTheRoomOfItsSamples) {
   test::EngineHarness app({.opens_sound_early = true});
   app.Step(3);
   Audio::Play("Services/Audio/click.wav");
+  Audio::WaitUntilOpen();
   if (test::HeldNow() < 0) GTEST_SKIP() << "Allocations are not counted in this build.";
   const std::ptrdiff_t before = test::HeldNow();
   const std::string_view sound = "Services/Audio/gameover.wav";

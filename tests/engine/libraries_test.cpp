@@ -68,6 +68,31 @@ TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
       testing::ExitedWithCode(0), "");
 }
 
+// The first sound of a start may come before the mixer is open, as the game over of a lost game's
+// start does: its frame hands the sound over and goes on, and the sound plays once the mixer is.
+TEST(LibrariesDeathTest, ASoundBeforeTheMixerIsOpenWaitsForItOffTheFrame) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool handed_over = false;
+        {
+          test::EngineHarness app;
+          app.Step(3);
+          Audio::Play("Services/Audio/gameover.wav");
+          handed_over = !IsOpen("libSDL2_mixer-2.0.so.0") && app.PlayedSounds().size() == 1;
+          Audio::WaitUntilOpen();
+          // The sound that waited is playing; it lasts longer than this takes.
+          void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+          const auto playing =
+              mixer ? reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_Playing")) : nullptr;
+          handed_over &= playing && playing(-1) == 1;
+          if (mixer) dlclose(mixer);
+        }
+        std::exit(handed_over ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 constexpr std::string_view kRedSquare =
     R"(<svg viewBox="0 0 4 4"><rect width="4" height="4" fill="#ff0000"/></svg>)";
 

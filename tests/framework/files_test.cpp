@@ -96,15 +96,18 @@ TEST_F(FilesTest, ADamagedDictionaryStartsEmpty) {
   }
 }
 
-// After a power cut the pair is the old one, the new one, or new data with the new signature still
-// a copy, which the next load mends.
+// After a power cut the pair is the old one, the new one, or one of the two moved into place with
+// the other still a copy, which the next load mends. The copies are synced side by side.
 TEST_F(FilesTest, AWriteIsOnTheDiskBeforeItCounts) {
   const test::DiskCalls disk(harness.DataFolder());
   Store(1);
-  EXPECT_THAT(
-      disk.Calls(),
-      testing::ElementsAre("sync store.tmp", "sync store.signature.tmp", "rename store.tmp store",
-                           "sync .", "rename store.signature.tmp store.signature", "sync ."));
+  const std::vector<std::string> calls = disk.Calls();
+  ASSERT_EQ(calls.size(), 5u) << testing::PrintToString(calls);
+  EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 2),
+              testing::UnorderedElementsAre("sync store.tmp", "sync store.signature.tmp"));
+  EXPECT_THAT(std::vector(calls.begin() + 2, calls.end()),
+              testing::ElementsAre("rename store.tmp store",
+                                   "rename store.signature.tmp store.signature", "sync ."));
 }
 
 // Each sync takes 30 ms, as on slow flash.
@@ -130,11 +133,11 @@ TEST_F(FilesTest, ADictionaryThatTheFilesHoldAlreadyIsNotWrittenAgain) {
   file.SetInt("n", 1, true);
   EXPECT_THAT(disk.Calls(), testing::IsEmpty());
   file.SetInt("n", 2, true);
-  EXPECT_EQ(disk.Calls().size(), 6u);
+  EXPECT_EQ(disk.Calls().size(), 5u);
   fs::remove(PathOf("store.signature"));
   const std::size_t before = disk.Calls().size();
   file.Write();
-  EXPECT_EQ(disk.Calls().size() - before, 6u) << "a pair that has gone is written again";
+  EXPECT_EQ(disk.Calls().size() - before, 5u) << "a pair that has gone is written again";
   EXPECT_EQ(Stored(), 2);
 }
 
@@ -155,6 +158,27 @@ TEST_F(FilesTest, AnInterruptedWriteLosesNothing) {
   EXPECT_EQ(Stored(), 3);
   EXPECT_FALSE(fs::exists(PathOf("store.signature.tmp")));
   EXPECT_EQ(Stored(), 3);
+
+  // A power cut that kept the signature's move and not the data's: the old data, the new
+  // signature, and the new data still a copy.
+  fs::copy(PathOf("store"), PathOf("old"));
+  Store(4);
+  fs::rename(PathOf("store"), PathOf("store.tmp"));
+  fs::rename(PathOf("old"), PathOf("store"));
+  EXPECT_EQ(Stored(), 4);
+  EXPECT_FALSE(fs::exists(PathOf("store.tmp")));
+  EXPECT_EQ(Stored(), 4);
+  // The same when the pair had no data before.
+  fs::rename(PathOf("store"), PathOf("store.tmp"));
+  EXPECT_EQ(Stored(), 4);
+
+  // A copy that the signature does not sign is no data of the pair's.
+  Store(5);
+  fs::copy(PathOf("store"), PathOf("old"));
+  Store(6);
+  fs::remove(PathOf("store"));
+  fs::rename(PathOf("old"), PathOf("store.tmp"));
+  EXPECT_EQ(Stored(), -1);
 }
 
 TEST_F(FilesTest, ADictionaryThatCannotBeReadIsNotWrittenOver) {

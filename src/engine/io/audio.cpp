@@ -6,6 +6,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/core/console.h"
@@ -31,32 +33,59 @@ struct MixerLibrary {
 };
 
 // Opens the sound device on a thread of its own: loading the mixer and the decoders it depends on
-// takes longer than a frame. A sound played meanwhile waits for it.
+// takes longer than a frame. A sound played meanwhile is handed to that thread, which plays it once
+// the device is open, so that no frame waits for the libraries.
 class Mixer {
  public:
   Mixer()
       : opened_(std::async(std::launch::async, support::Elsewhere([this] {
                              Open();
+                             PlayWaiting();
                              // SDL keeps data for each thread that calls it, and frees it itself
                              // only for its own.
                              SDL_TLSCleanup();
                            }))) {}
 
   ~Mixer() {
-    opened_.wait();
+    WaitUntilOpen();
     clips_.clear();
     if (open_) mix_->CloseAudio();
   }
 
+  void WaitUntilOpen() const { opened_.wait(); }
+
   void Play(const std::string& path, float volume) {
-    opened_.wait();
+    {
+      const std::lock_guard lock(mutex_);
+      if (!ready_) {
+        waiting_.push_back({path, volume});
+        return;
+      }
+    }
+    PlayNow(path, volume);
+  }
+
+ private:
+  struct Waiting {
+    std::string path;
+    float volume;
+  };
+
+  // On the opening thread, which hands the clips over to the main thread when it is done.
+  void PlayWaiting() {
+    const std::lock_guard lock(mutex_);
+    for (const Waiting& sound : waiting_) PlayNow(sound.path, sound.volume);
+    waiting_.clear();
+    ready_ = true;
+  }
+
+  void PlayNow(const std::string& path, float volume) {
     Mix_Chunk* clip = open_ ? Load(path) : nullptr;
     if (!clip) return;
     mix_->VolumeChunk(clip, static_cast<int>(volume * MIX_MAX_VOLUME));
     mix_->PlayChannel(-1, clip, 0);
   }
 
- private:
   void Open() {
     constexpr int kVoices = 24;
     mix_ = OpenedLibrary<MixerLibrary>();
@@ -97,6 +126,10 @@ class Mixer {
   const MixerLibrary* mix_ = nullptr;
   bool open_ = false;
   std::map<std::string, Clip> clips_;
+  std::mutex mutex_;
+  // Set once the opening thread is done with the device and the clips.
+  bool ready_ = false;
+  std::vector<Waiting> waiting_;
   std::future<void> opened_;
 };
 
@@ -114,6 +147,8 @@ void Audio::Play(std::string_view path, float volume) {
   Singleton<Mixer>().Play(name, volume);
   OnPlayed().emit(name);
 }
+
+void Audio::WaitUntilOpen() { Singleton<Mixer>().WaitUntilOpen(); }
 
 support::Signal<const std::string&>& Audio::OnPlayed() { return Singleton<AudioEvents>().played; }
 

@@ -26,6 +26,13 @@ std::string TextOf(const PreferenceFile::Values& values) {
   return tree.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+// A write that cannot give the file what is in memory.
+std::shared_future<std::error_code> Refused() {
+  std::promise<std::error_code> refused;
+  refused.set_value(std::make_error_code(std::errc::io_error));
+  return refused.get_future().share();
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {
@@ -136,12 +143,19 @@ bool PreferenceFile::WriteNow() {
 
 std::shared_future<std::error_code> PreferenceFile::HandOverSealed() {
   sealed_ = true;
+  return HandOverAndWatch();
+}
+
+std::shared_future<std::error_code> PreferenceFile::HandOverWatched() {
+  if (!sealed_) return HandOverAndWatch();
+  return Refused();
+}
+
+std::shared_future<std::error_code> PreferenceFile::HandOverAndWatch() {
   TakeResults();
   HandOver();
   if (!left_alone_ && !failing_) return writer_->Written();
-  std::promise<std::error_code> refused;
-  refused.set_value(std::make_error_code(std::errc::io_error));
-  return refused.get_future().share();
+  return Refused();
 }
 
 void PreferenceFile::HandOverChanges() {

@@ -52,6 +52,9 @@ class PreferenceFile {
   // Stops writing and hands what changed over without waiting; what the future gives is no error
   // once the file holds the values. Any thread may wait for it.
   std::shared_future<std::error_code> HandOverSealed();
+  // The same without stopping: what changed goes over unless writing has stopped, in which case
+  // the future gives an error at once.
+  std::shared_future<std::error_code> HandOverWatched();
   // Waits for the snapshots handed over, as a kill after them would find them, and writes nothing
   // more: what was not handed over is lost.
   void Abandon();
@@ -64,6 +67,8 @@ class PreferenceFile {
   // written. The file then keeps a copy aside, as for a member that does not parse.
   bool Add(const std::string& key, const nlohmann::json& value);
   void HandOver();
+  // Hands what changed over, and gives the future of its write.
+  std::shared_future<std::error_code> HandOverAndWatch();
   // Logs the first of a run of failed writes, and has the next write try again.
   void TakeResults();
 

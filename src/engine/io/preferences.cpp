@@ -37,6 +37,9 @@ void Preferences::DeleteKey(std::string_view key) { File().Remove(key); }
 void Preferences::DeleteAll() { File().Clear(); }
 void Preferences::Save() { File().RequestWrite(); }
 bool Preferences::Write() { return File().Write(); }
+std::shared_future<std::error_code> Preferences::WriteInTheBackground() {
+  return File().HandOverWatched();
+}
 
 std::shared_future<std::error_code> Preferences::SealInTheBackground() {
   return File().HandOverSealed();

@@ -35,6 +35,9 @@ class Preferences {
 
   // Writes now, unless sealed, and waits. Says whether the file holds what is in memory.
   [[nodiscard]] static bool Write();
+  // The same, but the writing goes on on the writer's thread; the future, which any thread may
+  // wait for, gives no error once the file holds what is in memory.
+  static std::shared_future<std::error_code> WriteInTheBackground();
 
   // Where the file was set aside at the start, when it could not be read at all: the values in it,
   // the saved game among them, are not in use.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/console.h"
@@ -13,6 +14,7 @@
 #include "framework/file/local_file_reader.h"
 #include "framework/file/write_queue.h"
 #include "framework/json/json.h"
+#include "support/elsewhere.h"
 #include "support/files.h"
 #include "support/format.h"
 #include "support/numbers.h"
@@ -224,15 +226,34 @@ std::string DictionaryFile::Sign(std::string_view content) const {
 
 // Nothing when the signature differs; throws when a file cannot be read.
 std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedData() const {
+  std::optional<Data> data;
+  try {
+    data = ReadSignedBy(file_path_, LocalFileReader::IfDamaged::SetAside, std::nullopt);
+  } catch (const UnreadableFileException&) {
+    throw;
+  } catch (const std::exception&) {
+    if (auto recovered = RecoverData()) return recovered;
+    throw;
+  }
+  if (data) return data;
+  return RecoverData();
+}
+
+// The data of `path` when `signature`, or when none is given the signature's file or the copy
+// left of it, signs it.
+std::optional<DictionaryFile::Data> DictionaryFile::ReadSignedBy(
+    const fs::path& path, LocalFileReader::IfDamaged if_damaged,
+    const std::optional<std::string>& signature) const {
   Data data;
   std::string content;
-  auto reader = OpenReader(file_path_);
+  auto reader = OpenReader(path, if_damaged);
   while (const auto line = reader.ReadLine()) {
     data = Json::Deserialize<Data>(*line);
     content += *line;
   }
-  const std::string signature = Sign(content);
-  if (RecoverSignature(signature) || OpenReader(signature_path_).ReadLine() == signature)
+  const std::string signed_as = Sign(content);
+  if (signature) return *signature == signed_as ? std::optional(data) : std::nullopt;
+  if (RecoverSignature(signed_as) || OpenReader(signature_path_).ReadLine() == signed_as)
     return data;
   return std::nullopt;
 }
@@ -245,6 +266,22 @@ void DictionaryFile::SetAsideDamagedPair() {
   for (const fs::path& path : {file_path_, signature_path_}) {
     if (support::StatusOf(path, status) && !engine::SetAsideDamaged(path)) left_alone_ = true;
   }
+}
+
+// Finishes a write whose signature reached its place and whose data did not: the data's copy is
+// the one that the signature signs.
+std::optional<DictionaryFile::Data> DictionaryFile::RecoverData() const {
+  const auto copy = support::CopyLeftFor(file_path_);
+  if (!copy) return std::nullopt;
+  try {
+    const auto data =
+        ReadSignedBy(CopyOf(file_path_), LocalFileReader::IfDamaged::Leave,
+                     OpenReader(signature_path_, LocalFileReader::IfDamaged::Leave).ReadLine());
+    if (data && !support::MoveCopyIntoPlace(file_path_, *copy)) return data;
+  } catch (const std::exception&) {
+    // A copy cut short by the power cut, or damaged: the pair stays as it is.
+  }
+  return std::nullopt;
 }
 
 // Finishes a write that stopped between its two renames.
@@ -266,8 +303,10 @@ void DictionaryFile::SignedPair::WriteToDisk(Logger& logger) const {
   }
 }
 
-// Both copies are on the disk before either is moved, and the data is in place on the disk before
-// its signature, so that a power cut leaves either pair, or the state that RecoverSignature mends.
+// Both copies are on the disk before either is moved, so that a power cut before the folder's sync
+// leaves the old pair, the new one, or one of them moved and the other still a copy, which the next
+// load mends. The two copies are written side by side, and the folder is synced once, after both
+// moves; in a pause or the quit that sync is left to the wait for all the writers.
 void DictionaryFile::SignedPair::WriteOrThrow() const {
   // The pair is saved, or not, as one.
   const auto throw_if = [this](std::error_code error, const fs::path& path) {
@@ -276,16 +315,20 @@ void DictionaryFile::SignedPair::WriteOrThrow() const {
   };
   support::CopyIdentity data_copy;
   support::CopyIdentity signature_copy;
+  std::error_code signature_error;
+  std::thread signature_writer(support::Elsewhere([&] {
+    signature_error = support::WriteTemporaryCopy(signature_file, signature, signature_copy);
+  }));
   std::error_code error = support::WriteTemporaryCopy(file, data, data_copy);
-  if (!error) error = support::WriteTemporaryCopy(signature_file, signature, signature_copy);
+  signature_writer.join();
+  if (!error) error = signature_error;
   if (!error) error = support::MoveCopyIntoPlace(file, data_copy);
   if (error) {
     std::ignore = support::RemoveFile(CopyOf(file));
     std::ignore = support::RemoveFile(CopyOf(signature_file));
     throw_if(error, file);
   }
-  // If any of this fails the copy stays, because it is the only signature of the new data.
-  throw_if(support::SyncFolderOf(file), file);
+  // If this fails the copy stays, because it is the only signature of the new data.
   throw_if(support::MoveCopyIntoPlace(signature_file, signature_copy), signature_file);
   if (!support::WriteHold::LeavesFolderSyncOf(signature_file))
     throw_if(support::SyncFolderOf(signature_file), signature_file);

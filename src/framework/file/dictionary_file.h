@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "framework/crypto/rijndael_converter.h"
+#include "framework/file/local_file_reader.h"
 #include "framework/logging/logger.h"
 #include "support/ordered_map.h"
 
@@ -98,6 +99,10 @@ class DictionaryFile {
   std::optional<std::string> Find(std::string_view key) const;
   std::string Sign(std::string_view content) const;
   std::optional<Data> ReadSignedData() const;
+  std::optional<Data> ReadSignedBy(const std::filesystem::path& path,
+                                   LocalFileReader::IfDamaged if_damaged,
+                                   const std::optional<std::string>& signature) const;
+  std::optional<Data> RecoverData() const;
   bool RecoverSignature(std::string_view signature) const;
   void SetAsideDamagedPair();
   // The files' new lines, or nothing when they hold the map already.

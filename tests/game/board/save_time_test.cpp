@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "analytics/sdk/kanalytics.h"
+#include "analytics/sdk/session.h"
 #include "engine/core/runtime.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/component.h"
+#include "framework/file/dictionary_file.h"
 #include "game/undo/undo_command_manager.h"
 #include "support/writer_threads.h"
 #include "tests/game/game_fixture.h"
@@ -71,6 +75,12 @@ TEST_F(SaveTimeTest, AClearAnUndoAndAMoveTakeNoFrameLongerThanASixtiethOfASecond
   EXPECT_EQ(Board().GetGameData(), played);
 }
 
+// The end of the latest session, as the analytics store's pair on the disk holds it.
+std::int64_t StoredSessionEnd(GameHarness& app) {
+  return framework::DictionaryFile(analytics::KAnalytics::kFilename, "", "", app.DataFolder())
+      .GetLong(analytics::Session::kLastSessionEndTime, -1);
+}
+
 // Each sync takes 100 ms. A quit in a session begun after a break ends it in the signed store,
 // schedules the reminders and saves the preferences: each file is written once, the store's pair in
 // its own order and the others beside it, the folder synced once after them all, and the main
@@ -85,20 +95,28 @@ TEST(SaveTime, AQuitWritesEachFileOnceAndSideBySideOffTheMainThread) {
   app.Wait(1);
   // What the start handed its writers is theirs, however slow the machine.
   ASSERT_FALSE(support::WriterThread::WaitForAll());
+  const std::int64_t session_ended_before = StoredSessionEnd(app);
   const DiskCalls disk(app.DataFolder(), 100ms);
   app.Close();
 
   const std::vector<std::string> calls = disk.Calls();
   EXPECT_EQ(disk.OwnThreadSyncs(), 0);
-  EXPECT_LE(disk.SyncsInSeries(), 4) << testing::PrintToString(calls);
+  EXPECT_LE(disk.SyncsInSeries(), 2) << testing::PrintToString(calls);
   std::map<std::string, int> renames;
   for (const std::string& call : calls) {
     if (call.starts_with("rename ")) ++renames[call.substr(call.rfind(' ') + 1)];
   }
   for (const char* file : {"preferences.json", "reminders.json", "kelvra_analytics_store"})
     EXPECT_EQ(renames[file], 1) << file << ": " << testing::PrintToString(calls);
-  // The store's data is in place on the disk before its signature moves; then once for all.
-  EXPECT_EQ(std::ranges::count(calls, "sync ."), 2) << testing::PrintToString(calls);
+  // Once for all, after every copy is on the disk and moved.
+  EXPECT_EQ(std::ranges::count(calls, "sync ."), 1) << testing::PrintToString(calls);
+  const auto folder_synced = std::ranges::find(calls, "sync .");
+  EXPECT_TRUE(std::none_of(folder_synced, calls.end(), [](const std::string& call) {
+    return call.starts_with("rename ") || (call.starts_with("sync ") && call != "sync .");
+  })) << testing::PrintToString(calls);
+  // The pair holds the session's end, as the quit wrote it.
+  app.Launch();
+  EXPECT_GT(StoredSessionEnd(app), session_ended_before);
 }
 
 // With the real analytics, which keeps every event in a file until the server has it.
