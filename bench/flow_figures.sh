@@ -4,6 +4,8 @@
 #   xvfb-run -a -s '-screen 0 1280x1100x24' bench/flow_figures.sh 30,100 build/release/duovex [GAME...]
 # $ROUNDS (1) sets how many times each build runs each flow at each delay. A flow's figure is its
 # longest frame and how many frames took over 50 ms; the builds' shims are taken from beside them.
+# $FLOWS=browser runs only the theme browser's flows (below), with the shim $SHIM, or else the first
+# build's, for all.
 # With $SYNCS set, each frame over 50 ms is listed on the standard error with the syncs that began
 # during it.
 set -u
@@ -137,15 +139,101 @@ run() {
   finish
 }
 
+# The theme browser: three browses from the menu after one start, each opened, wheeled down to the
+# last row and back up, and closed. A browse's figures are its frames over one vsync of wall time
+# and of the main thread's CPU, its longest frame by each, and the main thread's CPU over it all.
+browse_tile_page() {
+  local notch
+  tap 215 681
+  sleep 1
+  for notch in $(seq 36); do xdotool mousemove --window "$window" 270 560 click 5 sleep 0.08; done
+  sleep 0.5
+  for notch in $(seq 36); do xdotool mousemove --window "$window" 270 560 click 4 sleep 0.08; done
+  sleep 0.5
+  tap 487 117
+  settled
+}
+run_browser() {
+  marks=()
+  start board start-for-the-browser
+  await "the resumed game" logged "new Screen: game_screen"
+  settled
+  local menus=$(grep -c "new Screen: main_screen" "$log")
+  xdotool key --window "$window" Escape
+  sleep 0.6
+  tap 109 552
+  await "the menu" screens_shown main_screen $((menus + 1))
+  settled
+  local browse
+  for browse in 1 2 3; do
+    flow "browse-$browse"
+    browse_tile_page
+  done
+  stop TERM
+  local ended=$(now)
+  printf '%s\n' "${marks[@]}" | awk -v trace="$trace" -v ended="$ended" -v build="$build" -v delay="$delay" '
+    { at[NR] = $1; name[NR] = $2 }
+    END {
+      at[NR + 1] = ended
+      while ((getline line < trace) > 0) {
+        split(line, f, " ")
+        if (f[2] != "frame") continue
+        for (i = 2; i <= NR; i++) if (f[1] >= at[i] && f[1] < at[i + 1]) break
+        if (i > NR) continue
+        cpu[i] += f[4]; frames[i]++
+        if (f[3] > wall_worst[i]) wall_worst[i] = f[3]
+        if (f[4] > cpu_worst[i]) cpu_worst[i] = f[4]
+        if (f[3] > 16.7) wall_over[i]++
+        if (f[4] > 16.7) cpu_over[i]++
+      }
+      for (i = 2; i <= NR; i++)
+        printf "%s %s %s %d %d %d %.1f %.1f %.0f\n", delay, build, name[i], frames[i], wall_over[i],
+          cpu_over[i], wall_worst[i], cpu_worst[i], cpu[i]
+    }' >>"$home/browser_figures"
+  marks=()
+}
+browser_summary() {
+  awk '
+    { key = $1 " " $2 " " $3
+      if (!(($1 " " $2) in known)) { known[$1 " " $2] = 1; runs[++m] = $1 " " $2 }
+      if (!($3 in seen)) { seen[$3] = 1; flows[++n] = $3 }
+      rounds[key]++; frames[key] += $4; wall_over[key] += $5; cpu_over[key] += $6; cpu[key] += $9
+      if ($7 > wall_worst[key]) wall_worst[key] = $7
+      if ($8 > cpu_worst[key]) cpu_worst[key] = $8
+      each[key] = each[key] (each[key] == "" ? "" : ", ") $5 "/" $6 " " $7 "/" $8 " " $9 }
+    END {
+      for (j = 1; j <= m; j++) {
+        split(runs[j], r, " ")
+        printf "fsync +%d ms, %s:\n", r[1], r[2]
+        for (i = 1; i <= n; i++) {
+          key = runs[j] " " flows[i]
+          printf "  %-9s %d rounds, %5.1f frames each; over 16.7 ms: %d wall, %d CPU; longest %.1f ms wall, %.1f ms CPU; CPU %.0f ms a browse\n",
+            flows[i], rounds[key], frames[key] / rounds[key], wall_over[key], cpu_over[key],
+            wall_worst[key], cpu_worst[key], cpu[key] / rounds[key]
+          printf "            by round (over wall/CPU, longest wall/CPU, CPU): %s\n", each[key]
+        }
+      }
+    }' "$home/browser_figures"
+}
+
 for ((round = 0; round < ${ROUNDS:-1}; round++)); do
   for delay in "${delays[@]}"; do
     for game in "${games[@]}"; do
       build=$game
       shim=$(dirname "$game")/bench/slow_disk/libduovex_slow_disk.so
-      run
+      if [ "${FLOWS:-}" = browser ]; then
+        shim=${SHIM:-$(dirname "${games[0]}")/bench/slow_disk/libduovex_slow_disk.so}
+        run_browser
+      else
+        run
+      fi
     done
   done
 done
+if [ "${FLOWS:-}" = browser ]; then
+  browser_summary
+  exit
+fi
 awk '
   { key = $1 " " $2 " " $3; if ($4 > worst[key]) worst[key] = $4; over[key] += $5
     each[key] = each[key] (each[key] == "" ? "" : ", ") $4

@@ -3,10 +3,12 @@
 // for each sync and each frame of the main thread:
 //
 //   <realtime ns> sync <main|other> <milliseconds> <path>
-//   <realtime ns> frame <milliseconds of work>
+//   <realtime ns> frame <milliseconds of work> <milliseconds of the main thread's CPU>
 //
 // A frame begins at the first SDL_PollEvent after one that found the queue empty, and its work runs
-// until the main thread last went to sleep before the next frame began.
+// until the main thread last went to sleep before the next frame began. Its CPU is what the main
+// thread used over that work, which the machine's other load does not inflate as it does the wall
+// time.
 
 #include <dlfcn.h>
 #include <sys/syscall.h>
@@ -24,6 +26,7 @@ namespace {
 struct Entry {
   std::int64_t at;
   double milliseconds;
+  double cpu_milliseconds;
   char kind;  // 's' for a sync, 'f' for a frame
   bool on_main;
   char path[112];
@@ -70,7 +73,7 @@ int SlowSync(const char* name, int file) {
   }
   const int result = (std::strcmp(name, "fsync") == 0 ? fsync_next : fdatasync_next)(file);
   if (Entry* entry = NewEntry()) {
-    *entry = {began, (Now() - began) / 1e6, 's', OnMainThread(), {}};
+    *entry = {began, (Now() - began) / 1e6, 0, 's', OnMainThread(), {}};
     char link[32];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", file);
     const ssize_t length = readlink(link, entry->path, sizeof entry->path - 1);
@@ -81,17 +84,27 @@ int SlowSync(const char* name, int file) {
 
 // The main thread's frames.
 std::int64_t frame_began = 0;
+std::int64_t frame_began_cpu = 0;
 std::int64_t slept_at = 0;
+std::int64_t slept_at_cpu = 0;
 bool queue_was_empty = true;
 
 void MarkSleep() {
-  if (OnMainThread()) slept_at = Now();
+  if (!OnMainThread()) return;
+  slept_at = Now();
+  slept_at_cpu = Now(CLOCK_THREAD_CPUTIME_ID);
 }
 
-void EndFrame(std::int64_t now) {
+void EndFrame(std::int64_t now, std::int64_t now_cpu) {
   if (frame_began == 0) return;
-  const std::int64_t ended = slept_at > frame_began ? slept_at : now;
-  if (Entry* entry = NewEntry()) *entry = {frame_began, (ended - frame_began) / 1e6, 'f', true, {}};
+  const bool slept = slept_at > frame_began;
+  const std::int64_t ended = slept ? slept_at : now;
+  const std::int64_t ended_cpu = slept ? slept_at_cpu : now_cpu;
+  if (Entry* entry = NewEntry()) {
+    *entry = {
+        frame_began, (ended - frame_began) / 1e6, (ended_cpu - frame_began_cpu) / 1e6, 'f', true,
+        {}};
+  }
 }
 
 __attribute__((destructor)) void WriteTrace() {
@@ -106,8 +119,8 @@ __attribute__((destructor)) void WriteTrace() {
       std::fprintf(trace, "%lld sync %s %.3f %s\n", static_cast<long long>(entry.at),
                    entry.on_main ? "main" : "other", entry.milliseconds, entry.path);
     } else {
-      std::fprintf(trace, "%lld frame %.3f\n", static_cast<long long>(entry.at),
-                   entry.milliseconds);
+      std::fprintf(trace, "%lld frame %.3f %.3f\n", static_cast<long long>(entry.at),
+                   entry.milliseconds, entry.cpu_milliseconds);
     }
   }
   std::fclose(trace);
@@ -143,8 +156,10 @@ int SDL_PollEvent(void* event) {
   static auto* const next = Next<int(void*)>("SDL_PollEvent");
   if (OnMainThread() && queue_was_empty) {
     const std::int64_t now = Now();
-    EndFrame(now);
+    const std::int64_t now_cpu = Now(CLOCK_THREAD_CPUTIME_ID);
+    EndFrame(now, now_cpu);
     frame_began = now;
+    frame_began_cpu = now_cpu;
   }
   const int found = next(event);
   if (OnMainThread()) queue_was_empty = found == 0;
