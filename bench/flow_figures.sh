@@ -142,6 +142,8 @@ run() {
 # The theme browser: three browses from the menu after one start, each opened, wheeled down to the
 # last row and back up, and closed. A browse's figures are its frames over one vsync of wall time
 # and of the main thread's CPU, its longest frame by each, and the main thread's CPU over it all.
+# The cache of drawn pictures is emptied before the start, as an install or new art leaves it, so
+# that every tile is drawn; with $WARM set it is kept from the run before.
 browse_tile_page() {
   local notch
   tap 215 681
@@ -155,6 +157,7 @@ browse_tile_page() {
 }
 run_browser() {
   marks=()
+  [ -n "${WARM:-}" ] || rm -rf "$XDG_CACHE_HOME/duovex/pictures"
   start board start-for-the-browser
   await "the resumed game" logged "new Screen: game_screen"
   settled

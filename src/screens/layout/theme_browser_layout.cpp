@@ -48,10 +48,10 @@ class TileLook : public engine::Component {
   engine::Image* pill = nullptr;
   engine::Text* title = nullptr;
 
-  void PreparePicture() {
+  bool PreparePicture() {
     if (!source_) source_ = PreviewSprite(ThemeDesign::Load(tile->theme));
     const std::optional<engine::PixelRect> size = picture->ShownPixelSize(source_);
-    if (!size || (asked_for_ && *asked_for_ == *size)) return;
+    if (!size || (asked_for_ && *asked_for_ == *size)) return false;
     asked_for_ = size;
     engine::Offstage::Cancel(preparing_);
     preparing_ = source_.RasterizeOffstage(size->width, size->height,
@@ -59,6 +59,7 @@ class TileLook : public engine::Component {
                                              preparing_ = 0;
                                              picture->sprite = std::move(prepared);
                                            }));
+    return true;
   }
 
  protected:
@@ -69,11 +70,6 @@ class TileLook : public engine::Component {
     title->color = Legible(palette.ink, palette.background, kTextContrast);
     tile->days_left_text->color = title->color;
     pill->color = Legible(palette.play, engine::kWhite);
-  }
-
-  // A window of another size asks for the picture again.
-  void Update() override {
-    if (asked_for_) PreparePicture();
   }
 
   void OnDestroy() override { engine::Offstage::Cancel(preparing_); }
@@ -103,7 +99,7 @@ ThemeSelector& AddThemeTile(Object& grid, Theme theme) {
   tile.theme = theme;
   tile.container_button = &whole;
   look.tile = &tile;
-  tile.prepare_picture = [&look] { look.PreparePicture(); };
+  tile.prepare_picture = [&look] { return look.PreparePicture(); };
 
   look.picture = &AddIcon(root, "Picture", engine::Centered(kPictureSize), {});
   engine::Image& rim = AddShape(root, "Rim", Stretched(), engine::kWhite, kTileRadius);

@@ -72,7 +72,14 @@ void ThemeBrowser::Show() {
 }
 
 void ThemeBrowser::Update() {
-  if (!is_shown_ || pictures_asked_for_ >= static_cast<int>(theme_selectors.size())) return;
+  if (!is_shown_ || theme_selectors.empty()) return;
+  if (pictures_asked_for_ >= static_cast<int>(theme_selectors.size())) {
+    // In a window of another size the pictures are shown at another size; the first tile, which
+    // never moves, finds that out for them all.
+    const ThemeSelector& first = *theme_selectors.front();
+    if (!first.prepare_picture || !first.prepare_picture()) return;
+    pictures_asked_for_ = 0;
+  }
   pictures_asked_for_ += kTilesAskedForEachFrame;
   PreparePictures(pictures_asked_for_);
 }

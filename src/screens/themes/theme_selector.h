@@ -23,8 +23,8 @@ class ThemeSelector : public engine::Component {
   engine::Object* limited_container = nullptr;
 
   // Has the tile's picture drawn off the frame at the size it is shown, unless that is in hand or
-  // on its way; any time, whether the tile is active or not.
-  std::function<void()> prepare_picture;
+  // on its way; any time, whether the tile is active or not. True when it asked for it anew.
+  std::function<bool()> prepare_picture;
 };
 
 }  // namespace duovex::screens
