@@ -66,8 +66,15 @@ std::optional<StoredValue> PersistencyService::Get(std::string_view key,
 }
 
 void PersistencyService::Set(std::string_view key, const StoredValue& value) {
+  SetExcept(key, value, nullptr);
+}
+
+void PersistencyService::SetExcept(std::string_view key, const StoredValue& value,
+                                   const IDataStoreAdapter* holder) {
   cache_[value.index()].Set(std::string(key), value);
-  for (const Adapter& adapter : adapters_) adapter->Set(key, value);
+  for (const Adapter& adapter : adapters_) {
+    if (adapter.get() != holder) adapter->Set(key, value);
+  }
   Notify(std::string(key), value);
 }
 
@@ -181,7 +188,8 @@ void PersistencyService::LoadCacheFrom(IDataStoreAdapter& adapter) {
     const auto value = adapter.Get(key);
     logger_.Debug("[MultiBackendDatabase] Reading in key from foreign DB: {0}, with value: {1}",
                   key, value);
-    if (value && *value != StoredValue(NullableString())) Set(key, *value);
+    // The back end holds the value already: only the others are given it.
+    if (value && *value != StoredValue(NullableString())) SetExcept(key, *value, &adapter);
   }
 }
 

@@ -69,6 +69,9 @@ class PersistencyService final : public framework::AbstractService,
   StoredValue Read(std::string_view key, const StoredValue& def) override;
   void Write(std::string_view key, const StoredValue& value, bool flush) override;
 
+  // As Set, but leaves out the back end `holder`.
+  void SetExcept(std::string_view key, const StoredValue& value,
+                 const contracts::IDataStoreAdapter* holder);
   const StoredValue* Find(std::string_view key) const;
   void Notify(const std::string& key, const StoredValue& value) const;
   void ForEachAdapterGuarded(const std::function<void(contracts::IDataStoreAdapter&)>& command);

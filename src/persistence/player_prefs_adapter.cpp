@@ -44,14 +44,21 @@ bool HoldsKindOf(const std::string& entry, Preferences::Kind kind, ValueType typ
 }  // namespace
 
 PlayerPrefsAdapter::PlayerPrefsAdapter(bool only_use_strings, std::string prefix)
-    : only_use_strings_(only_use_strings), prefix_(std::move(prefix)) {
-  for (const ValueType type : {Float, Int, String, Bool, Long}) ReadIndex(type);
+    : only_use_strings_(only_use_strings), prefix_(std::move(prefix)) {}
+
+std::array<PlayerPrefsAdapter::KeyList, kValueTypeCount>& PlayerPrefsAdapter::Indexes() {
+  if (!indexed_) {
+    indexed_ = true;
+    for (const ValueType type : {Float, Int, String, Bool, Long}) ReadIndex(type);
+  }
+  return keys_;
 }
 
 std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
                                                    const std::optional<StoredValue>& def) {
   if (!HasKey(key)) return def;
   ValueType type = String;
+  Indexes();
   if (const auto known = types_.find(key); known != types_.end()) {
     type = known->second;
     logger_.Debug("'{0}' present in _typeLookupTable! Returning type: {1}", key, TypeName(type));
@@ -78,17 +85,18 @@ void PlayerPrefsAdapter::Set(std::string_view key, const StoredValue& value) {
 }
 
 void PlayerPrefsAdapter::Remove(std::string_view key) {
-  for (auto& keys : keys_) keys.Remove(key);
+  for (auto& keys : Indexes()) keys.Remove(key);
   Preferences::DeleteKey(EntryName(key));
 }
 
 void PlayerPrefsAdapter::RemoveAll(const std::set<std::string, std::less<>>& keys) {
-  for (auto& list : keys_)
+  for (auto& list : Indexes())
     list.RemoveIf([&](const auto& entry) { return keys.contains(entry.first); });
   for (const std::string& key : keys) Preferences::DeleteKey(EntryName(key));
 }
 
 void PlayerPrefsAdapter::DeleteAll() {
+  indexed_ = true;
   keys_ = {};
   types_.clear();
   Preferences::DeleteAll();
@@ -96,7 +104,7 @@ void PlayerPrefsAdapter::DeleteAll() {
 
 std::vector<std::string> PlayerPrefsAdapter::GetKeys() {
   std::vector<std::string> all;
-  for (const auto& keys : keys_) {
+  for (const auto& keys : Indexes()) {
     for (const auto& [key, unused] : keys) all.push_back(key);
   }
   return all;

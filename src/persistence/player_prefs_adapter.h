@@ -17,7 +17,9 @@ namespace duovex::persistence {
 
 // The back end over the engine's player preferences. These cannot list their entries, so it keeps
 // one index entry of keys for each type, rewritten on every flush; only indexed keys are ever
-// loaded. Bools are stored as 1 and 0, longs as three-field texts in the text index.
+// loaded. The indexes are read when first needed, so that a store made to read a few values by
+// name does not go through every key. Bools are stored as 1 and 0, longs as three-field texts in
+// the text index.
 class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapter> {
  public:
   static constexpr std::string_view kClassName =
@@ -49,7 +51,8 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   // The keys listed in one index, in their order there.
   using KeyList = support::OrderedMap<std::string, std::monostate>;
 
-  KeyList& KeysOf(ValueType type) { return keys_[static_cast<std::size_t>(type)]; }
+  KeyList& KeysOf(ValueType type) { return Indexes()[static_cast<std::size_t>(type)]; }
+  std::array<KeyList, kValueTypeCount>& Indexes();
   StoredValue ReadNumber(const std::string& entry, ValueType type) const;
   void ListKey(std::string_view key, ValueType type);
   void ReadIndex(ValueType type);
@@ -58,6 +61,7 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   framework::Logger& logger_ = framework::Logger::Factory::Create(kClassName);
   bool only_use_strings_;
   std::string prefix_;
+  bool indexed_ = false;
   std::array<KeyList, kValueTypeCount> keys_;
   std::map<std::string, ValueType, std::less<>> types_;  // The index each key was last listed in.
 };

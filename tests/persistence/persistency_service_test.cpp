@@ -149,6 +149,57 @@ TEST(PersistencyServiceFaultTest, ABrokenBackEndIsLoggedAndPassedOver) {
   EXPECT_THROW(store.Set("k", 4), framework::IOException);
 }
 
+// A back end in memory that records which keys it was given.
+struct MemoryAdapter : UniformStore<contracts::IDataStoreAdapter> {
+  std::string_view ClassName() const override { return "Memory"; }
+  std::optional<StoredValue> Get(std::string_view key,
+                                 const std::optional<StoredValue>& def) override {
+    const auto held = values.find(key);
+    return held == values.end() ? def : std::optional(held->second);
+  }
+  StoredValue Read(std::string_view key, const StoredValue& def) override { return *Get(key, def); }
+  void Write(std::string_view key, const StoredValue& value, bool) override { Set(key, value); }
+  void Set(std::string_view key, const StoredValue& value) override {
+    given.emplace_back(key);
+    values.insert_or_assign(std::string(key), value);
+  }
+  bool HasKey(std::string_view key) override { return values.contains(key); }
+  void Remove(std::string_view key) override { values.erase(std::string(key)); }
+  void DeleteAll() override { values.clear(); }
+  std::vector<std::string> GetKeys() override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+  }
+  void PersistData() override {}
+
+  std::map<std::string, StoredValue, std::less<>> values;
+  std::vector<std::string> given;
+};
+
+TEST(PersistencyServiceFaultTest, LoadingWritesNoBackEndItsOwnValues) {
+  test::EngineHarness harness;
+  const auto only = std::make_shared<MemoryAdapter>();
+  only->values = {{"a", 1}, {"b", "text"}};
+  PersistencyService alone({only});
+  alone.Awake();
+  EXPECT_EQ(alone.GetInt("a"), 1);
+  EXPECT_EQ(alone.GetString("b"), "text");
+  EXPECT_THAT(only->given, testing::IsEmpty());
+
+  // Two back ends still end up holding the same values.
+  const auto first = std::make_shared<MemoryAdapter>();
+  const auto second = std::make_shared<MemoryAdapter>();
+  first->values = {{"a", 1}, {"both", 1}};
+  second->values = {{"b", 2}, {"both", 2}};
+  PersistencyService store({first, second});
+  store.Awake();
+  EXPECT_EQ(first->values, second->values);
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(store.GetInt("b"), 2);
+  EXPECT_EQ(StoredValue(store.GetInt("both")), first->values.at("both"));
+}
+
 TEST(PersistencyServiceFaultTest, AnAddedBackEndIsSynchronisedBothWays) {
   test::EngineHarness harness;
   const auto added = std::make_shared<PlayerPrefsAdapter>(false, "added_");

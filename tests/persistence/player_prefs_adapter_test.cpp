@@ -73,5 +73,17 @@ TEST_F(PlayerPrefsAdapterTest, StringsOnlyModeStoresExactTextsBehindItsPrefix) {
   EXPECT_THROW(prefs.GetInt("s"), framework::FormatException);
 }
 
+// A store made only to read values by name, as the start does to learn the player, leaves the
+// indexes alone: it reads them when first asked for its keys, and sees them as they are then.
+TEST_F(PlayerPrefsAdapterTest, ReadsTheIndexesWhenFirstNeeded) {
+  PlayerPrefsAdapter early;
+  PlayerPrefsAdapter writer;
+  writer.SetString("player", "p1");
+  writer.SetLong("score", 9, true);
+  EXPECT_EQ(early.GetString("player"), "p1");
+  EXPECT_THAT(early.GetKeys(), ElementsAre("player", "score"));
+  EXPECT_EQ(early.Get("score"), StoredValue(std::int64_t{9}));
+}
+
 }  // namespace
 }  // namespace duovex::persistence
