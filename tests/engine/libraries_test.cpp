@@ -70,6 +70,18 @@ TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
 
 // The first sound of a start may come before the mixer is open, as the game over of a lost game's
 // start does: its frame hands the sound over and goes on, and the sound plays once the mixer is.
+// Whether the mixer, if it is loaded, plays a sound now.
+bool MixerPlays() {
+  void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (!mixer) return false;
+  const auto playing = reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_Playing"));
+  const bool plays = playing && playing(-1) == 1;
+  dlclose(mixer);
+  return plays;
+}
+
+// A frame that waited for the device would find the sound playing as Play returns. The device
+// takes far longer to open than the call takes to return, so the sound is still waiting then.
 TEST(LibrariesDeathTest, ASoundBeforeTheMixerIsOpenWaitsForItOffTheFrame) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -79,14 +91,10 @@ TEST(LibrariesDeathTest, ASoundBeforeTheMixerIsOpenWaitsForItOffTheFrame) {
           test::EngineHarness app;
           app.Step(3);
           Audio::Play("Services/Audio/gameover.wav");
-          handed_over = !IsOpen("libSDL2_mixer-2.0.so.0") && app.PlayedSounds().size() == 1;
+          handed_over = !MixerPlays() && app.PlayedSounds().size() == 1;
           Audio::WaitUntilOpen();
           // The sound that waited is playing; it lasts longer than this takes.
-          void* mixer = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
-          const auto playing =
-              mixer ? reinterpret_cast<int (*)(int)>(dlsym(mixer, "Mix_Playing")) : nullptr;
-          handed_over &= playing && playing(-1) == 1;
-          if (mixer) dlclose(mixer);
+          handed_over &= MixerPlays();
         }
         std::exit(handed_over ? 0 : 1);
       },
