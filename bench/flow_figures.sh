@@ -7,9 +7,11 @@
 # With $SYNCS set, each frame over 50 ms is listed on the standard error with the syncs that began
 # during it. A frame's time leaves out what the main thread spent ready to run while other programs
 # had the processors, as on a machine that other work shares; beside each longest frame stand the
-# main thread's processor time in it and its wall time, and how many frames took over 16.7 ms. $FLOWS picks the flows: "base" the session's, "more" the start that
-# finishes an owed deletion, the leaderboard and the quit on a still menu; both by default. The quit
-# is timed from SIGTERM to the exit, with the main thread's processor time in it.
+# main thread's processor time in it and its wall time, and how many frames took over 16.7 ms.
+# $FLOWS picks the flows: "base" the session's, "more" the start that finishes an owed deletion, the
+# leaderboard and the quit on a still menu; both by default. The quit is timed from SIGTERM to the
+# exit, with the main thread's processor time in it. $FLOWS=browser runs only the theme browser's
+# flows (below), with the shim $SHIM, or else the first build's, for all.
 set -u
 IFS=, read -r -a delays <<<"$1"
 shift
@@ -160,6 +162,18 @@ quit() {
     '$2 == "exit" { printf "%s %s %d %.1f\n", delay, build, wall, $3 - cpu / 1e6 }' "$trace" >>"$home/quits"
 }
 
+# From a resumed game to the menu, by its pause and HOME.
+resume_to_the_menu() {
+  await "the resumed game" logged "new Screen: game_screen"
+  settled
+  local menus=$(grep -c "new Screen: main_screen" "$log")
+  xdotool key --window "$window" Escape
+  sleep 0.6
+  tap 109 552
+  await "the menu" screens_shown main_screen $((menus + 1))
+  settled
+}
+
 # run_more: the start that finishes an owed deletion, the leaderboard, and the quit on a still menu.
 run_more() {
   marks=()
@@ -169,14 +183,7 @@ run_more() {
   finish
 
   start board start-for-the-leaderboard
-  await "the resumed game" logged "new Screen: game_screen"
-  settled
-  local menus=$(grep -c "new Screen: main_screen" "$log")
-  xdotool key --window "$window" Escape
-  sleep 0.6
-  tap 109 552
-  await "the menu" screens_shown main_screen $((menus + 1))
-  settled
+  resume_to_the_menu
   flow the-leaderboard
   tap 270 890
   sleep 1
@@ -185,17 +192,83 @@ run_more() {
   finish
 
   start board start-for-the-quit
-  await "the resumed game" logged "new Screen: game_screen"
-  settled
-  menus=$(grep -c "new Screen: main_screen" "$log")
-  xdotool key --window "$window" Escape
-  sleep 0.6
-  tap 109 552
-  await "the menu" screens_shown main_screen $((menus + 1))
-  settled
+  resume_to_the_menu
   flow the-quit-on-a-still-menu
   quit
   finish
+}
+
+# The theme browser: three browses from the menu after one start, each opened, wheeled down to the
+# last row and back up, and closed. A browse's figures are its frames over one vsync of wall time
+# and of the main thread's CPU, its longest frame by each, and the main thread's CPU over it all.
+# The cache of drawn pictures is emptied before the start, as an install or new art leaves it, so
+# that every tile is drawn; with $WARM set it is kept from the run before.
+browse_tile_page() {
+  local notch
+  tap 215 681
+  sleep 1
+  for notch in $(seq 36); do xdotool mousemove --window "$window" 270 560 click 5 sleep 0.08; done
+  sleep 0.5
+  for notch in $(seq 36); do xdotool mousemove --window "$window" 270 560 click 4 sleep 0.08; done
+  sleep 0.5
+  tap 487 117
+  settled
+}
+run_browser() {
+  marks=()
+  [ -n "${WARM:-}" ] || rm -rf "$XDG_CACHE_HOME/duovex/pictures"
+  start board start-for-the-browser
+  resume_to_the_menu
+  local browse
+  for browse in 1 2 3; do
+    flow "browse-$browse"
+    browse_tile_page
+  done
+  stop TERM
+  local ended=$(now)
+  printf '%s\n' "${marks[@]}" | awk -v trace="$trace" -v ended="$ended" -v build="$build" -v delay="$delay" '
+    { at[NR] = $1; name[NR] = $2 }
+    END {
+      at[NR + 1] = ended
+      while ((getline line < trace) > 0) {
+        split(line, f, " ")
+        if (f[2] != "frame") continue
+        for (i = 2; i <= NR; i++) if (f[1] >= at[i] && f[1] < at[i + 1]) break
+        if (i > NR) continue
+        cpu[i] += f[4]; frames[i]++
+        if (f[3] > wall_worst[i]) wall_worst[i] = f[3]
+        if (f[4] > cpu_worst[i]) cpu_worst[i] = f[4]
+        if (f[3] > 16.7) wall_over[i]++
+        if (f[4] > 16.7) cpu_over[i]++
+      }
+      for (i = 2; i <= NR; i++)
+        printf "%s %s %s %d %d %d %.1f %.1f %.0f\n", delay, build, name[i], frames[i], wall_over[i],
+          cpu_over[i], wall_worst[i], cpu_worst[i], cpu[i]
+    }' >>"$home/browser_figures"
+  marks=()
+}
+browser_summary() {
+  awk '
+    { key = $1 " " $2 " " $3
+      if (!(($1 " " $2) in known)) { known[$1 " " $2] = 1; runs[++m] = $1 " " $2 }
+      if (!($3 in seen)) { seen[$3] = 1; flows[++n] = $3 }
+      rounds[key]++; frames[key] += $4; wall_over[key] += $5; cpu_over[key] += $6; cpu[key] += $9
+      if ($7 > wall_worst[key]) wall_worst[key] = $7
+      if ($8 > cpu_worst[key]) cpu_worst[key] = $8
+      each[key] = each[key] (each[key] == "" ? "" : ", ") $5 "/" $6 " " $7 "/" $8 " " $9 }
+    END {
+      for (j = 1; j <= m; j++) {
+        split(runs[j], r, " ")
+        printf "fsync +%d ms, %s:\n", r[1], r[2]
+        for (i = 1; i <= n; i++) {
+          key = runs[j] " " flows[i]
+          printf "  %-9s %d rounds, %5.1f frames each; over 16.7 ms: %d wall, %d CPU; longest %.1f ms wall, %.1f ms CPU; CPU %.0f ms a browse\n",
+            flows[i], rounds[key], frames[key] / rounds[key], wall_over[key], cpu_over[key],
+            wall_worst[key], cpu_worst[key], cpu[key] / rounds[key]
+          printf "            by round (over wall/CPU, longest wall/CPU, CPU): %s\n", each[key]
+        }
+      }
+    }' "$home/browser_figures"
 }
 
 for ((round = 0; round < ${ROUNDS:-1}; round++)); do
@@ -203,11 +276,20 @@ for ((round = 0; round < ${ROUNDS:-1}; round++)); do
     for game in "${games[@]}"; do
       build=$game
       shim=$(dirname "$game")/bench/slow_disk/libduovex_slow_disk.so
+      if [ "${FLOWS:-}" = browser ]; then
+        shim=${SHIM:-$(dirname "${games[0]}")/bench/slow_disk/libduovex_slow_disk.so}
+        run_browser
+        continue
+      fi
       [[ ${FLOWS:-base,more} != *base* ]] || run
       [[ ${FLOWS:-base,more} != *more* ]] || run_more
     done
   done
 done
+if [ "${FLOWS:-}" = browser ]; then
+  browser_summary
+  exit
+fi
 awk '
   { key = $1 " " $2 " " $3; if ($4 > worst[key]) worst[key] = $4; over[key] += $5; late[key] += $7
     each[key] = each[key] (each[key] == "" ? "" : ", ") $4 " (" $6 ", " $8 ")"

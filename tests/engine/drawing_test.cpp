@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "engine/core/device.h"
+#include "engine/core/offstage.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -187,6 +192,43 @@ TEST(Drawing, AnEmptyingPiePaintsItsPictureOnce) {
     app.Step();
   }
   EXPECT_EQ(picture->paintings, 1);
+}
+
+// A picture drawn ahead at the size that an image reports is copied when the frame draws it, at
+// any window size, and drawn afresh only at another size.
+TEST(Drawing, APictureRasterisedOffstageAtItsShownSizeIsNotPaintedByTheFrame) {
+  struct Counted : Picture {
+    mutable std::atomic<int> paintings = 0;
+    mutable std::atomic<int> on_main_thread = 0;
+    std::thread::id main_thread = std::this_thread::get_id();
+    Vec2 NaturalSize() const override { return {1080, 1920}; }
+    Bitmap Rasterize(int width, int height) const override {
+      ++paintings;
+      if (std::this_thread::get_id() == main_thread) ++on_main_thread;
+      return Bitmap(width, height, 0xFFFFFFFF);
+    }
+  };
+  for (const auto& [width, height] : {std::pair{540, 960}, {613, 1000}, {1003, 777}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    test::EngineHarness app({.window_width = width, .window_height = height, .draw_frames = true});
+    const auto picture = std::make_shared<Counted>();
+    Image& tile = AddIcon(AddCanvas(), "Tile", Centered({297, 528}, {3.3f, 0}), {}, kRed);
+    UpdateLayout(Scene::Root());
+    const auto size = tile.ShownPixelSize(Sprite(picture));
+    ASSERT_TRUE(size);
+    Sprite(picture).RasterizeOffstage(size->width, size->height,
+                                      [&](Sprite prepared) { tile.sprite = std::move(prepared); });
+    ASSERT_TRUE(app.StepUntil([] { return Offstage::InFlight() == 0; }));
+    app.Step(2);
+    EXPECT_EQ(picture->paintings, 1);
+    EXPECT_EQ(picture->on_main_thread, 0);
+    EXPECT_EQ(tile.sprite.NaturalSize(), picture->NaturalSize());
+    EXPECT_EQ(app.PixelAt(tile.Owner().WorldRect().Center()), kRed);
+
+    tile.Owner().SetSizeDelta({400, 700});
+    app.Step(2);
+    EXPECT_EQ(picture->on_main_thread, 1) << "another size is drawn from the picture";
+  }
 }
 
 TEST(Drawing, AWideWindowIsLetterboxed) {

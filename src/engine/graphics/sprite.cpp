@@ -116,6 +116,23 @@ class BitmapPicture : public Picture {
   Bitmap bitmap_;
 };
 
+// A picture whose pixels at one size were drawn ahead, off the frame.
+class PreparedPicture : public Picture {
+ public:
+  PreparedPicture(std::shared_ptr<const Picture> source, Bitmap pixels)
+      : source_(std::move(source)), pixels_(std::move(pixels)) {}
+
+  Vec2 NaturalSize() const override { return source_->NaturalSize(); }
+  Bitmap Rasterize(int width, int height) const override {
+    if (width == pixels_.Width() && height == pixels_.Height()) return pixels_;
+    return source_->Rasterize(width, height);
+  }
+
+ private:
+  std::shared_ptr<const Picture> source_;
+  Bitmap pixels_;
+};
+
 // Lets all who load one resource share its textures.
 struct LoadedSprites {
   std::map<std::string, Sprite, std::less<>> by_path;
@@ -144,6 +161,19 @@ Sprite Sprite::FromSvg(std::string svg) {
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   return bitmap.Empty() ? Sprite() : Sprite(std::make_shared<BitmapPicture>(std::move(bitmap)));
+}
+
+Offstage::Id Sprite::RasterizeOffstage(int width, int height,
+                                       std::function<void(Sprite)> done) const {
+  if (!picture_ || width <= 0 || height <= 0) return 0;
+  // The picture is unchanging, so the offstage thread may read it while the frame draws it.
+  return Offstage::Run<Bitmap>(
+      [picture = picture_, width, height](const std::stop_token&) {
+        return picture->Rasterize(width, height);
+      },
+      [picture = picture_, done = std::move(done)](Bitmap pixels) {
+        done(Sprite(std::make_shared<PreparedPicture>(picture, std::move(pixels))));
+      });
 }
 
 }  // namespace duovex::engine

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/core/offstage.h"
 #include "engine/graphics/bitmap.h"
 
 namespace duovex::engine {
@@ -31,6 +33,12 @@ class Sprite {
   // The root element needs a viewBox, or a width and a height.
   static Sprite FromSvg(std::string svg);
   static Sprite FromBitmap(Bitmap bitmap);
+
+  // Rasterises the picture at that size on the offstage thread, and hands `done`, in a later frame,
+  // the sprite with those pixels in hand: drawn at that size it is a plain copy, and at any other
+  // it is rasterised afresh. Nothing is handed over for an empty sprite. `done` must guard what it
+  // refers to. Main thread only.
+  Offstage::Id RasterizeOffstage(int width, int height, std::function<void(Sprite)> done) const;
 
   explicit operator bool() const { return picture_ != nullptr; }
   Vec2 NaturalSize() const { return picture_ ? picture_->NaturalSize() : Vec2{}; }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "engine/engine_state.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/vector_drawing.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 
 namespace duovex::engine {
 namespace {
@@ -203,6 +205,28 @@ void Image::Draw(Painter& painter) {
   Rect filled = rect;
   (fill == Fill::FromLeft ? filled.width : filled.height) *= fill_amount;
   painter.ClippedTo(filled).Draw(picture, rect, color);
+}
+
+std::optional<PixelRect> Image::ShownPixelSize(const Sprite& shown) const {
+  // The outermost canvas sets the view, as it does when the frame is composed.
+  const Canvas* outer = nullptr;
+  for (const Object* at = &Owner(); at; at = at->Parent()) {
+    if (const auto* canvas = at->Get<Canvas>()) outer = canvas;
+  }
+  if (!shown || !outer || outer->IsOffScreen() || !HasEngine()) return std::nullopt;
+  const PixelRect viewport = State().window.Viewport();
+  const Vec2 canvas = outer->Owner().Size();
+  const Vec2 view{viewport.width / canvas.x, viewport.height / canvas.y};
+
+  Rect rect = Owner().LocalRect();
+  if (mode == Mode::Fit) rect = FitInto(rect, shown.NaturalSize());
+  const Vec2 scale = view * Owner().WorldTransform().scale;
+  const Vec2 size = rect.Size() * Vec2{std::abs(scale.x), std::abs(scale.y)};
+  // Rounded as a picture's size is when it is drawn.
+  const auto round = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
+  const PixelRect pixels{0, 0, round(size.x), round(size.y)};
+  if (pixels.Empty()) return std::nullopt;
+  return pixels;
 }
 
 }  // namespace duovex::engine

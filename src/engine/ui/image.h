@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visual.h"
 
@@ -27,6 +29,11 @@ class Image : public Visual {
   explicit Image(Sprite shown = {}) : sprite(std::move(shown)) { raycast_target = true; }
 
   void Draw(Painter& painter) override;
+
+  // The width and height in the window's pixels at which `shown`, as a plain sprite, would be
+  // drawn here now, so that it can be rasterised ahead at that size. Empty when it would not be
+  // drawn on the screen, as on a canvas off it.
+  std::optional<PixelRect> ShownPixelSize(const Sprite& shown) const;
 
   Sprite sprite;
   Mode mode = Mode::Fit;

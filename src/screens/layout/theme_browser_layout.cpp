@@ -1,13 +1,16 @@
 #include <array>
+#include <optional>
 
 #include "contracts/services/game_services.h"
 #include "contracts/services/itheme_service.h"
 #include "engine/core/device.h"
+#include "engine/core/offstage.h"
 #include "screens/layout/theme_parts.h"
 #include "screens/themes/art/theme_art.h"
 #include "screens/themes/contrast.h"
 #include "screens/themes/theme_browser.h"
 #include "screens/widgets/controls.h"
+#include "support/lifetime.h"
 
 namespace duovex::screens {
 namespace {
@@ -35,16 +38,29 @@ constexpr Vec2 kPictureSize{297, 528};
 constexpr Vec2 kCellSize = kPictureSize + Vec2{kRim - 1, kRim - 1} * 2;
 
 // Dresses a tile in its own theme. That waits until the tile first appears, so starting the game
-// reads only the theme in use. Its picture is held only while the tile is on screen or a row away,
-// so the page costs what it shows.
+// reads only the theme in use. Its picture is drawn on the offstage thread at the size it is shown,
+// ahead of need, and kept for the browses after: a frame that shows it only copies its pixels.
+// Until it comes, the tile shows the page's background in its place.
 class TileLook : public engine::Component {
  public:
   ThemeSelector* tile = nullptr;
   engine::Image* picture = nullptr;
   engine::Image* pill = nullptr;
   engine::Text* title = nullptr;
-  // The scrolling window onto the tiles.
-  const Object* view = nullptr;
+
+  bool PreparePicture() {
+    if (!source_) source_ = PreviewSprite(ThemeDesign::Load(tile->theme));
+    const std::optional<engine::PixelRect> size = picture->ShownPixelSize(source_);
+    if (!size || (asked_for_ && *asked_for_ == *size)) return false;
+    asked_for_ = size;
+    engine::Offstage::Cancel(preparing_);
+    preparing_ = source_.RasterizeOffstage(size->width, size->height,
+                                           lifetime_.Guard([this](engine::Sprite prepared) {
+                                             preparing_ = 0;
+                                             picture->sprite = std::move(prepared);
+                                           }));
+    return true;
+  }
 
  protected:
   void Awake() override {
@@ -56,26 +72,13 @@ class TileLook : public engine::Component {
     pill->color = Legible(palette.play, engine::kWhite);
   }
 
-  void Update() override {
-    const bool near = IsNearScreen();
-    if (near && !picture->sprite) picture->sprite = PreviewSprite(ThemeDesign::Load(tile->theme));
-    if (!near && picture->sprite) picture->sprite = {};
-  }
-
-  void OnDisable() override { picture->sprite = {}; }
+  void OnDestroy() override { engine::Offstage::Cancel(preparing_); }
 
  private:
-  bool IsNearScreen() const {
-    using engine::Screen;
-    const engine::Rect shown =
-        view->WorldRect().Intersection({0, 0, Screen::kWidth, Screen::kHeight});
-    if (shown.Empty()) return false;
-    const Vec2 row{0, 2 * kCellSize.y};
-    return !Owner()
-                .WorldRect()
-                .Intersection(engine::Rect::Around(shown.Center(), shown.Size() + row))
-                .Empty();
-  }
+  engine::Sprite source_;
+  std::optional<engine::PixelRect> asked_for_;
+  engine::Offstage::Id preparing_ = 0;
+  support::Lifetime lifetime_;
 };
 
 // The rim of the theme in use stands out.
@@ -86,7 +89,7 @@ Ink RimInk(Theme theme) {
   };
 }
 
-ThemeSelector& AddThemeTile(Object& grid, const Object& view, Theme theme) {
+ThemeSelector& AddThemeTile(Object& grid, Theme theme) {
   engine::Button& whole =
       AddButton(grid, support::EnumName(theme), engine::Centered(kCellSize), engine::kTransparent);
   whole.tints.hovered = engine::kWhite;
@@ -96,7 +99,7 @@ ThemeSelector& AddThemeTile(Object& grid, const Object& view, Theme theme) {
   tile.theme = theme;
   tile.container_button = &whole;
   look.tile = &tile;
-  look.view = &view;
+  tile.prepare_picture = [&look] { return look.PreparePicture(); };
 
   look.picture = &AddIcon(root, "Picture", engine::Centered(kPictureSize), {});
   engine::Image& rim = AddShape(root, "Rim", Stretched(), engine::kWhite, kTileRadius);
@@ -134,7 +137,7 @@ void AddTiles(ThemeBrowser& browser, Object& page) {
   Object& grid = browser.scroll_view->Content();
   grid.Add<engine::GridLayout>(3, kCellSize, Vec2{16, 16}, kGap);
   for (const Theme theme : kTileOrder)
-    browser.theme_selectors.push_back(&AddThemeTile(grid, browser.scroll_view->Owner(), theme));
+    browser.theme_selectors.push_back(&AddThemeTile(grid, theme));
 }
 
 }  // namespace

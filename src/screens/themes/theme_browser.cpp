@@ -26,6 +26,12 @@ using contracts::Theme;
 constexpr int kFirstMovablePlace = 3;
 constexpr float kBannerRoom = 120;
 constexpr float kReturnMemoryAfter = 0.2f;
+// The first page of tiles, and a row beyond it, is drawn a while after the start, so that the
+// first browse finds it ready; the rest is asked for while the browser is open, a row a frame, so
+// that no frame builds the drawings of them all.
+constexpr float kPrepareFirstPageAfter = 3;
+constexpr int kFirstPageTiles = 12;
+constexpr int kTilesAskedForEachFrame = 3;
 
 bool IsMovable(Theme theme) {
   return theme != Theme::DAY && theme != Theme::NIGHT && theme != Theme::SOFT;
@@ -47,6 +53,8 @@ void ThemeBrowser::Start() {
     }
   }
   if (IsStarSystemEnabled()) LimitedTimeThemeManager::Instance().Init();
+  engine::tween::DelayedCall(Owner(), kPrepareFirstPageAfter,
+                             [this] { PreparePictures(kFirstPageTiles); });
 }
 
 void ThemeBrowser::Show() {
@@ -56,9 +64,24 @@ void ThemeBrowser::Show() {
     PlaceLimitedTiles();
   }
   for (const auto& [theme, tile] : theme_selector_dict_) PrepareTile(*tile);
+  pictures_asked_for_ = kFirstPageTiles;
+  PreparePictures(pictures_asked_for_);
   PopupRoot::Show(*container, false, 0);
   is_shown_ = true;
   UIManager::OnThemeStoreOpened();
+}
+
+void ThemeBrowser::Update() {
+  if (!is_shown_ || theme_selectors.empty()) return;
+  if (pictures_asked_for_ >= static_cast<int>(theme_selectors.size())) {
+    // In a window of another size the pictures are shown at another size; the first tile, which
+    // never moves, finds that out for them all.
+    const ThemeSelector& first = *theme_selectors.front();
+    if (!first.prepare_picture || !first.prepare_picture()) return;
+    pictures_asked_for_ = 0;
+  }
+  pictures_asked_for_ += kTilesAskedForEachFrame;
+  PreparePictures(pictures_asked_for_);
 }
 
 void ThemeBrowser::Hide(Action on_complete) {
@@ -66,8 +89,8 @@ void ThemeBrowser::Hide(Action on_complete) {
   // The UI stays in use: the browser opens from the main menu or over another panel.
   PopupRoot::Hide(*container, true, 0, -1, [this, on_complete = std::move(on_complete)] {
     if (on_complete) on_complete();
-    // The tiles let go of their pictures once off screen, and the renderer of their textures at
-    // the end of that frame; what they held then goes back to the system.
+    // The renderer lets go of the tiles' textures once they are off screen; what they held then
+    // goes back to the system.
     engine::tween::DelayedCall(Owner(), kReturnMemoryAfter, [] { malloc_trim(0); });
   });
   is_shown_ = false;
@@ -127,6 +150,17 @@ void ThemeBrowser::PrepareTile(ThemeSelector& tile) {
   Bind(*tile.button, use);
   if (IsStarSystemEnabled()) Bind(*tile.container_button, use);
   tile.use_label->Owner().SetActive(true);
+}
+
+void ThemeBrowser::PreparePictures(int count) {
+  std::vector<ThemeSelector*> shown = theme_selectors;
+  std::erase_if(shown, [](const ThemeSelector* tile) { return !tile->Owner().ActiveSelf(); });
+  std::ranges::sort(shown, {},
+                    [](const ThemeSelector* tile) { return tile->Owner().SiblingIndex(); });
+  if (static_cast<int>(shown.size()) > count) shown.resize(count);
+  for (ThemeSelector* tile : shown) {
+    if (tile->prepare_picture) tile->prepare_picture();
+  }
 }
 
 void ThemeBrowser::Bind(engine::Button& button, Action action) {

@@ -31,16 +31,21 @@ class ThemeBrowser : public SceneSingleton<ThemeBrowser, PopupRoot> {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void FitToBanner();
   void SortTiles();
   void PlaceLimitedTiles();
   void PrepareTile(ThemeSelector& tile);
+  // Has the pictures of the first `count` tiles on the page drawn off the frame, in page order.
+  void PreparePictures(int count);
   void Bind(engine::Button& button, Action action);
   ThemeSelector* TileOf(contracts::Theme theme) const;
 
   bool is_shown_ = false;
+  // How many tiles from the top of the page have had their pictures asked for in this browse.
+  int pictures_asked_for_ = 0;
   std::map<contracts::Theme, ThemeSelector*> theme_selector_dict_;
 };
 

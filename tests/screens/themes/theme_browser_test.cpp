@@ -1,6 +1,9 @@
 #include "screens/themes/theme_browser.h"
 
+#include <algorithm>
 #include <chrono>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,9 +13,11 @@
 #include "contracts/persistence/ipersistency_service.h"
 #include "contracts/services/game_services.h"
 #include "contracts/services/itheme_service.h"
+#include "engine/core/offstage.h"
 #include "engine/ui/image.h"
 #include "screens/panels/game_over_panel.h"
 #include "screens/panels/main_menu_panel.h"
+#include "screens/themes/art/theme_art.h"
 #include "screens/themes/limited_time_theme_manager.h"
 #include "support/enum_names.h"
 #include "tests/support/app/app_harness.h"
@@ -64,30 +69,42 @@ TEST_F(ThemeBrowserTest, ATapOnATileSwitchesClosesAndReportsOnce) {
   EXPECT_THAT(app_.Log().Lines(engine::LogType::Exception), testing::IsEmpty());
 }
 
-TEST_F(ThemeBrowserTest, OnlyTilesNearTheScreenHoldTheirPicturesAndClosingLetsGoOfAll) {
+TEST_F(ThemeBrowserTest, TilePicturesAreDrawnAheadOffTheFrameAndKeptForTheNextBrowse) {
   app_.Start();
-  TapThemeButton();
-  const auto holding = [] {
-    std::set<std::string> themes;
+  const auto pictures = [] {
+    std::map<std::string, std::shared_ptr<const engine::Picture>> held;
     for (const ThemeSelector* tile : ThemeBrowser::Instance().theme_selectors) {
-      if (tile->Owner().Find("Picture")->Get<engine::Image>()->sprite)
-        themes.insert(support::EnumName(tile->theme));
+      const engine::Sprite& sprite = tile->Owner().Find("Picture")->Get<engine::Image>()->sprite;
+      if (sprite) held.emplace(support::EnumName(tile->theme), sprite.GetPicture());
     }
-    return themes;
+    return held;
   };
-  EXPECT_TRUE(holding().contains("DAY"));
-  EXPECT_LE(holding().size(), 12u) << "three rows on screen and one below";
+  const auto drawn_offstage = [&] {
+    return app_.StepUntil([] { return engine::Offstage::InFlight() == 0; });
+  };
+  app_.Wait(4);
+  ASSERT_TRUE(drawn_offstage());
+  EXPECT_THAT(pictures(), testing::SizeIs(12)) << "the first page and a row, before any browse";
+  EXPECT_TRUE(pictures().contains("FOREST"));
 
-  engine::ScrollView& view = *ThemeBrowser::Instance().scroll_view;
-  view.SetOffset(view.MaxOffset());
-  app_.Step(2);
-  EXPECT_TRUE(holding().contains("TIMECLOCK"));
-  EXPECT_FALSE(holding().contains("DAY"));
-  EXPECT_LE(holding().size(), 12u);
+  TapThemeButton();
+  ASSERT_TRUE(drawn_offstage());
+  const auto first_browse = pictures();
+  EXPECT_THAT(first_browse, testing::SizeIs(39));
+  // Drawn at the size shown, as the tile's own drawing gives it.
+  const engine::Image& day = *app_.Get("DAY/Picture").Get<engine::Image>();
+  const engine::Sprite drawing = PreviewSprite(ThemeDesign::Load(Theme::DAY));
+  const auto size = day.ShownPixelSize(drawing);
+  ASSERT_TRUE(size);
+  const engine::Bitmap prepared = day.sprite.GetPicture()->Rasterize(size->width, size->height);
+  const engine::Bitmap direct = drawing.GetPicture()->Rasterize(size->width, size->height);
+  EXPECT_TRUE(std::ranges::equal(prepared.Pixels(), direct.Pixels()));
 
   app_.Tap("ThemeBrowser/CloseButton");
   app_.Wait(1);
-  EXPECT_THAT(holding(), testing::IsEmpty());
+  TapThemeButton();
+  EXPECT_EQ(engine::Offstage::InFlight(), 0) << "nothing is drawn again";
+  EXPECT_EQ(pictures(), first_browse);
 }
 
 TEST_F(ThemeBrowserTest, ReopeningDuringTheSlideOutKeepsItOpenAndClearOfABanner) {
