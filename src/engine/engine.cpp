@@ -202,6 +202,8 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
   Quit();
+  // Offstage work may read the engine's resources and singletons, which are freed below.
+  state_->offstage.Stop();
   // Freeing one kind of thing can leave more of another behind, hence the second round.
   for (int round = 0; round < 2; ++round) {
     state_->http.AbortAll();

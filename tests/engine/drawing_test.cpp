@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/device.h"
 #include "engine/core/offstage.h"
@@ -228,6 +231,38 @@ TEST(Drawing, APictureRasterisedOffstageAtItsShownSizeIsNotPaintedByTheFrame) {
     tile.Owner().SetSizeDelta({400, 700});
     app.Step(2);
     EXPECT_EQ(picture->on_main_thread, 1) << "another size is drawn from the picture";
+  }
+}
+
+// SVG pictures drawn on the offstage thread while the frame draws and scales others share SDL's
+// descriptions of their pixel formats, which the engine holds from its start: none is made or freed
+// on the way, which the race checker would see as a race.
+TEST(Drawing, PicturesDrawnOffstageAndOnTheFrameAtOnceComeOutAlike) {
+  test::EngineHarness app;
+  const auto svg = [](int side) {
+    return fmt::format(
+        R"(<svg viewBox="0 0 {0} {0}"><rect width="{0}" height="{0}" fill="#ff0000"/>)"
+        R"(<circle cx="{1}" cy="{1}" r="{1}" fill="#0000ff"/></svg>)",
+        side, side / 2);
+  };
+  std::vector<Bitmap> offstage;
+  for (int side = 40; side < 52; ++side) {
+    Sprite::FromSvg(svg(side)).RasterizeOffstage(side, side + 3, [&offstage, side](Sprite drawn) {
+      offstage.push_back(drawn.GetPicture()->Rasterize(side, side + 3));
+    });
+  }
+  std::vector<Bitmap> on_frame;
+  for (int side = 40; side < 52; ++side) {
+    on_frame.push_back(Sprite::FromSvg(svg(side + 20)).GetPicture()->Rasterize(side, side + 3));
+  }
+  ASSERT_TRUE(app.StepUntil([] { return Offstage::InFlight() == 0; }));
+  ASSERT_EQ(offstage.size(), on_frame.size());
+  for (std::size_t i = 0; i < offstage.size(); ++i) {
+    EXPECT_EQ(offstage[i].Width(), on_frame[i].Width());
+    EXPECT_EQ(offstage[i].At(0, 0), Color::Rgb(0xFF0000, 1)) << i;
+    EXPECT_EQ(offstage[i].At(offstage[i].Width() / 2, offstage[i].Height() / 2),
+              on_frame[i].At(on_frame[i].Width() / 2, on_frame[i].Height() / 2))
+        << i;
   }
 }
 

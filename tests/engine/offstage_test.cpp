@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
+#include "engine/core/singleton.h"
 #include "tests/support/engine_harness.h"
 #include "tests/support/eventually.h"
 
@@ -77,6 +78,30 @@ TEST(OffstageTest, CancelledWorkIsStoppedAndNeverDelivered) {
       [&](int) { delivered = true; });
   app.Close();
   EXPECT_FALSE(delivered);
+}
+
+// Work that pays no heed to the stop still finds the engine's singletons when the engine ends.
+TEST(OffstageTest, TheEngineEndsOnlyOnceTheWorkUnderWayIsDone) {
+  static std::atomic<bool> alive = false;
+  struct Watched {
+    Watched() { alive = true; }
+    ~Watched() { alive = false; }
+  };
+  test::EngineHarness app;
+  Singleton<Watched>();
+  std::atomic<bool> began = false, alive_at_its_end = false;
+  Offstage::Run<int>(
+      [&](const std::stop_token&) {
+        began = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        alive_at_its_end = alive.load();
+        return 0;
+      },
+      [](int) {});
+  while (!began) std::this_thread::yield();
+  app.Close();
+  EXPECT_TRUE(alive_at_its_end);
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace

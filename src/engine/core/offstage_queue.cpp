@@ -8,7 +8,9 @@
 
 namespace duovex::engine {
 
-OffstageQueue::~OffstageQueue() {
+OffstageQueue::~OffstageQueue() { Stop(); }
+
+void OffstageQueue::Stop() {
   CancelAll();
   quit_.request_stop();
   if (thread_.joinable()) thread_.join();

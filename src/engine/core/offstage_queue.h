@@ -26,6 +26,9 @@ class OffstageQueue {
                      std::function<void()> deliver);
   void Cancel(Offstage::Id id);
   void CancelAll();
+  // Cancels everything and waits for the piece under way, so that nothing runs offstage once it
+  // returns; work queued later never runs.
+  void Stop();
   int InFlight() const { return static_cast<int>(deliveries_.size()); }
   bool HasEnded() const;
 

@@ -97,6 +97,19 @@ std::optional<InputEvent> ToLifeCycleEvent(const SDL_WindowEvent& event) {
   }
 }
 
+// SDL shares one description of each pixel format among the surfaces that use it, made by whichever
+// thread first needs it and freed by whichever drops the last surface, under a lock of SDL's own
+// that the race checker cannot see. The engine holds those that pictures are drawn in, made here on
+// the main thread before any offstage work, until SDL ends: the offstage thread then only reads
+// them. The SVG reader draws in ABGR8888, and the engine's bitmaps are ARGB8888.
+std::vector<std::shared_ptr<SDL_PixelFormat>> HoldPictureFormats() {
+  std::vector<std::shared_ptr<SDL_PixelFormat>> held;
+  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+    if (SDL_PixelFormat* made = SDL_AllocFormat(format)) held.emplace_back(made, SDL_FreeFormat);
+  }
+  return held;
+}
+
 // The first frame writes every pixel of the window, which the kernel maps a page at a time as they
 // are written unless they are mapped before.
 std::jthread MapPixelsAhead(SDL_Window* window, SDL_Renderer* renderer) {
@@ -110,7 +123,10 @@ std::jthread MapPixelsAhead(SDL_Window* window, SDL_Renderer* renderer) {
 }  // namespace
 
 Window::Window(const EngineOptions& options)
-    : sdl_(StartSdl(options.headless)), headless_(options.headless), show_box_(options.show_box) {
+    : sdl_(StartSdl(options.headless)),
+      picture_formats_(HoldPictureFormats()),
+      headless_(options.headless),
+      show_box_(options.show_box) {
   const SDL_Point size = InitialSize(options);
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -15,6 +15,7 @@
 #include "engine/input/input_event.h"
 
 union SDL_Event;
+struct SDL_PixelFormat;
 struct SDL_Window;
 
 namespace duovex::engine {
@@ -56,6 +57,8 @@ class Window {
   void AwaitPresented();
 
   std::shared_ptr<void> sdl_;
+  // Freed before SDL ends, and after the offstage thread, which the engine ends before its window.
+  std::vector<std::shared_ptr<SDL_PixelFormat>> picture_formats_;
   bool headless_;
   std::function<void(const std::string&)> show_box_;
   std::shared_ptr<SDL_Window> window_;

@@ -38,9 +38,10 @@ constexpr Vec2 kPictureSize{297, 528};
 constexpr Vec2 kCellSize = kPictureSize + Vec2{kRim - 1, kRim - 1} * 2;
 
 // Dresses a tile in its own theme. That waits until the tile first appears, so starting the game
-// reads only the theme in use. Its picture is drawn on the offstage thread at the size it is shown,
-// ahead of need, and kept for the browses after: a frame that shows it only copies its pixels.
-// Until it comes, the tile shows the page's background in its place.
+// reads only the theme in use. Its picture is built from the theme's design and drawn at the size
+// it is shown on the offstage thread, ahead of need, and kept for the browses after: a frame that
+// asks for it only queues that work, and a frame that shows it only copies its pixels. Until it
+// comes, the tile shows the page's background in its place.
 class TileLook : public engine::Component {
  public:
   ThemeSelector* tile = nullptr;
@@ -49,17 +50,21 @@ class TileLook : public engine::Component {
   engine::Text* title = nullptr;
 
   bool PreparePicture() {
-    if (!source_) source_ = PreviewSprite(ThemeDesign::Load(tile->theme));
-    const std::optional<engine::PixelRect> size = picture->ShownPixelSize(source_);
-    if (!size || (asked_for_ && *asked_for_ == *size)) return false;
-    asked_for_ = size;
-    engine::Offstage::Cancel(preparing_);
-    preparing_ = source_.RasterizeOffstage(size->width, size->height,
-                                           lifetime_.Guard([this](engine::Sprite prepared) {
-                                             preparing_ = 0;
-                                             picture->sprite = std::move(prepared);
-                                           }));
-    return true;
+    if (!source_) {
+      if (building_) return false;
+      // The design is read-only data, and the drawing is built from it alone.
+      building_ = engine::Offstage::Run<engine::Sprite>(
+          [theme = tile->theme](const std::stop_token&) {
+            return PreviewSprite(ThemeDesign::Load(theme));
+          },
+          lifetime_.Guard([this](engine::Sprite built) {
+            building_ = 0;
+            source_ = std::move(built);
+            if (source_) RasterizeAtShownSize();
+          }));
+      return true;
+    }
+    return RasterizeAtShownSize();
   }
 
  protected:
@@ -72,10 +77,27 @@ class TileLook : public engine::Component {
     pill->color = Legible(palette.play, engine::kWhite);
   }
 
-  void OnDestroy() override { engine::Offstage::Cancel(preparing_); }
+  void OnDestroy() override {
+    engine::Offstage::Cancel(building_);
+    engine::Offstage::Cancel(preparing_);
+  }
 
  private:
+  bool RasterizeAtShownSize() {
+    const std::optional<engine::PixelRect> size = picture->ShownPixelSize(source_);
+    if (!size || (asked_for_ && *asked_for_ == *size)) return false;
+    asked_for_ = size;
+    engine::Offstage::Cancel(preparing_);
+    preparing_ = source_.RasterizeOffstage(size->width, size->height,
+                                           lifetime_.Guard([this](engine::Sprite prepared) {
+                                             preparing_ = 0;
+                                             picture->sprite = std::move(prepared);
+                                           }));
+    return true;
+  }
+
   engine::Sprite source_;
+  engine::Offstage::Id building_ = 0;
   std::optional<engine::PixelRect> asked_for_;
   engine::Offstage::Id preparing_ = 0;
   support::Lifetime lifetime_;

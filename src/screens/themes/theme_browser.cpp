@@ -27,10 +27,12 @@ constexpr int kFirstMovablePlace = 3;
 constexpr float kBannerRoom = 120;
 constexpr float kReturnMemoryAfter = 0.2f;
 // The first page of tiles, and a row beyond it, is drawn a while after the start, so that the
-// first browse finds it ready; the rest is asked for while the browser is open, a row a frame, so
-// that no frame builds the drawings of them all.
+// first browse finds it ready; the rest is asked for while the browser is open. A tile's picture is
+// built and drawn offstage, and the frame that asks for it only works out its size: ahead of the
+// browse, in a game under way, that is a tile a frame, and in the open browser a row a frame.
 constexpr float kPrepareFirstPageAfter = 3;
 constexpr int kFirstPageTiles = 12;
+constexpr int kTilesAskedForEachFrameAhead = 1;
 constexpr int kTilesAskedForEachFrame = 3;
 
 bool IsMovable(Theme theme) {
@@ -53,8 +55,7 @@ void ThemeBrowser::Start() {
     }
   }
   if (IsStarSystemEnabled()) LimitedTimeThemeManager::Instance().Init();
-  engine::tween::DelayedCall(Owner(), kPrepareFirstPageAfter,
-                             [this] { PreparePictures(kFirstPageTiles); });
+  engine::tween::DelayedCall(Owner(), kPrepareFirstPageAfter, [this] { preparing_ahead_ = true; });
 }
 
 void ThemeBrowser::Show() {
@@ -64,7 +65,7 @@ void ThemeBrowser::Show() {
     PlaceLimitedTiles();
   }
   for (const auto& [theme, tile] : theme_selector_dict_) PrepareTile(*tile);
-  pictures_asked_for_ = kFirstPageTiles;
+  pictures_asked_for_ = kTilesAskedForEachFrame;
   PreparePictures(pictures_asked_for_);
   PopupRoot::Show(*container, false, 0);
   is_shown_ = true;
@@ -72,7 +73,14 @@ void ThemeBrowser::Show() {
 }
 
 void ThemeBrowser::Update() {
-  if (!is_shown_ || theme_selectors.empty()) return;
+  if (!is_shown_) {
+    if (!preparing_ahead_) return;
+    ahead_asked_for_ += kTilesAskedForEachFrameAhead;
+    PreparePictures(ahead_asked_for_);
+    preparing_ahead_ = ahead_asked_for_ < kFirstPageTiles;
+    return;
+  }
+  if (theme_selectors.empty()) return;
   if (pictures_asked_for_ >= static_cast<int>(theme_selectors.size())) {
     // In a window of another size the pictures are shown at another size; the first tile, which
     // never moves, finds that out for them all.

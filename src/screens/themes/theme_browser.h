@@ -46,6 +46,9 @@ class ThemeBrowser : public SceneSingleton<ThemeBrowser, PopupRoot> {
   bool is_shown_ = false;
   // How many tiles from the top of the page have had their pictures asked for in this browse.
   int pictures_asked_for_ = 0;
+  // Whether the first page's pictures are being asked for ahead of the first browse, and how many.
+  bool preparing_ahead_ = false;
+  int ahead_asked_for_ = 0;
   std::map<contracts::Theme, ThemeSelector*> theme_selector_dict_;
 };
 

@@ -79,16 +79,32 @@ TEST_F(ThemeBrowserTest, TilePicturesAreDrawnAheadOffTheFrameAndKeptForTheNextBr
     }
     return held;
   };
+  // A tile's picture is built and drawn offstage, so what a frame does for one is queue that work:
+  // a game under way gets one a frame, and the open browser a row.
+  int most_asked_in_a_frame = 0;
+  const auto step_watching = [&](double seconds) {
+    for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
+      const int before = engine::Offstage::InFlight();
+      app_.Step();
+      most_asked_in_a_frame =
+          std::max(most_asked_in_a_frame, engine::Offstage::InFlight() - before);
+    }
+  };
   const auto drawn_offstage = [&] {
     return app_.StepUntil([] { return engine::Offstage::InFlight() == 0; });
   };
-  app_.Wait(4);
+  step_watching(4);
   ASSERT_TRUE(drawn_offstage());
   EXPECT_THAT(pictures(), testing::SizeIs(12)) << "the first page and a row, before any browse";
   EXPECT_TRUE(pictures().contains("FOREST"));
+  EXPECT_EQ(most_asked_in_a_frame, 1);
 
-  TapThemeButton();
+  const int before_browse = engine::Offstage::InFlight();
+  ThemeBrowser::Instance().Show();
+  most_asked_in_a_frame = engine::Offstage::InFlight() - before_browse;
+  step_watching(1);
   ASSERT_TRUE(drawn_offstage());
+  EXPECT_EQ(most_asked_in_a_frame, 3);
   const auto first_browse = pictures();
   EXPECT_THAT(first_browse, testing::SizeIs(39));
   // Drawn at the size shown, as the tile's own drawing gives it.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 
 #include "engine/core/device.h"
@@ -43,12 +44,15 @@ SvgDrawing PreviewBoard(const ThemeDesign& design) {
   constexpr std::array<std::array<int, 4>, 4> kCells = {
       {{2, 0, 0, 1}, {2, 2, 0, 1}, {0, 5, 5, 1}, {3, 5, 5, 0}}};
   constexpr float kPitch = 104;
+  // Each kind of square is read and coloured once, however many cells show it.
+  std::map<int, SvgDrawing> squares;
   SvgDrawing board;
-  const SvgDrawing empty = Cell(design);
   for (std::size_t y = 0; y < kCells.size(); ++y) {
     for (std::size_t x = 0; x < kCells[y].size(); ++x) {
       const auto type = static_cast<Type>(kCells[y][x]);
-      board.Add(type == Type::Empty ? empty : Block(design, type), {x * kPitch, y * kPitch});
+      auto [square, made] = squares.try_emplace(kCells[y][x]);
+      if (made) square->second = type == Type::Empty ? Cell(design) : Block(design, type);
+      board.Add(square->second, {x * kPitch, y * kPitch});
     }
   }
   return board;
