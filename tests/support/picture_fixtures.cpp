@@ -46,6 +46,22 @@ std::string OneCodeTable(char table_class) {
   return table;
 }
 
+// After a frame header of one component: a flat quantising table, the one-bit code tables and a
+// scan of blank blocks, to the file's end.
+std::string TablesAndBlankScan() {
+  std::string jpeg;
+  jpeg += "\xFF\xDB";
+  Put16(jpeg, 67);
+  jpeg += '\0';
+  jpeg += std::string(64, '\x01');
+  jpeg += OneCodeTable('\x00') + OneCodeTable('\x10');
+  jpeg += "\xFF\xDA";
+  Put16(jpeg, 8);
+  jpeg += std::string("\x01\x01\x00\x00\x3F\x00", 6);
+  jpeg += std::string(16, '\0');
+  return jpeg + "\xFF\xD9";
+}
+
 void AppendToString(png_structp png, png_bytep data, png_size_t count) {
   static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), count);
 }
@@ -79,32 +95,14 @@ std::string DecoyJpeg(int side) {
   jpeg.resize(kDecoyAt, ' ');
   jpeg += decoy;
   jpeg.resize(comment_at + 2 + comment_length, ' ');
-  jpeg += "\xFF\xDB";
-  Put16(jpeg, 67);
-  jpeg += '\0';
-  jpeg += std::string(64, '\x01');
-  jpeg += OneCodeTable('\x00') + OneCodeTable('\x10');
-  jpeg += "\xFF\xDA";
-  Put16(jpeg, 8);
-  jpeg += std::string("\x01\x01\x00\x00\x3F\x00", 6);
-  jpeg += std::string(16, '\0');
-  return jpeg + "\xFF\xD9";
+  return jpeg + TablesAndBlankScan();
 }
 
 std::string TwelveBitJpeg(int side) {
   // An extended sequential frame, as baseline ones are of 8 bits only; each 8 by 8 block takes two
   // zero bits.
   std::string jpeg = "\xFF\xD8" + FrameHeader(side, "\xFF\xC1", 12);
-  jpeg += "\xFF\xDB";
-  Put16(jpeg, 67);
-  jpeg += '\0';
-  jpeg += std::string(64, '\x01');
-  jpeg += OneCodeTable('\x00') + OneCodeTable('\x10');
-  jpeg += "\xFF\xDA";
-  Put16(jpeg, 8);
-  jpeg += std::string("\x01\x01\x00\x00\x3F\x00", 6);
-  jpeg += std::string(16, '\0');
-  return jpeg + "\xFF\xD9";
+  return jpeg + TablesAndBlankScan();
 }
 
 std::string SvgBehindJpegHeader(int rectangles) {
