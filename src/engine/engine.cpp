@@ -176,7 +176,10 @@ EngineState::EngineState(EngineOptions engine_options, support::HeldFolders& fol
       window(options),
       timer(*options.clock),
       http(options.trusted_certificates),
-      links(options.link_opener) {}
+      links(options.link_opener) {
+  // The preferences were parsed while the window opened.
+  preferences.Settle();
+}
 
 EngineState& State() {
   EngineState* state = running_engine;
