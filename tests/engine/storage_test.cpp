@@ -173,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesWithOneBadMember,
                          testing::Values(R"("\udc00")", "\"\xff\xfe\"", "1e999999",
                                          std::string(100'000, '7'), "1e300", "-1e300", "2147483648",
                                          "-2147483649", "18446744073709551615", "[1]",
-                                         R"({"a": 1})", "true", "null"));
+                                         R"({"a": 1})", "true", "null",
+                                         // A name given twice counts by its last value.
+                                         R"(1, "junk": [{"before": 2}])"));
 
 TEST_F(PreferencesTest, WithTheLastCopyNumberTakenTheOldestCopyGivesWay) {
   const std::string last = file.string() + ".damaged-18446744073709551615";

@@ -71,6 +71,65 @@ bool Add(PreferenceFile::Values& values, const std::string& key, const nlohmann:
   return true;
 }
 
+// Reads the members of the file's object straight into the values, with no tree of them between.
+// Events of the sort that the parser gives, which stops at the first one that answers false.
+class MemberReader {
+ public:
+  using Json = nlohmann::json;
+
+  MemberReader(PreferenceFile::Values& values, std::vector<std::string>& dropped)
+      : values_(values), dropped_(dropped) {}
+
+  bool null() { return Value(nullptr); }
+  bool boolean(bool value) { return Value(value); }
+  bool number_integer(Json::number_integer_t value) { return Value(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Value(value); }
+  bool number_float(Json::number_float_t value, const Json::string_t&) { return Value(value); }
+  bool string(Json::string_t& value) {
+    if (depth_ == 1) values_.insert_or_assign(key_, std::move(value));
+    return depth_ > 0;
+  }
+  bool binary(Json::binary_t&) { return Value(nullptr); }
+  bool key(Json::string_t& key) {
+    if (depth_ == 1) key_ = std::move(key);
+    return true;
+  }
+  // A member whose value is a list or an object is dropped whole.
+  bool start_object(std::size_t) { return Open(); }
+  bool start_array(std::size_t) { return depth_ > 0 && Open(); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    return false;
+  }
+
+ private:
+  // False for a text that is no object.
+  bool Value(Json value) {
+    if (depth_ == 1 && !Add(values_, key_, value)) Drop();
+    return depth_ > 0;
+  }
+  bool Open() {
+    if (depth_ == 1) Drop();
+    ++depth_;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  // A name given twice counts by its last value.
+  void Drop() {
+    values_.erase(key_);
+    dropped_.push_back(key_);
+  }
+
+  PreferenceFile::Values& values_;
+  std::vector<std::string>& dropped_;
+  int depth_ = 0;
+  std::string key_;
+};
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(path)) {
@@ -90,28 +149,30 @@ PreferenceFile::PreferenceFile(std::filesystem::path path) : path_(std::move(pat
 
 PreferenceFile::Parsed PreferenceFile::Parse(std::string text) {
   Parsed parsed;
-  // A sorted tree, which unlike ParseJson's can take any number of members.
-  const auto tree = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (tree.is_object()) {
-    parsed.values.reserve(tree.size());
-    for (const auto& [key, value] : tree.items()) {
-      if (!Add(parsed.values, key, value)) parsed.dropped.push_back(key);
-    }
-  } else if (const auto members = SplitMembers(text)) {
-    // One value the parser rejects costs only its own member.
-    for (const auto& [key, value] : *members) {
-      const auto parsed_key = nlohmann::json::parse(key, nullptr, false);
-      const auto parsed_value = nlohmann::json::parse(value, nullptr, false);
-      if (!parsed_key.is_string() || parsed_value.is_discarded() ||
-          !Add(parsed.values, parsed_key.get<std::string>(), parsed_value))
-        parsed.dropped.push_back(parsed_key.is_string() ? parsed_key.get<std::string>()
-                                                        : std::string(key));
-    }
-  } else {
-    parsed.loaded = Loaded::Nothing;
-  }
+  // Unlike ParseJson, this takes any number of members.
+  MemberReader reader(parsed.values, parsed.dropped);
+  if (!nlohmann::json::sax_parse(text, &reader)) parsed = ParseEachMember(text);
   if (!parsed.dropped.empty()) parsed.loaded = Loaded::Partly;
   parsed.text = std::move(text);
+  return parsed;
+}
+
+// One value that the parser rejects costs only its own member.
+PreferenceFile::Parsed PreferenceFile::ParseEachMember(std::string_view text) {
+  Parsed parsed;
+  const auto members = SplitMembers(text);
+  if (!members) {
+    parsed.loaded = Loaded::Nothing;
+    return parsed;
+  }
+  for (const auto& [key, value] : *members) {
+    const auto parsed_key = nlohmann::json::parse(key, nullptr, false);
+    const auto parsed_value = nlohmann::json::parse(value, nullptr, false);
+    if (!parsed_key.is_string() || parsed_value.is_discarded() ||
+        !Add(parsed.values, parsed_key.get<std::string>(), parsed_value))
+      parsed.dropped.push_back(parsed_key.is_string() ? parsed_key.get<std::string>()
+                                                      : std::string(key));
+  }
   return parsed;
 }
 

@@ -75,6 +75,7 @@ class PreferenceFile {
     std::string text;
   };
   static Parsed Parse(std::string text);
+  static Parsed ParseEachMember(std::string_view text);
   void HandOver();
   // Hands what changed over, and gives the future of its write.
   std::shared_future<std::error_code> HandOverAndWatch();
