@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "contracts/services/itheme_service.h"
+#include "engine/core/offstage.h"
 #include "engine/core/runtime.h"
 #include "framework/util/game_consts.h"
 #include "screens/share/share_picture_panel.h"
@@ -48,7 +49,8 @@ TEST_F(PictureShareTest, SharesThePictureInTheCurrentThemeWithoutReplacingEarlie
   EXPECT_NE(Shared("Image.png"), night);
 }
 
-TEST_F(PictureShareTest, TheTapDoesNotWaitForTheDisk) {
+// The PNG is encoded on the offstage thread, and the file written on the share sheet's own.
+TEST_F(PictureShareTest, TheTapWaitsNeitherForTheEncodingNorForTheDisk) {
   using namespace std::chrono_literals;
   Open();
   Lose(1234);
@@ -57,6 +59,7 @@ TEST_F(PictureShareTest, TheTapDoesNotWaitForTheDisk) {
   const auto began = std::chrono::steady_clock::now();
   Click("SharePictureButton");
   EXPECT_LT(std::chrono::steady_clock::now() - began, 400ms);
+  EXPECT_EQ(engine::Offstage::InFlight(), 1);
   EXPECT_FALSE(Find("Toast")) << "the note follows the disk";
   ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }, 60));
   EXPECT_EQ(TextOf("Toast/Message"),
@@ -68,7 +71,7 @@ TEST_F(PictureShareTest, ASaveThatFailsIsReportedAsSuch) {
   Open();
   Lose(10);
   ASSERT_FALSE(support::WriteFileAtomically(DataFolder() / "shared", "in the way"));
-  Click("SharePictureButton");
+  ShareAndWait("SharePictureButton");
   EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
 }
 
@@ -79,7 +82,7 @@ TEST_F(PictureShareTest, WhatCannotBeSavedWhereItBelongsIsNotSaved) {
   Lose(10);
   const test::TempFolder elsewhere;
   std::filesystem::create_symlink(elsewhere.Path(), DataFolder() / "shared");
-  Click("SharePictureButton");
+  ShareAndWait("SharePictureButton");
   EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
   EXPECT_TRUE(Log().Contains("shared: it is a link"));
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
