@@ -1,4 +1,6 @@
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "contracts/services/itheme_service.h"
 #include "engine/core/offstage.h"
@@ -49,8 +51,7 @@ TEST_F(PictureShareTest, SharesThePictureInTheCurrentThemeWithoutReplacingEarlie
   EXPECT_NE(Shared("Image.png"), night);
 }
 
-// The PNG is encoded on the offstage thread, and the file written on the share sheet's own.
-TEST_F(PictureShareTest, TheTapWaitsNeitherForTheEncodingNorForTheDisk) {
+TEST_F(PictureShareTest, TheTapDoesNotWaitForTheDisk) {
   using namespace std::chrono_literals;
   Open();
   Lose(1234);
@@ -59,12 +60,32 @@ TEST_F(PictureShareTest, TheTapWaitsNeitherForTheEncodingNorForTheDisk) {
   const auto began = std::chrono::steady_clock::now();
   Click("SharePictureButton");
   EXPECT_LT(std::chrono::steady_clock::now() - began, 400ms);
-  EXPECT_EQ(engine::Offstage::InFlight(), 1);
   EXPECT_FALSE(Find("Toast")) << "the note follows the disk";
   ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }, 60));
   EXPECT_EQ(TextOf("Toast/Message"),
             "Saved shared/Image.png in the data folder and copied the text.");
   EXPECT_EQ(Shared("Image.png").Height(), 300);
+}
+
+// The PNG is encoded on the offstage thread, so the tap's frame only hands the picture over.
+TEST_F(PictureShareTest, ThePictureIsEncodedOffTheFrame) {
+  using namespace std::chrono_literals;
+  Open();
+  Lose(1234);
+  std::atomic<bool> busy = true;
+  engine::Offstage::Run<int>(
+      [&](const std::stop_token& stop) {
+        while (busy && !stop.stop_requested()) std::this_thread::sleep_for(1ms);
+        return 0;
+      },
+      [](int) {});
+  Click("SharePictureButton");
+  Wait(1);
+  EXPECT_FALSE(Find("Toast")) << "it waits its turn offstage";
+  EXPECT_TRUE(Shared("Image.png").Empty());
+  busy = false;
+  ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }, 60));
+  EXPECT_EQ(Shared("Image.png").Width(), 575);
 }
 
 TEST_F(PictureShareTest, ASaveThatFailsIsReportedAsSuch) {
