@@ -1,7 +1,10 @@
 #include "screens/share/share_picture_panel.h"
 
+#include <string>
+
 #include "contracts/game/game_data.h"
 #include "engine/core/console.h"
+#include "engine/core/offstage.h"
 #include "framework/util/game_consts.h"
 #include "game/lifecycle/game.h"
 #include "screens/share/vexlo_screenshot.h"
@@ -36,10 +39,16 @@ void SharePicturePanel::GenerateScreenshot(int width, int height,
   SetButtonsEnabled(true);
 }
 
-void SharePicturePanel::Share(const engine::Sprite& picture) const {
+void SharePicturePanel::Share(const engine::Sprite& picture) {
   const engine::Vec2 size = picture.NaturalSize();
-  share_sheet->ShareData(framework::GameConsts::ShareString(), "Image.png",
-                         picture.GetPicture()->Rasterize(size.x, size.y).EncodePng());
+  // The picture is unchanging, so the offstage thread may read it while the frame draws it.
+  engine::Offstage::Run<std::string>(
+      [shown = picture.GetPicture(), size](const std::stop_token&) {
+        return shown->Rasterize(size.x, size.y).EncodePng();
+      },
+      lifetime_.Guard([this](std::string png) {
+        share_sheet->ShareData(framework::GameConsts::ShareString(), "Image.png", std::move(png));
+      }));
 }
 
 void SharePicturePanel::OnNativeShareClick() {

@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite.h"
 #include "screens/manager/scene_singleton.h"
 #include "screens/share/share_panel.h"
+#include "support/lifetime.h"
 
 namespace duovex::screens {
 
@@ -24,8 +25,9 @@ class SharePicturePanel : public SceneSingleton<SharePicturePanel, SharePanel> {
   void SetCache(engine::Sprite picture) { cache_ = std::move(picture); }
   void ClearCache() { cache_ = {}; }
 
-  // Opens the share sheet with a picture and the game's invitation.
-  void Share(const engine::Sprite& picture) const;
+  // Opens the share sheet with a picture and the game's invitation, in a later frame: the PNG is
+  // encoded on the offstage thread, as that takes most of a frame.
+  void Share(const engine::Sprite& picture);
 
   void OnFacebookClick() override;
   void OnTwitterClick() override;
@@ -33,6 +35,7 @@ class SharePicturePanel : public SceneSingleton<SharePicturePanel, SharePanel> {
 
  private:
   engine::Sprite cache_;
+  support::Lifetime lifetime_;
 };
 
 }  // namespace duovex::screens

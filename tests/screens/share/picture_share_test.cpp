@@ -1,6 +1,9 @@
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "contracts/services/itheme_service.h"
+#include "engine/core/offstage.h"
 #include "engine/core/runtime.h"
 #include "framework/util/game_consts.h"
 #include "screens/share/share_picture_panel.h"
@@ -64,11 +67,32 @@ TEST_F(PictureShareTest, TheTapDoesNotWaitForTheDisk) {
   EXPECT_EQ(Shared("Image.png").Height(), 300);
 }
 
+// The PNG is encoded on the offstage thread, so the tap's frame only hands the picture over.
+TEST_F(PictureShareTest, ThePictureIsEncodedOffTheFrame) {
+  using namespace std::chrono_literals;
+  Open();
+  Lose(1234);
+  std::atomic<bool> busy = true;
+  engine::Offstage::Run<int>(
+      [&](const std::stop_token& stop) {
+        while (busy && !stop.stop_requested()) std::this_thread::sleep_for(1ms);
+        return 0;
+      },
+      [](int) {});
+  Click("SharePictureButton");
+  Wait(1);
+  EXPECT_FALSE(Find("Toast")) << "it waits its turn offstage";
+  EXPECT_TRUE(Shared("Image.png").Empty());
+  busy = false;
+  ASSERT_TRUE(StepUntil([this] { return Find("Toast"); }, 60));
+  EXPECT_EQ(Shared("Image.png").Width(), 575);
+}
+
 TEST_F(PictureShareTest, ASaveThatFailsIsReportedAsSuch) {
   Open();
   Lose(10);
   ASSERT_FALSE(support::WriteFileAtomically(DataFolder() / "shared", "in the way"));
-  Click("SharePictureButton");
+  ShareAndWait("SharePictureButton");
   EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
 }
 
@@ -79,7 +103,7 @@ TEST_F(PictureShareTest, WhatCannotBeSavedWhereItBelongsIsNotSaved) {
   Lose(10);
   const test::TempFolder elsewhere;
   std::filesystem::create_symlink(elsewhere.Path(), DataFolder() / "shared");
-  Click("SharePictureButton");
+  ShareAndWait("SharePictureButton");
   EXPECT_EQ(TextOf("Toast/Message"), "The file could not be saved.");
   EXPECT_TRUE(Log().Contains("shared: it is a link"));
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
