@@ -56,7 +56,10 @@ std::array<PlayerPrefsAdapter::KeyList, kValueTypeCount>& PlayerPrefsAdapter::In
 
 std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
                                                    const std::optional<StoredValue>& def) {
-  if (!HasKey(key)) return def;
+  const std::string entry = EntryName(key);
+  // Texts, which most values are, are found and read in one look-up.
+  const std::optional<std::string> text = Preferences::FindString(entry);
+  if (!text && !Preferences::HasKey(entry)) return def;
   ValueType type = String;
   Indexes();
   if (const auto known = types_.find(key); known != types_.end()) {
@@ -67,12 +70,11 @@ std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
 
   if (type != String && type != Long) {
     if (def && TypeOf(*def) != type) ThrowWrongType(key);
-    return ReadNumber(EntryName(key), type);
+    return ReadNumber(entry, type);
   }
   // A text may merely look like a three-field form: then it is just a text.
-  const std::string text = Preferences::GetString(EntryName(key));
-  const StoredValue as_text = NullableString(text);
-  return def == as_text ? as_text : DecodeThreeFields(text).value_or(as_text);
+  const StoredValue as_text = NullableString(text.value_or(""));
+  return def == as_text ? as_text : DecodeThreeFields(text.value_or("")).value_or(as_text);
 }
 
 bool PlayerPrefsAdapter::HasKey(std::string_view key) {
