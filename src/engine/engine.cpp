@@ -125,6 +125,10 @@ bool KeepsPace(const EngineState& state) {
 
 // The first steps of a start, whose text sizes the next start readies in advance.
 constexpr std::int64_t kNotedSteps = 3;
+// By then, about half a second in, a start's services are up. The sound's libraries take longer to
+// load than a frame, and hold the loader's lock meanwhile, for which any thread that the main
+// thread starts waits.
+constexpr std::int64_t kSoundOpensAtStep = 30;
 
 std::filesystem::path FontSizeNotesIn(const std::filesystem::path& cache_folder) {
   return cache_folder.empty() ? cache_folder : cache_folder / "font_sizes";
@@ -176,7 +180,10 @@ EngineState::EngineState(EngineOptions engine_options, support::HeldFolders& fol
       window(options),
       timer(*options.clock),
       http(options.trusted_certificates),
-      links(options.link_opener) {}
+      links(options.link_opener) {
+  // The preferences were parsed while the window opened.
+  preferences.Settle();
+}
 
 EngineState& State() {
   EngineState* state = running_engine;
@@ -282,10 +289,8 @@ void Engine::Step() {
     FinishSaving(state);
   }
   TellSavingTurn(state);
-  if (++state.steps == kNotedSteps) {
-    NoteFontSizes(state);
-    if (state.options.opens_sound_early) Audio::Prepare();
-  }
+  if (++state.steps == kNotedSteps) NoteFontSizes(state);
+  if (state.steps == kSoundOpensAtStep && state.options.opens_sound_early) Audio::Prepare();
   if (state.quit_requested) Quit();
 }
 

@@ -40,8 +40,8 @@ struct EngineOptions {
   std::string link_opener;
   // Off, frames are drawn only for a screenshot.
   bool draw_frames = true;
-  // Opens the sound device once the start's first frames are out, so that the first sound does not
-  // wait for it. Off, the first sound opens it.
+  // Opens the sound device once the start has settled, so that neither the first sound nor the
+  // start waits for it. Off, the first sound opens it.
   bool opens_sound_early = true;
   // Must outlive the engine.
   const Clock* clock = &SystemClock();

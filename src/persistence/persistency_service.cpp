@@ -75,7 +75,7 @@ void PersistencyService::SetExcept(std::string_view key, const StoredValue& valu
   for (const Adapter& adapter : adapters_) {
     if (adapter.get() != holder) adapter->Set(key, value);
   }
-  Notify(std::string(key), value);
+  Notify(key, value);
 }
 
 void PersistencyService::Remove(std::string_view key) {
@@ -145,7 +145,7 @@ void PersistencyService::Write(std::string_view key, const StoredValue& value, b
   cache_[value.index()].Set(std::string(key), value);
   ForEachAdapterGuarded(
       [&](IDataStoreAdapter& adapter) { WriteTyped(adapter, key, value, flush); });
-  Notify(std::string(key), value);
+  Notify(key, value);
 }
 
 const StoredValue* PersistencyService::Find(std::string_view key) const {
@@ -155,8 +155,9 @@ const StoredValue* PersistencyService::Find(std::string_view key) const {
   return nullptr;
 }
 
-void PersistencyService::Notify(const std::string& key, const StoredValue& value) const {
-  if (const auto chain = listeners_.find(key); chain != listeners_.end()) chain->second(key, value);
+void PersistencyService::Notify(std::string_view key, const StoredValue& value) const {
+  if (const auto chain = listeners_.find(key); chain != listeners_.end())
+    chain->second(chain->first, value);
 }
 
 void PersistencyService::ForEachAdapterGuarded(

@@ -73,7 +73,7 @@ class PersistencyService final : public framework::AbstractService,
   void SetExcept(std::string_view key, const StoredValue& value,
                  const contracts::IDataStoreAdapter* holder);
   const StoredValue* Find(std::string_view key) const;
-  void Notify(const std::string& key, const StoredValue& value) const;
+  void Notify(std::string_view key, const StoredValue& value) const;
   void ForEachAdapterGuarded(const std::function<void(contracts::IDataStoreAdapter&)>& command);
   void WriteCacheTo(contracts::IDataStoreAdapter& adapter);
   void LoadCacheFrom(contracts::IDataStoreAdapter& adapter);

@@ -56,7 +56,10 @@ std::array<PlayerPrefsAdapter::KeyList, kValueTypeCount>& PlayerPrefsAdapter::In
 
 std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
                                                    const std::optional<StoredValue>& def) {
-  if (!HasKey(key)) return def;
+  const std::string entry = EntryName(key);
+  // Texts, which most values are, are found and read in one look-up.
+  const std::optional<std::string> text = Preferences::FindString(entry);
+  if (!text && !Preferences::HasKey(entry)) return def;
   ValueType type = String;
   Indexes();
   if (const auto known = types_.find(key); known != types_.end()) {
@@ -67,12 +70,11 @@ std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
 
   if (type != String && type != Long) {
     if (def && TypeOf(*def) != type) ThrowWrongType(key);
-    return ReadNumber(EntryName(key), type);
+    return ReadNumber(entry, type);
   }
   // A text may merely look like a three-field form: then it is just a text.
-  const std::string text = Preferences::GetString(EntryName(key));
-  const StoredValue as_text = NullableString(text);
-  return def == as_text ? as_text : DecodeThreeFields(text).value_or(as_text);
+  const StoredValue as_text = NullableString(text.value_or(""));
+  return def == as_text ? as_text : DecodeThreeFields(text.value_or("")).value_or(as_text);
 }
 
 bool PlayerPrefsAdapter::HasKey(std::string_view key) {
@@ -85,19 +87,23 @@ void PlayerPrefsAdapter::Set(std::string_view key, const StoredValue& value) {
 }
 
 void PlayerPrefsAdapter::Remove(std::string_view key) {
-  for (auto& keys : Indexes()) keys.Remove(key);
+  for (std::size_t type = 0; type < kValueTypeCount; ++type)
+    unwritten_[type] |= Indexes()[type].Remove(key);
   Preferences::DeleteKey(EntryName(key));
 }
 
 void PlayerPrefsAdapter::RemoveAll(const std::set<std::string, std::less<>>& keys) {
-  for (auto& list : Indexes())
-    list.RemoveIf([&](const auto& entry) { return keys.contains(entry.first); });
+  for (std::size_t type = 0; type < kValueTypeCount; ++type) {
+    unwritten_[type] |=
+        Indexes()[type].RemoveIf([&](const auto& entry) { return keys.contains(entry.first); }) > 0;
+  }
   for (const std::string& key : keys) Preferences::DeleteKey(EntryName(key));
 }
 
 void PlayerPrefsAdapter::DeleteAll() {
   indexed_ = true;
   keys_ = {};
+  unwritten_ = {};  // The index entries went with the rest.
   types_.clear();
   Preferences::DeleteAll();
 }
@@ -149,8 +155,12 @@ StoredValue PlayerPrefsAdapter::ReadNumber(const std::string& entry, ValueType t
 }
 
 void PlayerPrefsAdapter::ListKey(std::string_view key, ValueType type) {
-  KeysOf(type).TryAdd(std::string(key), {});
-  types_[std::string(key)] = type;
+  if (KeysOf(type).TryAdd(std::string(key), {})) unwritten_[static_cast<std::size_t>(type)] = true;
+  if (const auto known = types_.find(key); known != types_.end()) {
+    known->second = type;
+  } else {
+    types_.emplace(key, type);
+  }
 }
 
 void PlayerPrefsAdapter::ReadIndex(ValueType type) {
@@ -158,23 +168,35 @@ void PlayerPrefsAdapter::ReadIndex(ValueType type) {
   const auto listed = support::SplitNonEmpty(index, kDelimeter);
   if (listed.empty()) return;
   logger_.Debug("Reading in keys from PlayerPrefs for type '{0}': {1}", TypeName(type), index);
+  // What the index lists but the list leaves out has the index entry written again.
+  const auto drop = [&] { unwritten_[static_cast<std::size_t>(type)] = true; };
   for (const std::string& key : listed) {
     logger_.Debug("Checking key: {0}", key);
     const std::string entry = EntryName(key);
     const auto kind = Preferences::KindOf(entry);
-    if (!kind) continue;
-    if (!only_use_strings_ && !HoldsKindOf(entry, *kind, type)) {
-      logger_.Warn("The stored value '{0}' is no {1}, and is ignored.", key, TypeName(type));
+    if (!kind) {
+      drop();
       continue;
     }
-    if (!KeysOf(type).TryAdd(key, {})) continue;  // Listed twice.
+    if (!only_use_strings_ && !HoldsKindOf(entry, *kind, type)) {
+      logger_.Warn("The stored value '{0}' is no {1}, and is ignored.", key, TypeName(type));
+      drop();
+      continue;
+    }
+    if (!KeysOf(type).TryAdd(key, {})) {  // Listed twice.
+      drop();
+      continue;
+    }
     logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
     types_.try_emplace(key, type);
   }
 }
 
 void PlayerPrefsAdapter::WriteIndexes() {
+  // Until the indexes are read, no list has changed.
+  if (!indexed_) return;
   for (const ValueType type : {Int, Long, Float, String, Bool}) {
+    if (!std::exchange(unwritten_[static_cast<std::size_t>(type)], false)) continue;
     const std::string entry = EntryName(IndexName(type));
     if (KeysOf(type).empty()) {
       Preferences::DeleteKey(entry);

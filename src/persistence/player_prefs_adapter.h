@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,14 +11,15 @@
 #include "framework/logging/logger.h"
 #include "persistence/stored_values.h"
 #include "support/ordered_map.h"
+#include "support/text_map.h"
 
 namespace duovex::persistence {
 
 // The back end over the engine's player preferences. These cannot list their entries, so it keeps
-// one index entry of keys for each type, rewritten on every flush; only indexed keys are ever
-// loaded. The indexes are read when first needed, so that a store made to read a few values by
-// name does not go through every key. Bools are stored as 1 and 0, longs as three-field texts in
-// the text index.
+// one index entry of keys for each type, rewritten at a flush once its list has changed; only
+// indexed keys are ever loaded. The indexes are read when first needed, so that a store made to
+// read a few values by name does not go through every key. Bools are stored as 1 and 0, longs as
+// three-field texts in the text index.
 class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapter> {
  public:
   static constexpr std::string_view kClassName =
@@ -63,7 +63,9 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   std::string prefix_;
   bool indexed_ = false;
   std::array<KeyList, kValueTypeCount> keys_;
-  std::map<std::string, ValueType, std::less<>> types_;  // The index each key was last listed in.
+  // The lists that differ from their index entries.
+  std::array<bool, kValueTypeCount> unwritten_{};
+  support::TextMap<ValueType> types_;  // The index each key was last listed in.
 };
 
 }  // namespace duovex::persistence

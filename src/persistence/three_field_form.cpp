@@ -15,6 +15,7 @@ std::string EncodeThreeFields(const StoredValue& value) {
 }
 
 std::optional<StoredValue> DecodeThreeFields(std::string_view text) {
+  if (text.find(kTypeDelimeter) == std::string_view::npos) return std::nullopt;
   const auto fields = support::Split(text, kTypeDelimeter);
   if (fields.size() != 3 || fields[0].empty() || fields[2].empty()) return std::nullopt;
   for (std::size_t index = 0; index < kValueTypeCount; ++index) {

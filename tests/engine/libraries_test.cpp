@@ -47,7 +47,8 @@ TEST(LibrariesDeathTest, TheNetworkAndSoundLibrariesAreOpenedOnlyWhenUsed) {
 }
 
 // Loading the mixer takes longer than a frame, so that it would hold up the frame of the first
-// sound. It opens on a thread of its own once the start's first frames are out.
+// sound, and a thread that the start starts meanwhile waits for it. It opens on a thread of its own
+// at the thirtieth step, once the start has settled.
 TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
@@ -55,7 +56,7 @@ TEST(LibrariesDeathTest, TheSoundLibraryOpensBesideTheFramesAfterTheStart) {
         bool opened_after_the_start = false;
         {
           test::EngineHarness app({.opens_sound_early = true});
-          app.Step(2);
+          app.Step(29);
           const bool unopened = !IsOpen("libSDL2_mixer-2.0.so.0");
           app.Step();
           opened_after_the_start =

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -45,6 +46,20 @@ TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
   EXPECT_EQ(Preferences::KindOf("float"), Preferences::Kind::Float);
   EXPECT_EQ(Preferences::KindOf("text"), Preferences::Kind::Text);
   EXPECT_EQ(Preferences::KindOf("missing"), std::nullopt);
+}
+
+// The values are kept by a hash in memory; the file lists them by name, so that a change moves one
+// line and a diff of two files reads.
+TEST_F(PreferencesTest, TheFileListsTheValuesByName) {
+  for (const char* name : {"b", "a2", "c", "a10", "B"}) Preferences::SetInt(name, 1);
+  ASSERT_TRUE(Preferences::Write());
+  const std::string text = support::ReadFile(file).value();
+  std::vector<std::size_t> at;
+  for (const char* name : {"\"B\"", "\"a10\"", "\"a2\"", "\"b\"", "\"c\""})
+    at.push_back(text.find(name));
+  EXPECT_TRUE(std::ranges::is_sorted(at) && at.front() != std::string::npos) << text;
+  app.Restart();
+  EXPECT_EQ(Preferences::GetInt("a10"), 1);
 }
 
 TEST_F(PreferencesTest, ASaveIsWrittenAtTheFramesEndAndAPauseAtOnce) {
@@ -158,7 +173,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PreferencesWithOneBadMember,
                          testing::Values(R"("\udc00")", "\"\xff\xfe\"", "1e999999",
                                          std::string(100'000, '7'), "1e300", "-1e300", "2147483648",
                                          "-2147483649", "18446744073709551615", "[1]",
-                                         R"({"a": 1})", "true", "null"));
+                                         R"({"a": 1})", "true", "null",
+                                         // A name given twice counts by its last value.
+                                         R"(1, "junk": [{"before": 2}])"));
 
 TEST_F(PreferencesTest, WithTheLastCopyNumberTakenTheOldestCopyGivesWay) {
   const std::string last = file.string() + ".damaged-18446744073709551615";
@@ -263,7 +280,7 @@ TEST(PreferenceFile, AKillFindsAllOfAFramesChangesOrNone) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 
-    const PreferenceFile survivor(path);
+    PreferenceFile survivor(path);
     ASSERT_TRUE(survivor.Find("count"));
     EXPECT_EQ(std::get<std::string>(*survivor.Find("padding")).size(),
               20'000u + std::get<int>(*survivor.Find("count")));

@@ -59,6 +59,26 @@ TEST_F(PlayerPrefsAdapterTest, LoadsOnlyIndexedKeysThatStillHaveAValue) {
   EXPECT_FALSE(Preferences::HasKey("foreign"));
 }
 
+// An index is written again at a flush once its list has changed: by a key listed or removed, or by
+// entries that the load passed over.
+TEST_F(PlayerPrefsAdapterTest, AnIndexFollowsEveryChangeOfItsList) {
+  Preferences::SetString("a", "1");
+  Preferences::SetString("b", "2");
+  Preferences::SetString("database_string_Keys", "a||gone||b||a");
+  PlayerPrefsAdapter prefs;
+  EXPECT_THAT(prefs.GetKeys(), ElementsAre("a", "b"));
+  prefs.PersistData();
+  EXPECT_EQ(Preferences::GetString("database_string_Keys"), "a||b");
+  prefs.SetString("c", "3", true);
+  EXPECT_EQ(Preferences::GetString("database_string_Keys"), "a||b||c");
+  prefs.RemoveAll({"a", "c"});
+  prefs.PersistData();
+  EXPECT_EQ(Preferences::GetString("database_string_Keys"), "b");
+  prefs.Remove("b");
+  prefs.PersistData();
+  EXPECT_FALSE(Preferences::HasKey("database_string_Keys"));
+}
+
 TEST_F(PlayerPrefsAdapterTest, StringsOnlyModeStoresExactTextsBehindItsPrefix) {
   PlayerPrefsAdapter prefs(true, "p_");
   prefs.SetFloat("f", 1.f / 3);

@@ -86,6 +86,21 @@ TEST_F(NetConfigTest, ValuesAreCachedAtQuitAndNeverExpire) {
   EXPECT_EQ(store.GetString("NetCfg_KeyData"), "old||kept");
 }
 
+// A start does not go through a cache of thousands of values: it is read when first asked for, and
+// what a fetch brings goes over it then.
+TEST_F(NetConfigTest, TheCacheIsReadWhenFirstNeeded) {
+  Fetch(BootConfig(), {.body = R"({"a":"1","b":"1"})"});
+  Restart();
+  auto& config = BootConfig();
+  store.SetString("NetCfg_a", "2");
+  EXPECT_EQ(config.GetString("a"), "2");
+  Restart();
+  auto& fetching = BootConfig();
+  EXPECT_EQ(Fetch(fetching, {.body = R"({"b":"3"})"}), NETWORK_FETCH_COMPLETED);
+  EXPECT_THAT(fetching.GetKeys(), testing::ElementsAre("a", "b"));
+  EXPECT_EQ(fetching.GetString("b"), "3");
+}
+
 TEST_F(NetConfigTest, KeysThatWouldGarbleTheIndexesAreServedButNotCached) {
   auto& config = BootConfig();
   Fetch(config, {.body = R"({"a||b":"1","c#T#d":"2","KeyData":"3","e|":"4","f|g":"5"})"});

@@ -2,16 +2,18 @@
 
 #include <filesystem>
 #include <future>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "support/background_file_writer.h"
+#include "support/text_map.h"
 
 namespace duovex::engine {
 
@@ -20,17 +22,21 @@ namespace duovex::engine {
 class PreferenceFile {
  public:
   using Value = std::variant<int, float, std::string>;
-  using Values = std::map<std::string, Value, std::less<>>;
+  using Values = support::TextMap<Value>;
 
-  // Loads the file. An unreadable one is set aside under another name; one with some members that
-  // cannot be read keeps the rest, and a copy of it is kept aside. One that the system cannot read
-  // is left as it is, and not written.
+  // Reads the file, and parses it on a thread of its own. An unreadable one is set aside under
+  // another name; one with some members that cannot be read keeps the rest, and a copy of it is
+  // kept aside. One that the system cannot read is left as it is, and not written.
   explicit PreferenceFile(std::filesystem::path path);
 
-  // Where the file went when it could not be read at all and was set aside.
-  const std::optional<std::filesystem::path>& KeptAs() const { return kept_as_; }
+  // Waits for the parse and takes what it gave, once; every other member does so first. Until
+  // then a damaged file is not yet set aside.
+  void Settle();
 
-  const Value* Find(std::string_view key) const;
+  // Where the file went when it could not be read at all and was set aside.
+  const std::optional<std::filesystem::path>& KeptAs();
+
+  const Value* Find(std::string_view key);
   void Set(std::string_view key, Value value);
   void Remove(std::string_view key);
   void Clear();
@@ -40,7 +46,7 @@ class PreferenceFile {
   void WriteIfRequested();
   // Hands over what changed and waits until it is written, unless writing has stopped. Whether the
   // file holds every value. A failure is logged and leaves the old file.
-  bool Write() { return !sealed_ && WriteNow(); }
+  bool Write();
   // The two halves of Write, for a wait shared with other files: Wait says whether the file holds
   // what was handed over.
   void HandOverChanges();
@@ -61,11 +67,15 @@ class PreferenceFile {
 
  private:
   enum class Loaded { Whole, Partly, Nothing };
-  Loaded Load(std::string_view text);
-  // False for a value that cannot be one of ours: a float out of range, an integer past 32 bits,
-  // or any other kind (a list, an object, a boolean, null), which another version may have
-  // written. The file then keeps a copy aside, as for a member that does not parse.
-  bool Add(const std::string& key, const nlohmann::json& value);
+  // What the file's text gave, and the text itself.
+  struct Parsed {
+    Values values;
+    std::vector<std::string> dropped;  // The names of the members that could not be read.
+    Loaded loaded = Loaded::Whole;
+    std::string text;
+  };
+  static Parsed Parse(std::string text);
+  static Parsed ParseEachMember(std::string_view text);
   void HandOver();
   // Hands what changed over, and gives the future of its write.
   std::shared_future<std::error_code> HandOverAndWatch();
@@ -82,6 +92,8 @@ class PreferenceFile {
   // Set when the file could not be read: it may hold what this session does not know.
   bool left_alone_ = false;
   std::optional<support::BackgroundFileWriter> writer_;
+  std::future<Parsed> parsed_;
+  std::jthread parser_;  // Last, so that it is joined before the rest goes.
 };
 
 }  // namespace duovex::engine

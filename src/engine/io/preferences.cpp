@@ -26,6 +26,10 @@ float Preferences::GetFloat(std::string_view key, float fallback) { return GetOr
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
   return GetOr(key, std::string(fallback));
 }
+std::optional<std::string> Preferences::FindString(std::string_view key) {
+  const std::string* text = std::get_if<std::string>(File().Find(key));
+  return text ? std::optional(*text) : std::nullopt;
+}
 
 void Preferences::SetInt(std::string_view key, int value) { File().Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { File().Set(key, value); }

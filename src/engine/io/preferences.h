@@ -22,6 +22,8 @@ class Preferences {
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
+  // The text under the name, or nothing for a missing name or a value of another kind.
+  static std::optional<std::string> FindString(std::string_view key);
 
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);

@@ -152,17 +152,23 @@ void NetConfigProvider::Awake() {
 }
 
 void NetConfigProvider::Start() {
-  if (!database_) return WarnOfNoDatabase("read from");
+  if (!database_) WarnOfNoDatabase("read from");
+}
+
+NetConfigValues& NetConfigProvider::Data() {
+  if (std::exchange(cache_read_, true) || !database_) return data_;
   Console::Log("[NetConfigProvider] Reading from local database...");
   // Whatever has been fetched already is newer.
   NetConfigValues fetched = std::exchange(data_, ReadNetConfigCache(*database_));
   MergeWithinBound(data_, std::move(fetched));
+  return data_;
 }
 
 void NetConfigProvider::Destroy() {
   lifetime_.End();
   if (!database_) return WarnOfNoDatabase("write to");
-  WriteNetConfigCache(*database_, CachedPart(data_));
+  // A cache that was never read has not changed.
+  if (cache_read_) WriteNetConfigCache(*database_, CachedPart(data_));
   database_->PersistData();
 }
 
@@ -188,7 +194,7 @@ void NetConfigProvider::Read(engine::HttpResponse reply) {
                             parsed.error);
           return broadcaster_.FireListeners(NetConfigEvent::NETWORK_FETCH_FAILED);
         }
-        MergeWithinBound(data_, std::move(parsed.values));
+        MergeWithinBound(Data(), std::move(parsed.values));
         last_sync_ = engine::Time::LocalNow();
         broadcaster_.FireListeners(NetConfigEvent::NETWORK_FETCH_COMPLETED);
       }));
@@ -196,8 +202,8 @@ void NetConfigProvider::Read(engine::HttpResponse reply) {
 
 template <class T>
 T NetConfigProvider::Parsed(std::string_view key, T def,
-                            std::optional<T> (*parse)(std::string_view)) const {
-  const std::string* text = data_.Find(key);
+                            std::optional<T> (*parse)(std::string_view)) {
+  const std::string* text = Data().Find(key);
   if (!text) return def;
   if (const auto value = parse(*text)) return *value;
   Console::LogWarning(
@@ -229,7 +235,7 @@ bool NetConfigProvider::GetBool(std::string_view key, bool def) {
 
 contracts::NullableString NetConfigProvider::GetNullableString(std::string_view key,
                                                                contracts::NullableString def) {
-  const std::string* text = data_.Find(key);
+  const std::string* text = Data().Find(key);
   return text ? *text : std::move(def);
 }
 

@@ -16,6 +16,7 @@
 namespace duovex::services {
 
 // The remote configuration. Values are only ever added or replaced, and reach the cache at quit.
+// The cache is read when a value or a fetched reply first needs it, not at the start.
 class NetConfigProvider : public framework::AbstractService, public contracts::INetConfig {
  public:
   // An empty address stands for the setting "netConfig.defaultUrl".
@@ -43,19 +44,22 @@ class NetConfigProvider : public framework::AbstractService, public contracts::I
   contracts::NullableString GetNullableString(std::string_view key,
                                               contracts::NullableString def = {}) override;
 
-  bool HasKey(std::string_view key) override { return data_.Contains(key); }
-  std::vector<std::string> GetKeys() const { return data_.Keys(); }
+  bool HasKey(std::string_view key) override { return Data().Contains(key); }
+  std::vector<std::string> GetKeys() { return Data().Keys(); }
 
  private:
   // Fires the outcome once the reply has been parsed, or at once when it is refused.
   void Read(engine::HttpResponse reply);
 
   template <class T>
-  T Parsed(std::string_view key, T def, std::optional<T> (*parse)(std::string_view)) const;
+  T Parsed(std::string_view key, T def, std::optional<T> (*parse)(std::string_view));
+  // The values, with the cache read in under them first.
+  NetConfigValues& Data();
 
   bool connect_on_start_;
   std::string upstream_url_;
   NetConfigValues data_;
+  bool cache_read_ = false;
   framework::ServiceDependency<contracts::IPersistencyService> database_{this};
   std::optional<support::DateTime> last_sync_;
   contracts::EventBroadcaster<contracts::NetConfigEvent> broadcaster_;
