@@ -15,6 +15,7 @@ for build in "$@"; do builds+=("$(realpath "$build")"); done
 game=${builds[0]}
 source "$(dirname "$0")/../tests/support/real_window.sh"
 source "$(dirname "$0")/board_player.sh"
+source "$(dirname "$0")/first_frame.sh"
 programs=$(dirname "$game")
 folder=$XDG_DATA_HOME/duovex
 
@@ -42,27 +43,11 @@ cp -a "$folder" "$home/cached"
 echo "preferences.json: $(stat -c %s "$home/plain/preferences.json") bytes plain," \
   "$(stat -c %s "$home/cached/preferences.json") bytes cached"
 
-# first_frame <program> <folder> [<log line>]: sets $ms and $cpu, from exec to the first frame
-# handed to the display after that line of the log and shown.
-first_frame() {
+# start_from <program> <folder> [<log line>]: first_frame with the player's folder copied anew.
+start_from() {
   rm -rf "$folder"
   cp -a "$home/$2" "$folder"
-  : >"$log"
-  local began=$EPOCHREALTIME
-  LD_PRELOAD=$programs/present_clock.so "$1" >>"$log" 2>&1 &
-  pid=$!
-  poll=0.005 await "a first frame of $1" presented_after "${3:-}"
-  stop TERM
-  ms=$(awk -v began="$began" -v at="${presented% *}" 'BEGIN { printf "%.1f", (at - began) * 1000 }')
-  cpu=${presented#* }
-}
-presented_after() {
-  presented=$(awk -v after="$1" 'index($0, after) { seen = 1 }
-    seen && /^Presenting at / { handed = 1 } handed && /^Presented at / { print $3, $5; exit }' "$log")
-  [ -n "$presented" ]
-}
-median() {
-  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'
+  first_frame "$1" "${3:-}"
 }
 
 kinds=()
@@ -74,9 +59,9 @@ for ((round = -1; round < rounds; round++)); do
     kind=${kinds[(k + round + ${#kinds[@]}) % ${#kinds[@]}]}
     read -r which data <<<"$kind"
     if [ "$which" = text ]; then
-      first_frame "$programs/floor_text" "$data"
+      start_from "$programs/floor_text" "$data"
     else
-      first_frame "${builds[which]}" "$data" "new Screen: game_screen"
+      start_from "${builds[which]}" "$data" "new Screen: game_screen"
     fi
     # The first round warms the caches.
     [ "$round" -lt 0 ] && continue

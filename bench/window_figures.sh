@@ -8,6 +8,7 @@ game=$(realpath "$1")
 still_seconds=${2:-10}
 source "$(dirname "$0")/../tests/support/real_window.sh"
 source "$(dirname "$0")/board_player.sh"
+source "$(dirname "$0")/first_frame.sh"
 export XDG_CACHE_HOME=$home/cache
 
 cpu_nanoseconds() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
@@ -113,26 +114,6 @@ measure_session
 programs=$(dirname "$game")
 starts=$(((${START_ROUNDS:-7} + 2) / 3 * 3))
 
-# first_frame <program> [<log line>]: sets $ms to the milliseconds from exec to the first frame
-# handed to the display after that line of the program's log, or after its start, and shown.
-first_frame() {
-  : >"$log"
-  local began=$EPOCHREALTIME
-  LD_PRELOAD=$programs/present_clock.so "$1" >>"$log" 2>&1 &
-  pid=$!
-  poll=0.005 await "a first frame of $1" presented_after "${2:-}"
-  stop TERM
-  ms=$(awk -v began="$began" -v at="$presented" 'BEGIN { printf "%.1f", (at - began) * 1000 }')
-}
-presented_after() {
-  presented=$(awk -v after="$1" 'index($0, after) { seen = 1 }
-    seen && /^Presenting at / { handed = 1 } handed && /^Presented at / { print $3; exit }' "$log")
-  [ -n "$presented" ]
-}
-
-median() {
-  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'
-}
 # ratios <numerators> <denominators>: the median and the range of the ratios of the n-th starts.
 ratios() {
   local -n tops=$1 bottoms=$2
