@@ -16,6 +16,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/vector_drawing.h"
 #include "engine/motion/tween.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
@@ -149,6 +150,82 @@ TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
   EXPECT_EQ(list.commands[0].picture, list.commands[1].picture);
   EXPECT_EQ(list.commands[0].picture, list.commands[2].picture);
   EXPECT_NE(list.commands[0].picture, list.commands[3].picture);
+}
+
+// What a plain rounded shape covers of each pixel, drawn whole.
+Bitmap RoundedCoverage(int width, int height, Vec2 radii) {
+  return DrawWithCairo(width, height, 0, [&](cairo_t* cairo) {
+    constexpr double kPi = std::numbers::pi;
+    const auto arc = [&](double x, double y, double from) {
+      cairo_save(cairo);
+      cairo_translate(cairo, x, y);
+      cairo_scale(cairo, radii.x, radii.y);
+      cairo_arc(cairo, 0, 0, 1, from, from + kPi / 2);
+      cairo_restore(cairo);
+    };
+    cairo_new_sub_path(cairo);
+    arc(width - radii.x, radii.y, -kPi / 2);
+    arc(width - radii.x, height - radii.y, 0);
+    arc(radii.x, height - radii.y, kPi / 2);
+    arc(radii.x, radii.y, kPi);
+    cairo_close_path(cairo);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_fill(cairo);
+  });
+}
+
+// A large card needs no texture of its size, and every shape, translucent or a pill, comes out as
+// the whole shape would: no seam, no overlap, each corner the right way round.
+TEST(Drawing, PlainRoundedShapesLookAsDrawnWhole) {
+  struct Case {
+    const char* what;
+    Vec2 size;
+    float radius;
+    Color color;
+  };
+  const Case cases[] = {
+      {"a card", {920, 1400}, 48, Color::Rgb(0xFBFAF6)},
+      {"a translucent panel", {600, 302}, 40, kBlue.WithAlpha(0.5f)},
+      {"a pill", {400, 100}, 50, kRed},
+      {"an odd small one", {147, 103}, 25, Color::Rgb(0x35A873)},
+      {"one whose corners meet in a pixel", {202, 101}, 60, kRed},
+  };
+  for (const Case& c : cases) {
+    test::EngineHarness app;
+    AddShape(AddCanvas(), "Shape", Centered(c.size), c.color, c.radius);
+    UpdateLayout(Scene::Root());
+    const DrawList list = Compose(Camera::Main(), {0, 0, 540, 960});
+    ASSERT_FALSE(list.commands.empty()) << c.what;
+    PixelRect shape = list.commands.front().area;
+    int largest_picture = 0;
+    for (const DrawCommand& command : list.commands) {
+      shape = shape.Union(command.area);
+      if (command.picture) largest_picture = std::max(largest_picture, command.area.width);
+    }
+    if (&c == &cases[0]) {
+      EXPECT_LE(largest_picture, c.radius / 2 + 1) << c.what;
+    }
+
+    const Bitmap shot = app.Screenshot();
+    const Color under = shot.At(shape.x - 2, shape.y - 2);
+    const float shown = std::min({c.radius, c.size.x / 2, c.size.y / 2});
+    const Bitmap coverage =
+        RoundedCoverage(shape.width, shape.height,
+                        {shown * shape.width / c.size.x, shown * shape.height / c.size.y});
+    int worst = 0;
+    for (int y = 0; y < shape.height; ++y) {
+      for (int x = 0; x < shape.width; ++x) {
+        const float share = coverage.At(x, y).a * c.color.a;
+        const Color expected = under * (1 - share) + Color{c.color.r, c.color.g, c.color.b} * share;
+        const Color got = shot.At(shape.x + x, shape.y + y);
+        for (const auto& [want, have] :
+             {std::pair{expected.r, got.r}, {expected.g, got.g}, {expected.b, got.b}}) {
+          worst = std::max(worst, static_cast<int>(std::abs(want - have) * 255 + 0.5f));
+        }
+      }
+    }
+    EXPECT_LE(worst, 3) << c.what;
+  }
 }
 
 // Two pies of different sizes empty side by side, so each is redrawn between the other's pictures.

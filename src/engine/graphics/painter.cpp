@@ -1,5 +1,6 @@
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace duovex::engine {
@@ -33,11 +34,52 @@ Painter::Painter(DrawList& list, const SceneItem& item, const Transform& view, P
 
 void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
                    float rotation) {
+  if (auto command = Place(rect, color, rotation, picture != nullptr)) {
+    command->picture = picture;
+    list_.commands.push_back(std::move(*command));
+  }
+}
+
+bool Painter::DrawRounded(const Rect& rect, float radius, Color color,
+                          std::shared_ptr<const RoundedCorners>& corners) {
+  const std::optional<DrawCommand> whole = Place(rect, color, 0, true);
+  if (!whole) return true;
+  if (whole->angle != 0 || grid_gap_ > 0) return false;
+  const PixelRect& area = whole->area;
+  const float shown = std::min({radius, rect.width / 2, rect.height / 2});
+  const Vec2 radii{shown * static_cast<float>(area.width) / rect.width,
+                   shown * static_cast<float>(area.height) / rect.height};
+  if (!corners || corners->Radii() != radii) corners = RoundedCorners::Share(radii);
+  const int across = corners->Width();
+  const int down = corners->Height();
+  if (2 * across > area.width || 2 * down > area.height) return false;
+
+  const int right = area.x + area.width - across;
+  const int bottom = area.y + area.height - down;
+  const auto add = [&](std::shared_ptr<const Picture> picture, PixelRect part) {
+    if (part.Empty()) return;
+    DrawCommand command = *whole;
+    command.picture = std::move(picture);
+    command.area = part;
+    list_.commands.push_back(std::move(command));
+  };
+  add(nullptr, {area.x, area.y + down, area.width, area.height - 2 * down});
+  add(nullptr, {area.x + across, area.y, area.width - 2 * across, down});
+  add(nullptr, {area.x + across, bottom, area.width - 2 * across, down});
+  add(corners->Of(RoundedCorners::kTopLeft), {area.x, area.y, across, down});
+  add(corners->Of(RoundedCorners::kTopRight), {right, area.y, across, down});
+  add(corners->Of(RoundedCorners::kBottomRight), {right, bottom, across, down});
+  add(corners->Of(RoundedCorners::kBottomLeft), {area.x, bottom, across, down});
+  return true;
+}
+
+std::optional<DrawCommand> Painter::Place(const Rect& rect, Color color, float rotation,
+                                          bool picture) const {
   color = color * item_.tint;
   const Transform place = view_ * item_.transform;
   const Vec2 size = rect.Size() * Vec2{std::abs(place.scale.x), std::abs(place.scale.y)};
   const bool sensible = size.x > 0 && size.y > 0 && size.x < kLargestSide && size.y < kLargestSide;
-  if (!sensible || !(color.a > 0.002f)) return;
+  if (!sensible || !(color.a > 0.002f)) return std::nullopt;
 
   const float angle = std::fmod(-(place.rotation + rotation), 360.f);
   const Rect area = Rect::Around(place.Apply(rect.Center()), size);
@@ -46,14 +88,14 @@ void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& re
       Rect{0, 0, static_cast<float>(viewport_.width), static_cast<float>(viewport_.height)}
           .Intersection(
               Rect::Between(view_.Apply(item_.clip.Min()), view_.Apply(item_.clip.Max())));
-  if (!(clip.Intersection(reach).width > 0 && clip.Intersection(reach).height > 0)) return;
-
-  DrawCommand command{picture, Snap(area, picture != nullptr, grid_gap_ * std::abs(place.scale.x)),
-                      SnapEdges(clip, viewport_), angle, color};
-  if (command.area.width > 0 && command.area.height > 0 && command.clip.width > 0 &&
-      command.clip.height > 0) {
-    list_.commands.push_back(std::move(command));
+  if (!(clip.Intersection(reach).width > 0 && clip.Intersection(reach).height > 0)) {
+    return std::nullopt;
   }
+
+  DrawCommand command{nullptr, Snap(area, picture, grid_gap_ * std::abs(place.scale.x)),
+                      SnapEdges(clip, viewport_), angle, color};
+  if (command.area.Empty() || command.clip.Empty()) return std::nullopt;
+  return command;
 }
 
 Vec2 Painter::PixelSize(const Rect& rect) const {

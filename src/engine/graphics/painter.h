@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/rounded_corners.h"
 #include "engine/graphics/scene_items.h"
 
 namespace duovex::engine {
@@ -20,6 +21,12 @@ class Painter {
   void Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
             float rotation = 0);
 
+  // A plain rounded rectangle, laid out as a picture of its size would be, drawn as its corners and
+  // plain fills between them; `corners` keeps the corners for the radius in pixels. Draws nothing
+  // and says so when that cannot be done: turned, or where the corners would meet.
+  bool DrawRounded(const Rect& rect, float radius, Color color,
+                   std::shared_ptr<const RoundedCorners>& corners);
+
   // How large the rectangle, in the object's units, comes out in the output's pixels.
   Vec2 PixelSize(const Rect& rect) const;
 
@@ -34,6 +41,9 @@ class Painter {
   const std::optional<Rect>& Mask() const { return mask_; }
 
  private:
+  // Where a picture or a fill of the rectangle lands, or nothing when it would not show.
+  std::optional<DrawCommand> Place(const Rect& rect, Color color, float rotation,
+                                   bool picture) const;
   PixelRect Snap(const Rect& area, bool picture, float gap) const;
 
   DrawList& list_;

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/graphics/uncovered.h"
 
 namespace duovex::engine {
 namespace {
@@ -66,19 +69,22 @@ bool Renderer::Draw(const DrawList& list, Quality quality, std::optional<PixelRe
 
   bool sharp = true;
   std::optional<PixelRect> clip;
-  for (const DrawCommand& command : list.commands) {
-    const PixelRect within = area ? command.clip.Intersection(*area) : command.clip;
-    if (area && command.Reach().Intersection(*area).Empty()) {
+  const std::vector<Uncovered> shown = Uncover(list, target);
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& command = list.commands[i];
+    if (shown[i].count == 0) {
       // Kept, so that the cache does not free what the next frame may draw again.
       textures_.Keep(command.picture ? command.picture : white_.GetPicture(), command.color.ToRgb(),
                      command.area.width, command.area.height);
       continue;
     }
-    if (std::exchange(clip, within) != within) {
-      const SDL_Rect rect = ToSdl(within);
-      SDL_RenderSetClipRect(renderer_.get(), &rect);
+    for (int part = 0; part < shown[i].count; ++part) {
+      if (const PixelRect within = shown[i].parts[part]; std::exchange(clip, within) != within) {
+        const SDL_Rect rect = ToSdl(within);
+        SDL_RenderSetClipRect(renderer_.get(), &rect);
+      }
+      sharp &= Execute(command, quality);
     }
-    sharp &= Execute(command, quality);
   }
   SDL_RenderFlush(renderer_.get());
   textures_.EndFrame();

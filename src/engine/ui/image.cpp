@@ -191,6 +191,13 @@ void Image::Draw(Painter& painter) {
   const float sector =
       fill == Fill::Radial ? VisibleSector(fill_amount, painter.PixelSize(rect)) : 1;
   if (sector <= 0) return;
+  Rect filled = rect;
+  if (fill != Fill::Radial)
+    (fill == Fill::FromLeft ? filled.width : filled.height) *= std::min(fill_amount, 1.f);
+  Painter within = filled == rect ? painter : painter.ClippedTo(filled);
+
+  const bool plain_rounded = !sprite && corner_radius > 0 && outline_width <= 0 && sector >= 1;
+  if (plain_rounded && within.DrawRounded(rect, corner_radius, color, corners_)) return;
   const bool composed =
       sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
   std::shared_ptr<const Picture> picture = sprite.GetPicture();
@@ -200,11 +207,7 @@ void Image::Draw(Painter& painter) {
     if (!look_ || look_->recipe != recipe) look_ = Look::Share(recipe);
     picture = look_;
   }
-
-  if (fill == Fill::Radial || fill_amount >= 1) return painter.Draw(picture, rect, color);
-  Rect filled = rect;
-  (fill == Fill::FromLeft ? filled.width : filled.height) *= fill_amount;
-  painter.ClippedTo(filled).Draw(picture, rect, color);
+  within.Draw(picture, rect, color);
 }
 
 std::optional<PixelRect> Image::ShownPixelSize(const Sprite& shown) const {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/rounded_corners.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visual.h"
 
@@ -52,6 +53,8 @@ class Image : public Visual {
 
   // What is painted, when that is more than the bare sprite.
   std::shared_ptr<const Look> look_;
+  // A plain rounded shape's corners, at its size on the screen.
+  std::shared_ptr<const RoundedCorners> corners_;
 };
 
 }  // namespace duovex::engine

@@ -134,7 +134,13 @@ void GameOverPanel::ShowOverFace() {
   TrashUI::Instance().SetState(TrashUI::TrashUIState::GameOver);
   ShareGifPanel::Instance().ClearCache();
   SharePicturePanel::Instance().ClearCache();
-  GrabScreenshot();
+  // The board's picture is drawn in the next frame, while the card slides in, so that the card's
+  // first frame does not also wait for it. Until then no earlier game's picture shows.
+  share_picture_ = {};
+  SetShown(share_image, false);
+  engine::tween::DelayedCall(Owner(), 0, [this] {
+    if (IsShownAs(OVER)) GrabScreenshot();
+  });
   rewarded_video.Refresh(RewardedSurfaces::GameOverEarnStar);
 
   PopupRoot::Show(*buttons_container, false, 0);

@@ -130,6 +130,24 @@ TEST_F(PictureShareTest, EveryCornerOfTheBoardShowsInWideAndInSquarePictures) {
   }
 }
 
+// The card's first frame does not wait for the board's picture, which comes in the next, and a
+// second loss never shows the first one's picture meanwhile.
+TEST_F(PictureShareTest, EachLossShowsItsOwnPictureFromTheCardsSecondFrame) {
+  Open();
+  Lose(1234);
+  const engine::Sprite first = Panel().share_image->sprite;
+  ASSERT_TRUE(first);
+  Click("RestartButton");
+  Settle();
+  Board().GameOver(/*back=*/false, /*game_over=*/true, /*did_restart=*/false);
+  ASSERT_TRUE(StepUntil([] { return Panel().IsShownAs(GameOverPanelType::OVER); }));
+  EXPECT_FALSE(Panel().share_image->Owner().ActiveSelf());
+  Step();
+  EXPECT_TRUE(Panel().share_image->Owner().ActiveSelf());
+  EXPECT_TRUE(Panel().share_image->sprite);
+  EXPECT_NE(Panel().share_image->sprite, first);
+}
+
 TEST_F(PictureShareTest, WithoutAFinishedBoardThereIsNothingToShare) {
   Open();
   Panel().Show(GameOverPanelType::OVER, 0);
