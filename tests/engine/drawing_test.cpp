@@ -137,7 +137,7 @@ TEST(Drawing, AFrameThatDrewKeepsTheFrameRateForTwoFrames) {
   }
 }
 
-TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
+TEST(Drawing, ShapesThatLookAlikeShareTheirPictures) {
   test::EngineHarness app;
   Object& canvas = AddCanvas();
   for (const float x : {-300.f, 0.f, 300.f}) {
@@ -146,72 +146,92 @@ TEST(Drawing, ShapesThatLookAlikeShareOnePicture) {
   AddShape(canvas, "Other", Centered({200, 300}, {0, 400}), kRed, 30).outline_width = 10;
   UpdateLayout(Scene::Root());
   const DrawList list = Compose(Camera::Main(), {0, 0, 540, 960});
-  ASSERT_EQ(list.commands.size(), 4u);
-  EXPECT_EQ(list.commands[0].picture, list.commands[1].picture);
-  EXPECT_EQ(list.commands[0].picture, list.commands[2].picture);
-  EXPECT_NE(list.commands[0].picture, list.commands[3].picture);
+  ASSERT_EQ(list.commands.size() % 4, 0u);
+  const std::size_t each = list.commands.size() / 4;
+  for (std::size_t piece = 0; piece < each; ++piece) {
+    ASSERT_TRUE(list.commands[piece].picture);
+    EXPECT_EQ(list.commands[piece].picture, list.commands[each + piece].picture);
+    EXPECT_EQ(list.commands[piece].picture, list.commands[2 * each + piece].picture);
+    EXPECT_NE(list.commands[piece].picture, list.commands[3 * each + piece].picture);
+  }
 }
 
-// What a plain rounded shape covers of each pixel, drawn whole.
-Bitmap RoundedCoverage(int width, int height, Vec2 radii) {
+// What a plain rounded shape, or its outline, covers of each pixel, drawn whole.
+Bitmap RoundedCoverage(int width, int height, Vec2 radii, Vec2 outline) {
   return DrawWithCairo(width, height, 0, [&](cairo_t* cairo) {
     constexpr double kPi = std::numbers::pi;
-    const auto arc = [&](double x, double y, double from) {
-      cairo_save(cairo);
-      cairo_translate(cairo, x, y);
-      cairo_scale(cairo, radii.x, radii.y);
-      cairo_arc(cairo, 0, 0, 1, from, from + kPi / 2);
-      cairo_restore(cairo);
+    const auto rounded = [cairo](Vec2 from, Vec2 to, Vec2 radii) {
+      const auto arc = [&](double x, double y, double start) {
+        cairo_save(cairo);
+        cairo_translate(cairo, x, y);
+        cairo_scale(cairo, std::max(radii.x, 1e-6f), std::max(radii.y, 1e-6f));
+        cairo_arc(cairo, 0, 0, 1, start, start + kPi / 2);
+        cairo_restore(cairo);
+      };
+      cairo_new_sub_path(cairo);
+      arc(to.x - radii.x, from.y + radii.y, -kPi / 2);
+      arc(to.x - radii.x, to.y - radii.y, 0);
+      arc(from.x + radii.x, to.y - radii.y, kPi / 2);
+      arc(from.x + radii.x, from.y + radii.y, kPi);
+      cairo_close_path(cairo);
     };
-    cairo_new_sub_path(cairo);
-    arc(width - radii.x, radii.y, -kPi / 2);
-    arc(width - radii.x, height - radii.y, 0);
-    arc(radii.x, height - radii.y, kPi / 2);
-    arc(radii.x, radii.y, kPi);
-    cairo_close_path(cairo);
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    rounded({}, size, radii);
+    if (outline.x > 0) {
+      rounded(outline, size - outline,
+              {std::max(radii.x - outline.x, 0.f), std::max(radii.y - outline.y, 0.f)});
+    }
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_fill(cairo);
   });
 }
 
-// A large card needs no texture of its size, and every shape, translucent or a pill, comes out as
-// the whole shape would: no seam, no overlap, each corner the right way round.
+// A large card or rim needs no texture of its size, and every shape, translucent, a pill or an
+// outline, comes out as the whole shape would: no seam, no overlap, each piece the right way round.
 TEST(Drawing, PlainRoundedShapesLookAsDrawnWhole) {
   struct Case {
     const char* what;
     Vec2 size;
     float radius;
+    float outline;
     Color color;
+    bool large;
   };
   const Case cases[] = {
-      {"a card", {920, 1400}, 48, Color::Rgb(0xFBFAF6)},
-      {"a translucent panel", {600, 302}, 40, kBlue.WithAlpha(0.5f)},
-      {"a pill", {400, 100}, 50, kRed},
-      {"an odd small one", {147, 103}, 25, Color::Rgb(0x35A873)},
-      {"one whose corners meet in a pixel", {202, 101}, 60, kRed},
+      {"a card", {920, 1400}, 48, 0, Color::Rgb(0xFBFAF6), true},
+      {"a card's rim", {920, 680}, 48, 5, Color::Rgb(0xBDDAE3), true},
+      {"a translucent panel", {600, 302}, 40, 0, kBlue.WithAlpha(0.5f), false},
+      {"a translucent rim", {600, 302}, 40, 7, kBlue.WithAlpha(0.5f), false},
+      {"a pill", {400, 100}, 50, 0, kRed, false},
+      {"an odd small one", {147, 103}, 25, 0, Color::Rgb(0x35A873), false},
+      {"a square box's outline", {151, 97}, 0, 5, kRed, false},
+      {"an outline deeper than its radius", {300, 200}, 6, 15, kBlue, false},
+      {"one whose corners meet in a pixel", {202, 101}, 60, 0, kRed, false},
   };
   for (const Case& c : cases) {
     test::EngineHarness app;
-    AddShape(AddCanvas(), "Shape", Centered(c.size), c.color, c.radius);
+    AddShape(AddCanvas(), "Shape", Centered(c.size), c.color, c.radius).outline_width = c.outline;
     UpdateLayout(Scene::Root());
     const DrawList list = Compose(Camera::Main(), {0, 0, 540, 960});
     ASSERT_FALSE(list.commands.empty()) << c.what;
     PixelRect shape = list.commands.front().area;
-    int largest_picture = 0;
+    long largest_picture = 0;
     for (const DrawCommand& command : list.commands) {
       shape = shape.Union(command.area);
-      if (command.picture) largest_picture = std::max(largest_picture, command.area.width);
+      if (!command.picture) continue;
+      largest_picture = std::max(largest_picture, long{command.area.width} * command.area.height);
     }
-    if (&c == &cases[0]) {
-      EXPECT_LE(largest_picture, c.radius / 2 + 1) << c.what;
+    if (c.large) {
+      EXPECT_LT(largest_picture, long{shape.width} * shape.height / 20) << c.what;
     }
 
     const Bitmap shot = app.Screenshot();
     const Color under = shot.At(shape.x - 2, shape.y - 2);
-    const float shown = std::min({c.radius, c.size.x / 2, c.size.y / 2});
-    const Bitmap coverage =
-        RoundedCoverage(shape.width, shape.height,
-                        {shown * shape.width / c.size.x, shown * shape.height / c.size.y});
+    const Vec2 scale{shape.width / c.size.x, shape.height / c.size.y};
+    const Bitmap coverage = RoundedCoverage(
+        shape.width, shape.height, scale * std::min({c.radius, c.size.x / 2, c.size.y / 2}),
+        scale * c.outline);
     int worst = 0;
     for (int y = 0; y < shape.height; ++y) {
       for (int x = 0; x < shape.width; ++x) {

@@ -40,36 +40,50 @@ void Painter::Draw(const std::shared_ptr<const Picture>& picture, const Rect& re
   }
 }
 
-bool Painter::DrawRounded(const Rect& rect, float radius, Color color,
-                          std::shared_ptr<const RoundedCorners>& corners) {
+bool Painter::DrawRounded(const Rect& rect, float radius, float outline, Color color,
+                          std::shared_ptr<const RoundedPieces>& pieces) {
   const std::optional<DrawCommand> whole = Place(rect, color, 0, true);
   if (!whole) return true;
   if (whole->angle != 0 || grid_gap_ > 0) return false;
   const PixelRect& area = whole->area;
-  const float shown = std::min({radius, rect.width / 2, rect.height / 2});
-  const Vec2 radii{shown * static_cast<float>(area.width) / rect.width,
-                   shown * static_cast<float>(area.height) / rect.height};
-  if (!corners || corners->Radii() != radii) corners = RoundedCorners::Share(radii);
-  const int across = corners->Width();
-  const int down = corners->Height();
+  const Vec2 scale{static_cast<float>(area.width) / rect.width,
+                   static_cast<float>(area.height) / rect.height};
+  const RoundedPieces::Shape shape{scale * std::min({radius, rect.width / 2, rect.height / 2}),
+                                   scale * outline};
+  if (!pieces || pieces->Key() != shape) pieces = RoundedPieces::Share(shape);
+  const int across = pieces->CornerWidth();
+  const int down = pieces->CornerHeight();
   if (2 * across > area.width || 2 * down > area.height) return false;
 
   const int right = area.x + area.width - across;
   const int bottom = area.y + area.height - down;
-  const auto add = [&](std::shared_ptr<const Picture> picture, PixelRect part) {
+  const int inner_width = area.width - 2 * across;
+  const int inner_height = area.height - 2 * down;
+  const auto add = [&](const std::shared_ptr<const Picture>& picture, PixelRect part) {
     if (part.Empty()) return;
     DrawCommand command = *whole;
-    command.picture = std::move(picture);
+    command.picture = picture;
     command.area = part;
     list_.commands.push_back(std::move(command));
   };
-  add(nullptr, {area.x, area.y + down, area.width, area.height - 2 * down});
-  add(nullptr, {area.x + across, area.y, area.width - 2 * across, down});
-  add(nullptr, {area.x + across, bottom, area.width - 2 * across, down});
-  add(corners->Of(RoundedCorners::kTopLeft), {area.x, area.y, across, down});
-  add(corners->Of(RoundedCorners::kTopRight), {right, area.y, across, down});
-  add(corners->Of(RoundedCorners::kBottomRight), {right, bottom, across, down});
-  add(corners->Of(RoundedCorners::kBottomLeft), {area.x, bottom, across, down});
+  using enum RoundedPieces::Corner;
+  using enum RoundedPieces::Side;
+  if (outline > 0) {
+    const int deep = pieces->SideHeight();
+    const int wide = pieces->SideWidth();
+    add(pieces->Of(kTop), {area.x + across, area.y, inner_width, deep});
+    add(pieces->Of(kBottom), {area.x + across, area.y + area.height - deep, inner_width, deep});
+    add(pieces->Of(kLeft), {area.x, area.y + down, wide, inner_height});
+    add(pieces->Of(kRight), {area.x + area.width - wide, area.y + down, wide, inner_height});
+  } else {
+    add(nullptr, {area.x, area.y + down, area.width, inner_height});
+    add(nullptr, {area.x + across, area.y, inner_width, down});
+    add(nullptr, {area.x + across, bottom, inner_width, down});
+  }
+  add(pieces->Of(kTopLeft), {area.x, area.y, across, down});
+  add(pieces->Of(kTopRight), {right, area.y, across, down});
+  add(pieces->Of(kBottomRight), {right, bottom, across, down});
+  add(pieces->Of(kBottomLeft), {area.x, bottom, across, down});
   return true;
 }
 

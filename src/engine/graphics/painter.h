@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/rounded_corners.h"
+#include "engine/graphics/rounded_pieces.h"
 #include "engine/graphics/scene_items.h"
 
 namespace duovex::engine {
@@ -21,11 +21,12 @@ class Painter {
   void Draw(const std::shared_ptr<const Picture>& picture, const Rect& rect, Color color,
             float rotation = 0);
 
-  // A plain rounded rectangle, laid out as a picture of its size would be, drawn as its corners and
-  // plain fills between them; `corners` keeps the corners for the radius in pixels. Draws nothing
-  // and says so when that cannot be done: turned, or where the corners would meet.
-  bool DrawRounded(const Rect& rect, float radius, Color color,
-                   std::shared_ptr<const RoundedCorners>& corners);
+  // A plain rounded rectangle, or its outline `outline` wide, laid out as a picture of its size
+  // would be, drawn as the pieces of its edge and plain fills within; `pieces` keeps those pieces
+  // for its size in pixels. Draws nothing and says so when that cannot be done: turned, or where
+  // the corners would meet.
+  bool DrawRounded(const Rect& rect, float radius, float outline, Color color,
+                   std::shared_ptr<const RoundedPieces>& pieces);
 
   // How large the rectangle, in the object's units, comes out in the output's pixels.
   Vec2 PixelSize(const Rect& rect) const;

@@ -196,8 +196,11 @@ void Image::Draw(Painter& painter) {
     (fill == Fill::FromLeft ? filled.width : filled.height) *= std::min(fill_amount, 1.f);
   Painter within = filled == rect ? painter : painter.ClippedTo(filled);
 
-  const bool plain_rounded = !sprite && corner_radius > 0 && outline_width <= 0 && sector >= 1;
-  if (plain_rounded && within.DrawRounded(rect, corner_radius, color, corners_)) return;
+  const bool plain_rounded = !sprite && (corner_radius > 0 || outline_width > 0) && sector >= 1;
+  if (plain_rounded &&
+      within.DrawRounded(rect, corner_radius, std::max(outline_width, 0.f), color, pieces_)) {
+    return;
+  }
   const bool composed =
       sprite ? mode == Mode::Sliced || mode == Mode::Tiled : corner_radius > 0 || outline_width > 0;
   std::shared_ptr<const Picture> picture = sprite.GetPicture();

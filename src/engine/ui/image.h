@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/rounded_corners.h"
+#include "engine/graphics/rounded_pieces.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/visual.h"
 
@@ -53,8 +53,8 @@ class Image : public Visual {
 
   // What is painted, when that is more than the bare sprite.
   std::shared_ptr<const Look> look_;
-  // A plain rounded shape's corners, at its size on the screen.
-  std::shared_ptr<const RoundedCorners> corners_;
+  // The edge of a plain rounded shape or outline, at its size on the screen.
+  std::shared_ptr<const RoundedPieces> pieces_;
 };
 
 }  // namespace duovex::engine
