@@ -1,5 +1,6 @@
 #include "persistence/player_prefs_adapter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/io/preferences.h"
@@ -32,7 +33,7 @@ StoredValue AsPreference(const StoredValue& value, bool only_use_strings) {
 
 // Whether an entry of `kind` can be read as `type`. A float getter gives its fallback for a value
 // of another kind and for one that is not a number, so two fallbacks tell.
-bool HoldsKindOf(const std::string& entry, Preferences::Kind kind, ValueType type) {
+bool HoldsKindOf(std::string_view entry, Preferences::Kind kind, ValueType type) {
   if (type == Float) return Preferences::GetFloat(entry, 0) == Preferences::GetFloat(entry, 1);
   return kind == (type == Int || type == Bool ? Preferences::Kind::Int : Preferences::Kind::Text);
 }
@@ -46,7 +47,7 @@ bool HoldsKindOf(const std::string& entry, Preferences::Kind kind, ValueType typ
 PlayerPrefsAdapter::PlayerPrefsAdapter(bool only_use_strings, std::string prefix)
     : only_use_strings_(only_use_strings), prefix_(std::move(prefix)) {}
 
-std::array<PlayerPrefsAdapter::KeyList, kValueTypeCount>& PlayerPrefsAdapter::Indexes() {
+KeyLists& PlayerPrefsAdapter::Lists() {
   if (!indexed_) {
     indexed_ = true;
     for (const ValueType type : {Float, Int, String, Bool, Long}) ReadIndex(type);
@@ -56,14 +57,13 @@ std::array<PlayerPrefsAdapter::KeyList, kValueTypeCount>& PlayerPrefsAdapter::In
 
 std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
                                                    const std::optional<StoredValue>& def) {
-  const std::string entry = EntryName(key);
+  const Entry entry = EntryName(key);
   // Texts, which most values are, are found and read in one look-up.
-  const std::optional<std::string> text = Preferences::FindString(entry);
+  std::optional<std::string> text = Preferences::FindString(entry);
   if (!text && !Preferences::HasKey(entry)) return def;
   ValueType type = String;
-  Indexes();
-  if (const auto known = types_.find(key); known != types_.end()) {
-    type = known->second;
+  if (const auto known = Lists().TypeOf(key)) {
+    type = *known;
     logger_.Debug("'{0}' present in _typeLookupTable! Returning type: {1}", key, TypeName(type));
   }
   logger_.Debug("Getting object of type: {0} for Key: {1}", TypeName(type), key);
@@ -73,8 +73,10 @@ std::optional<StoredValue> PlayerPrefsAdapter::Get(std::string_view key,
     return ReadNumber(entry, type);
   }
   // A text may merely look like a three-field form: then it is just a text.
-  const StoredValue as_text = NullableString(text.value_or(""));
-  return def == as_text ? as_text : DecodeThreeFields(text.value_or("")).value_or(as_text);
+  StoredValue as_text = NullableString(text ? std::move(*text) : std::string());
+  if (def == as_text) return as_text;
+  if (auto decoded = DecodeThreeFields(*std::get<NullableString>(as_text))) return decoded;
+  return as_text;
 }
 
 bool PlayerPrefsAdapter::HasKey(std::string_view key) {
@@ -88,33 +90,24 @@ void PlayerPrefsAdapter::Set(std::string_view key, const StoredValue& value) {
 
 void PlayerPrefsAdapter::Remove(std::string_view key) {
   for (std::size_t type = 0; type < kValueTypeCount; ++type)
-    unwritten_[type] |= Indexes()[type].Remove(key);
+    unwritten_[type] |= Lists().Unlist(static_cast<ValueType>(type), key);
   Preferences::DeleteKey(EntryName(key));
 }
 
 void PlayerPrefsAdapter::RemoveAll(const std::set<std::string, std::less<>>& keys) {
-  for (std::size_t type = 0; type < kValueTypeCount; ++type) {
-    unwritten_[type] |=
-        Indexes()[type].RemoveIf([&](const auto& entry) { return keys.contains(entry.first); }) > 0;
-  }
+  for (std::size_t type = 0; type < kValueTypeCount; ++type)
+    unwritten_[type] |= Lists().UnlistAll(static_cast<ValueType>(type), keys);
   for (const std::string& key : keys) Preferences::DeleteKey(EntryName(key));
 }
 
 void PlayerPrefsAdapter::DeleteAll() {
   indexed_ = true;
-  keys_ = {};
+  keys_.Clear();
   unwritten_ = {};  // The index entries went with the rest.
-  types_.clear();
   Preferences::DeleteAll();
 }
 
-std::vector<std::string> PlayerPrefsAdapter::GetKeys() {
-  std::vector<std::string> all;
-  for (const auto& keys : Indexes()) {
-    for (const auto& [key, unused] : keys) all.push_back(key);
-  }
-  return all;
-}
+std::vector<std::string> PlayerPrefsAdapter::GetKeys() { return Lists().All(); }
 
 void PlayerPrefsAdapter::PersistData() {
   WriteIndexes();
@@ -144,35 +137,33 @@ void PlayerPrefsAdapter::Write(std::string_view key, const StoredValue& value, b
 }
 
 // An int, a float or a bool.
-StoredValue PlayerPrefsAdapter::ReadNumber(const std::string& entry, ValueType type) const {
+StoredValue PlayerPrefsAdapter::ReadNumber(std::string_view entry, ValueType type) const {
   if (type == Bool) return ReadNumber(entry, Int) == StoredValue(1);
   if (!only_use_strings_) {
     if (type == Int) return Preferences::GetInt(entry);
     return Preferences::GetFloat(entry);
   }
   if (const auto value = ParseValue(type, Preferences::GetString(entry))) return *value;
-  throw framework::FormatException("The entry '" + entry + "' does not hold a number.");
+  throw framework::FormatException("The entry '" + std::string(entry) +
+                                   "' does not hold a number.");
 }
 
 void PlayerPrefsAdapter::ListKey(std::string_view key, ValueType type) {
-  if (KeysOf(type).TryAdd(std::string(key), {})) unwritten_[static_cast<std::size_t>(type)] = true;
-  if (const auto known = types_.find(key); known != types_.end()) {
-    known->second = type;
-  } else {
-    types_.emplace(key, type);
-  }
+  if (Lists().ListAs(key, type)) unwritten_[static_cast<std::size_t>(type)] = true;
 }
 
 void PlayerPrefsAdapter::ReadIndex(ValueType type) {
   const std::string index = Preferences::GetString(EntryName(IndexName(type)));
-  const auto listed = support::SplitNonEmpty(index, kDelimeter);
-  if (listed.empty()) return;
+  const auto listed = support::SplitViews(index, kDelimeter);
+  if (std::ranges::all_of(listed, [](std::string_view key) { return key.empty(); })) return;
   logger_.Debug("Reading in keys from PlayerPrefs for type '{0}': {1}", TypeName(type), index);
   // What the index lists but the list leaves out has the index entry written again.
   const auto drop = [&] { unwritten_[static_cast<std::size_t>(type)] = true; };
-  for (const std::string& key : listed) {
+  keys_.Reserve(type, listed.size());
+  for (const std::string_view key : listed) {
+    if (key.empty()) continue;
     logger_.Debug("Checking key: {0}", key);
-    const std::string entry = EntryName(key);
+    const Entry entry = EntryName(key);
     const auto kind = Preferences::KindOf(entry);
     if (!kind) {
       drop();
@@ -183,12 +174,11 @@ void PlayerPrefsAdapter::ReadIndex(ValueType type) {
       drop();
       continue;
     }
-    if (!KeysOf(type).TryAdd(key, {})) {  // Listed twice.
+    if (!keys_.List(key, type)) {  // Listed twice.
       drop();
       continue;
     }
     logger_.Debug("Adding key: {0}, to store for {1}", key, TypeName(type));
-    types_.try_emplace(key, type);
   }
 }
 
@@ -197,13 +187,13 @@ void PlayerPrefsAdapter::WriteIndexes() {
   if (!indexed_) return;
   for (const ValueType type : {Int, Long, Float, String, Bool}) {
     if (!std::exchange(unwritten_[static_cast<std::size_t>(type)], false)) continue;
-    const std::string entry = EntryName(IndexName(type));
-    if (KeysOf(type).empty()) {
+    const Entry entry = EntryName(IndexName(type));
+    if (keys_.Empty(type)) {
       Preferences::DeleteKey(entry);
       continue;
     }
     logger_.Debug("Saving all keys of type {0} to disk!", TypeName(type));
-    const std::string index = support::Join(KeysOf(type).Keys(), kDelimeter);
+    const std::string index = keys_.Joined(type, kDelimeter);
     logger_.Debug("Writing type {0}: {1}", TypeName(type), index);
     Preferences::SetString(entry, index);
   }

@@ -4,14 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "contracts/persistence/data_store.h"
 #include "framework/logging/logger.h"
+#include "persistence/key_lists.h"
 #include "persistence/stored_values.h"
-#include "support/ordered_map.h"
-#include "support/text_map.h"
 
 namespace duovex::persistence {
 
@@ -47,13 +45,24 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   StoredValue Read(std::string_view key, const StoredValue& def) override;
   void Write(std::string_view key, const StoredValue& value, bool flush) override;
 
-  std::string EntryName(std::string_view key) const { return prefix_ + std::string(key); }
-  // The keys listed in one index, in their order there.
-  using KeyList = support::OrderedMap<std::string, std::monostate>;
+  // The name of a key's entry: the key itself, or the prefix and the key. It must not outlive the
+  // key, and is built only when there is a prefix.
+  class Entry {
+   public:
+    Entry(std::string_view prefix, std::string_view key)
+        : built_(prefix.empty() ? std::string() : std::string(prefix).append(key)),
+          name_(prefix.empty() ? key : built_) {}
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    operator std::string_view() const { return name_; }
 
-  KeyList& KeysOf(ValueType type) { return Indexes()[static_cast<std::size_t>(type)]; }
-  std::array<KeyList, kValueTypeCount>& Indexes();
-  StoredValue ReadNumber(const std::string& entry, ValueType type) const;
+   private:
+    std::string built_;
+    std::string_view name_;
+  };
+  Entry EntryName(std::string_view key) const { return Entry(prefix_, key); }
+  KeyLists& Lists();
+  StoredValue ReadNumber(std::string_view entry, ValueType type) const;
   void ListKey(std::string_view key, ValueType type);
   void ReadIndex(ValueType type);
   void WriteIndexes();
@@ -62,10 +71,9 @@ class PlayerPrefsAdapter final : public UniformStore<contracts::IDataStoreAdapte
   bool only_use_strings_;
   std::string prefix_;
   bool indexed_ = false;
-  std::array<KeyList, kValueTypeCount> keys_;
+  KeyLists keys_;  // The indexes' lists, and the index each key was last listed in.
   // The lists that differ from their index entries.
   std::array<bool, kValueTypeCount> unwritten_{};
-  support::TextMap<ValueType> types_;  // The index each key was last listed in.
 };
 
 }  // namespace duovex::persistence

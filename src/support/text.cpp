@@ -59,16 +59,21 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return Join(Split(text, from), to);
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> pieces;
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
   while (!separator.empty()) {
     const auto end = text.find(separator);
     if (end == std::string_view::npos) break;
-    pieces.emplace_back(text.substr(0, end));
+    pieces.push_back(text.substr(0, end));
     text.remove_prefix(end + separator.size());
   }
-  pieces.emplace_back(text);
+  pieces.push_back(text);
   return pieces;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  const auto views = SplitViews(text, separator);
+  return {views.begin(), views.end()};
 }
 
 std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator) {

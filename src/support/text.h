@@ -20,7 +20,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-// Split keeps empty pieces, so an empty text gives one piece.
+// Split keeps empty pieces, so an empty text gives one piece. SplitViews gives the same pieces as
+// views into the text, for a caller that keeps the text while it reads them.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view separator);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
