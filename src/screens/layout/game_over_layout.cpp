@@ -38,7 +38,8 @@ void BuildScoreCard(GameOverPanel& panel) {
   Object& card = panel.score->Owner();
   panel.score_label = &AddLabel(card, "ScoreLabel", Centered({700, 240}), "0", 160,
                                 InkOn(PauseMenuScoreBackground));
-  panel.share_image = &engine::AddIcon(card, "ShareImage", Centered({805, 420}), {});
+  // The picture's square corners stay within the card's rounded ones.
+  panel.share_image = &engine::AddIcon(card, "ShareImage", Centered({795, 415}), {});
   panel.share_image->Owner().SetActive(false);
 }
 

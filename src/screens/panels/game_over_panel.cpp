@@ -135,11 +135,13 @@ void GameOverPanel::ShowOverFace() {
   ShareGifPanel::Instance().ClearCache();
   SharePicturePanel::Instance().ClearCache();
   // The board's picture is drawn in the next frame, while the card slides in, so that the card's
-  // first frame does not also wait for it. Until then no earlier game's picture shows.
-  share_picture_ = {};
+  // first frame does not also wait for it. Until then no earlier game's picture shows; without a
+  // new one, the earlier one comes back.
   SetShown(share_image, false);
   engine::tween::DelayedCall(Owner(), 0, [this] {
-    if (IsShownAs(OVER)) GrabScreenshot();
+    if (!IsShownAs(OVER)) return;
+    GrabScreenshot();
+    if (share_image && share_image->sprite) SetShown(share_image, true);
   });
   rewarded_video.Refresh(RewardedSurfaces::GameOverEarnStar);
 

@@ -1,5 +1,6 @@
 #include "contracts/services/igame_setting.h"
 #include "contracts/services/istar.h"
+#include "engine/core/device.h"
 #include "screens/panels/continue_game_panel.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -33,6 +34,28 @@ TEST_F(GameOverPanelTest, ALossShowsTheScoreAndPlayAgainStartsAfresh) {
   EXPECT_EQ(Panel().LastScore(), 1234);
   EXPECT_NEAR(Panel().buttons_container->LocalPosition().y, 45, 0.01);
   EXPECT_FALSE(Find("SharePictureButton"));
+}
+
+// The board's picture is square-cornered, so it must sit inside the card's rounded corners, a
+// pixel to spare, or their curve shows a notch.
+TEST_F(GameOverPanelTest, TheBoardsPictureStaysWithinTheCardsRoundedCorners) {
+  Open();
+  Lose(1234);
+  const engine::Image& picture = *Panel().share_image;
+  ASSERT_TRUE(picture.sprite);
+  const engine::Rect box = picture.Owner().WorldRect();
+  const engine::Vec2 natural = picture.sprite.NaturalSize();
+  const float fit = std::min(box.width / natural.x, box.height / natural.y);
+  const engine::Vec2 corner = box.Center() + natural * fit / 2;
+
+  const engine::Image& card = *Panel().score;
+  const engine::Rect area = card.Owner().WorldRect();
+  const float radius = card.corner_radius * area.width / card.Owner().Size().x;
+  const engine::Vec2 centre = area.Max() - engine::Vec2{radius, radius};
+  const float pixel = engine::Screen::kWidth / 540.f;
+  ASSERT_GT(corner.x, centre.x);
+  ASSERT_GT(corner.y, centre.y);
+  EXPECT_LE((corner - centre).Length(), radius - pixel);
 }
 
 TEST_F(GameOverPanelTest, ResumeAndRestartWaitForTheirInterstitials) {

@@ -26,6 +26,16 @@ class PictureShareTest : public ScreensTest {
     return engine::Bitmap::Decode(bytes.value_or("")).value_or(engine::Bitmap());
   }
 
+  // The picture that the game over's card showed, once the next game has begun.
+  engine::Sprite PictureOfALossThenRestart() {
+    Open();
+    Lose(1234);
+    engine::Sprite shown = Panel().share_image->sprite;
+    Click("RestartButton");
+    Settle();
+    return shown;
+  }
+
   // The file is written on a thread, and the note comes once it is on the disk.
   void ShareAndWait(std::string_view button) {
     Click(button);
@@ -133,12 +143,8 @@ TEST_F(PictureShareTest, EveryCornerOfTheBoardShowsInWideAndInSquarePictures) {
 // The card's first frame does not wait for the board's picture, which comes in the next, and a
 // second loss never shows the first one's picture meanwhile.
 TEST_F(PictureShareTest, EachLossShowsItsOwnPictureFromTheCardsSecondFrame) {
-  Open();
-  Lose(1234);
-  const engine::Sprite first = Panel().share_image->sprite;
+  const engine::Sprite first = PictureOfALossThenRestart();
   ASSERT_TRUE(first);
-  Click("RestartButton");
-  Settle();
   Board().GameOver(/*back=*/false, /*game_over=*/true, /*did_restart=*/false);
   ASSERT_TRUE(StepUntil([] { return Panel().IsShownAs(GameOverPanelType::OVER); }));
   EXPECT_FALSE(Panel().share_image->Owner().ActiveSelf());
@@ -146,6 +152,20 @@ TEST_F(PictureShareTest, EachLossShowsItsOwnPictureFromTheCardsSecondFrame) {
   EXPECT_TRUE(Panel().share_image->Owner().ActiveSelf());
   EXPECT_TRUE(Panel().share_image->sprite);
   EXPECT_NE(Panel().share_image->sprite, first);
+}
+
+// A game over without a board of its own keeps showing, and sharing, the earlier picture.
+TEST_F(PictureShareTest, WithoutANewBoardTheEarlierPictureStays) {
+  const engine::Sprite first = PictureOfALossThenRestart();
+  ASSERT_TRUE(first);
+  Panel().Show(GameOverPanelType::OVER, 0);
+  Step(2);
+  EXPECT_TRUE(Log().Contains("[GameOverPanel] Could not generate screenshot!"));
+  EXPECT_TRUE(Panel().share_image->Owner().ActiveSelf());
+  EXPECT_EQ(Panel().share_image->sprite, first);
+  Settle();
+  ShareAndWait("SharePictureButton");
+  EXPECT_EQ(Shared("Image.png").Width(), 575);
 }
 
 TEST_F(PictureShareTest, WithoutAFinishedBoardThereIsNothingToShare) {
